@@ -1,0 +1,42 @@
+#include "calendar.h"
+
+namespace mwv {
+namespace {
+
+// Index: year div 100, 17..22. The entries repeat, modulo 7, every four centuries.
+constexpr std::array<int, 6> CenturyCode{5, 3, 1, 0, -2, -4};
+constexpr int kFirstCentury = 17;
+constexpr std::array<int, 13> MonthCode{0, 6, 2, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+
+constexpr long long FloorDiv(long long a, long long b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+constexpr long long FloorMod(long long a, long long b) { return a - FloorDiv(a, b) * b; }
+
+// Any century maps onto one of the first four table entries with the same
+// value modulo 7, so no read ever leaves the table.
+constexpr int CenturyCodeOf(long long century) {
+  return CenturyCode[static_cast<std::size_t>(FloorMod(century - kFirstCentury, 4))];
+}
+
+std::string Characters(const std::string& text, std::size_t first, std::size_t count) {
+  return first < text.size() ? text.substr(first, count) : std::string();
+}
+
+}  // namespace
+
+int WeekdayOf(long long year, int month, int day) {
+  const long long yy = FloorMod(year, 100);  // 0..99
+  const long long c = FloorDiv(year, 100);
+  long long v = CenturyCodeOf(c) + yy / 4 + yy + MonthCode[static_cast<std::size_t>(month)] + day;
+  if (IsLeapYear(year) && month <= 2) --v;
+  return static_cast<int>(FloorMod(v - 1, 7)) + 1;
+}
+
+std::string YearPlus10000(long long year) { return std::to_string(year + 10000); }
+
+std::string TwoDigitYearText(long long year) { return Characters(YearPlus10000(year), 3, 2); }
+
+std::string FourDigitYearText(long long year) { return Characters(YearPlus10000(year), 1, 4); }
+
+}  // namespace mwv

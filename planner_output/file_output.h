@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "record_buffer.h"
+
+namespace mwv {
+
+// A file being written. Records go to a temporary file beside the target;
+// Commit puts it in the target's place only when every write succeeded.
+// Dropping it uncommitted leaves the target as it was.
+class OutputFile : public RecordSink {
+ public:
+  // Returns a message naming the file and the system's reason on failure.
+  virtual std::optional<std::string> Commit() = 0;
+};
+
+struct CreatedFile {
+  std::unique_ptr<OutputFile> file;  // null when the file could not be created
+  std::string error;                 // names the file and the system's reason
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual bool Exists(const std::string& path) const = 0;
+  virtual CreatedFile Create(const std::string& path) = 0;
+};
+
+// Temporary file in the target's folder, flushed and renamed over the target.
+class PosixFileSystem final : public FileSystem {
+ public:
+  bool Exists(const std::string& path) const override;
+  CreatedFile Create(const std::string& path) override;
+};
+
+// Records written straight to an open descriptor (standard output);
+// remembers the first failure for Commit.
+class DescriptorSink final : public OutputFile {
+ public:
+  DescriptorSink(int descriptor, std::string name) : descriptor_(descriptor), name_(std::move(name)) {}
+  void Write(std::string_view record) override;
+  std::optional<std::string> Commit() override { return error_; }
+
+ private:
+  int descriptor_;
+  std::string name_;
+  std::optional<std::string> error_;
+};
+
+// The message for a failed write of `path` with this errno value.
+std::string WriteFailure(const std::string& path, int errorNumber);
+
+}  // namespace mwv

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "day_entry.h"
+#include "file_output.h"
+#include "planner_choices.h"
+
+namespace mwv {
+
+inline constexpr std::string_view kNoCalendarStyle = "Set a calendar style first";
+inline constexpr std::string_view kNoMonthStyle = "Set a month style first";
+inline constexpr std::string_view kWrittenSuffix = "has been successfully written";
+
+struct FileType {
+  std::string name;     // "Tabbed outline"
+  std::string pattern;  // "*.txt"
+};
+
+// Everything the save dialog is set up with before it is shown.
+struct SaveDialogRequest {
+  std::string title = "Save calendar as ...";
+  std::vector<FileType> types{{"Tabbed outline", "*.txt"}, {"Mindweave models", "*.mwv"}};
+  int selectedType = 1;  // 1-based, as the type list counts
+  std::string defaultExtension = "mwv";
+  std::string fileName;  // no folder, no extension
+  bool overwritePrompt = true;
+  bool hideReadOnly = true;
+  bool pathMustExist = true;
+  bool shareAware = true;
+  bool noReadOnlyReturn = true;
+  bool enableSizing = true;
+};
+
+// The dialogs and messages the Generate command speaks through.
+class PlannerDialogs {
+ public:
+  virtual ~PlannerDialogs() = default;
+  // The full path chosen, or nothing when the user cancels.
+  virtual std::optional<std::string> AskSaveFileName(const SaveDialogRequest& request) = 0;
+  // Whether the user agrees to replace this existing file.
+  virtual bool ConfirmReplace(const std::string& path) = 0;
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowError(const std::string& text) = 0;
+};
+
+// Why these choices cannot be written, checked in this order: the date layout,
+// the month format, the year's range, the root text. Nothing when they can.
+struct Refusal {
+  std::string message;
+  bool isCheck;  // one of the two checks (shown as a plain message)
+};
+std::optional<Refusal> RefusalOf(const PlannerChoices& choices);
+
+// The path with the format's extension in place of its own, or appended when
+// its last part has no dot.
+std::string ForceExtension(std::string_view path, OutputFormat format);
+
+// Writes the whole planner to `path` through a temporary file. Returns a
+// message naming the file and what failed, or nothing on success.
+std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEntryFormatter& formatter,
+                                            FileSystem& files, const std::string& path);
+
+enum class GenerateOutcome { Refused, Cancelled, Failed, Written };
+
+// The Generate command: checks, save dialog, forced extension, file, message.
+class GenerateCommand {
+ public:
+  GenerateCommand(PlannerDialogs& dialogs, FileSystem& files, DayEntryFormatter& formatter)
+      : dialogs_(dialogs), files_(files), formatter_(formatter) {}
+
+  GenerateOutcome Run(const PlannerChoices& choices);
+
+ private:
+  PlannerDialogs& dialogs_;
+  FileSystem& files_;
+  DayEntryFormatter& formatter_;
+};
+
+}  // namespace mwv

@@ -1,0 +1,52 @@
+#include "outline_writer.h"
+
+#include <stdexcept>
+
+namespace mwv {
+namespace {
+
+constexpr std::uint8_t kStepDown = 0x01;  // one level deeper
+constexpr std::uint8_t kStepSame = 0x00;
+constexpr std::uint8_t kStepUp = 0xFF;    // one level up
+constexpr std::uint8_t kHighlightTag = 0x81;
+constexpr std::uint8_t kClosingByte = 0x02;
+
+std::uint8_t LengthByte(std::string_view text) {
+  if (text.size() > 255) throw std::length_error("a model file text holds at most 255 bytes");
+  return static_cast<std::uint8_t>(text.size());
+}
+
+}  // namespace
+
+void ModelFileWriter::WriteTitleNode(std::string_view rootText) {
+  std::size_t end = buffer_.PutText(0, std::string_view("\x9F\x32\x00", 3));
+  end = buffer_.PutByte(end, LengthByte(rootText));
+  end = buffer_.PutText(end, rootText);
+  sink_.Write(buffer_.Record(end));
+}
+
+void ModelFileWriter::WriteMonthNode(std::string_view heading, bool january) {
+  std::size_t end = buffer_.PutByte(0, january ? kStepDown : kStepUp);
+  end = buffer_.PutByte(end, LengthByte(heading));
+  end = buffer_.PutText(end, heading);
+  sink_.Write(buffer_.Record(end));
+}
+
+void ModelFileWriter::WriteDayNode(std::string_view entry, bool firstOfMonth,
+                                   std::optional<Rgb> highlight) {
+  std::size_t end = buffer_.PutByte(0, firstOfMonth ? kStepDown : kStepSame);
+  if (highlight) {
+    const char attribute[9] = {static_cast<char>(kHighlightTag), 0, 0, 0, 0,
+                               static_cast<char>(highlight->red), static_cast<char>(highlight->green),
+                               static_cast<char>(highlight->blue), 0};
+    end = buffer_.PutText(end, std::string_view(attribute, sizeof attribute));
+  }
+  end = buffer_.PutByte(end, LengthByte(entry));
+  if (dayOnlyLayout_) end = buffer_.PutByte(end, 0);
+  end = buffer_.PutText(end, entry);
+  sink_.Write(buffer_.Record(end));
+}
+
+void ModelFileWriter::WriteOutlineEnd() { sink_.Write(buffer_.Record(buffer_.PutByte(0, kClosingByte))); }
+
+}  // namespace mwv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "day_entry.h"
+#include "outline_writer.h"
+#include "planner_choices.h"
+
+namespace mwv {
+
+// The title node's text and the proposed file name: the title, a blank and
+// the year, or the year alone when no title is chosen.
+std::string RootText(const PlannerChoices& choices);
+
+// Writes the whole year through one writer: the title node, each month's
+// heading followed by its days, and the end of the outline.
+void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer);
+
+}  // namespace mwv
