@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <string>
+
+#include "calendar.h"
+#include "day_entry.h"
+
+namespace mwv {
+namespace {
+
+struct EntryCase {
+  const char* name;
+  int year, month, day;
+  int days;
+  bool commaEnabled, commaTicked;
+  int dayFormat, monthFormat, yearFormat, style;
+  const char* separator;
+  const char* entry;
+  int weekday;
+};
+
+class WorkedExamples : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(WorkedExamples, GiveTheEntryAndWeekday) {
+  const EntryCase& c = GetParam();
+  const FixedDateSeparator separator(c.separator);
+  DayEntryFormatter formatter(separator);
+  PlannerChoices choices;
+  choices.cboDays = c.days;
+  choices.cbxCommaEnabled = c.commaEnabled;
+  choices.cbxCommaTicked = c.commaTicked;
+  choices.cboDay = c.dayFormat;
+  choices.cboMonth = c.monthFormat;
+  choices.cboYear = c.yearFormat;
+  choices.cboStyle = c.style;
+
+  EXPECT_EQ(formatter.BuildDayEntry(choices, c.year, c.month, c.day), c.entry);
+  EXPECT_EQ(formatter.LastWeekday(), c.weekday);
+  EXPECT_EQ(formatter.LastWeekdayName(), DayNames[static_cast<std::size_t>(c.weekday)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayEntry, WorkedExamples,
+    testing::Values(
+        EntryCase{"LongNameBefore", 2005, 8, 6, 2, true, false, 1, 1, 2, 1, "-", "Saturday 6-8-2005", 6},
+        EntryCase{"TickedButDisabledComma", 2005, 8, 6, 2, false, true, 1, 1, 2, 1, "-", "Saturday 6-8-2005", 6},
+        EntryCase{"YearMonthDayShortAfter", 2000, 1, 1, 3, true, true, 2, 3, 1, 3, "/", "00/Jan/01, Sat", 6},
+        EntryCase{"LeapDayNoDayPart", 2000, 2, 29, 1, true, true, 0, 4, 2, 2, ".", "Tue, February.2000", 2},
+        EntryCase{"DayLayoutLongAfter", 2024, 3, 5, 4, true, false, 2, 1, 2, 0, "-", "05 Tuesday", 2},
+        EntryCase{"MayIsShortAndLong", 2005, 5, 9, 1, true, false, 2, 3, 1, 1, "-", "Mon 09-May-05", 1},
+        EntryCase{"FirstAllowedDayBlankSeparator", 1753, 1, 1, 2, true, true, 2, 4, 2, 1, " ", "Monday, 01 January 1753", 1},
+        EntryCase{"LastAllowedDay", 2199, 12, 31, 3, true, false, 1, 3, 2, 2, "-", "Dec-31-2199 Tue", 2},
+        EntryCase{"NegativeSumIn2100", 2100, 5, 1, 2, true, false, 1, 1, 2, 1, "-", "Saturday 1-5-2100", 6},
+        EntryCase{"MonthLeftOut", 1999, 9, 9, 0, true, false, 1, 0, 1, 1, "-", "9-99", 4},
+        EntryCase{"NameBeforeEmptyDate", 2005, 8, 6, 2, true, false, 0, 0, 0, 1, "-", "Saturday ", 6},
+        EntryCase{"NameAfterEmptyDateWithComma", 2005, 8, 6, 4, true, true, 0, 0, 0, 1, "-", ", Saturday", 6},
+        EntryCase{"NoLayoutKeepsNameAndComma", 2005, 8, 6, 2, true, true, 1, 1, 2, -1, "-", "Saturday, ", 6},
+        EntryCase{"NoYearFormatGivesFiveDigits", 2005, 8, 6, 2, true, false, 1, 1, -1, 1, "-", "Saturday 6-8-12005", 6},
+        EntryCase{"NoPositionsFallBackToDigits", 2005, 8, 6, -1, true, false, -1, -1, 2, 2, "-", "8-6-2005", 6},
+        EntryCase{"DayLeftOut", 2005, 8, 6, 0, true, false, 0, 1, 2, 1, "-", "8-2005", 6},
+        EntryCase{"YearLeftOut", 2005, 8, 6, 0, true, false, 1, 1, 0, 1, "-", "6-8", 6},
+        EntryCase{"DayOnlyLayoutWithoutDayIsEmpty", 2005, 8, 6, 0, true, false, 0, 1, 2, 0, "-", "", 6},
+        EntryCase{"NoLayoutNoNameIsEmpty", 2005, 8, 6, 0, true, false, 1, 1, 2, -1, "-", "", 6},
+        EntryCase{"TwoDigitYearKeepsZero", 2009, 10, 12, 0, true, false, 2, 2, 1, 3, "/", "09/10/12", 1},
+        EntryCase{"MultiByteSeparator", 2005, 8, 6, 0, true, false, 1, 1, 2, 1, "\xC2\xB7", "6\xC2\xB7" "8\xC2\xB7" "2005", 6}),
+    [](const testing::TestParamInfo<EntryCase>& param) { return std::string(param.param.name); });
+
+TEST(Weekday, MatchesTheGregorianCalendarForEveryDayOfTheSupportedYears) {
+  using namespace std::chrono;
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  const PlannerChoices choices;
+  for (sys_days date = sys_days{1753y / January / 1}; date <= sys_days{2199y / December / 31}; date += days{1}) {
+    const year_month_day ymd{date};
+    const int y = static_cast<int>(ymd.year());
+    const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    formatter.BuildDayEntry(choices, y, m, d);
+    ASSERT_EQ(static_cast<unsigned>(formatter.LastWeekday()), weekday{date}.iso_encoding())
+        << y << "-" << m << "-" << d;
+  }
+}
+
+TEST(Weekday, StaysExactForYearsOutsideTheTable) {
+  using namespace std::chrono;
+  for (const int y : {-32001, -401, -1, 0, 1, 2, 20, 202, 1699, 2300, 3000, 32767}) {
+    for (const int m : {1, 2, 3, 12}) {
+      const sys_days date{year{y} / month{static_cast<unsigned>(m)} / 1};
+      EXPECT_EQ(static_cast<unsigned>(WeekdayOf(y, m, 1)), weekday{date}.iso_encoding()) << y << "-" << m;
+    }
+  }
+}
+
+TEST(Weekday, RepeatsEveryFourCenturiesUpToTheEdgesOfInt) {
+  for (const int y : {2005, 2100, 2000}) {
+    for (const int shift : {-5368704, -5, 5, 5368703}) {
+      EXPECT_EQ(WeekdayOf(y + 400 * shift, 3, 1), WeekdayOf(y, 3, 1)) << y << " " << shift;
+      EXPECT_EQ(WeekdayOf(y + 400 * shift, 2, 28), WeekdayOf(y, 2, 28)) << y << " " << shift;
+    }
+  }
+}
+
+TEST(Weekday, IsStoredEvenWhenNothingIsShown) {
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  EXPECT_EQ(formatter.LastWeekday(), 0);
+  EXPECT_EQ(formatter.LastWeekdayName(), "");
+  PlannerChoices nothing;
+  nothing.cboDays = 0;
+  nothing.cboStyle = -1;
+  EXPECT_EQ(formatter.BuildDayEntry(nothing, 2101, 5, 1), "");
+  EXPECT_EQ(formatter.LastWeekday(), 7);
+  EXPECT_EQ(formatter.LastWeekdayName(), "Sunday");
+}
+
+TEST(YearText, TakesTheCharactersThatExist) {
+  struct Case {
+    long long year;
+    const char* two;
+    const char* four;
+  };
+  for (const Case& c : {Case{2005, "05", "2005"}, Case{2000, "00", "2000"}, Case{2, "02", "0002"},
+                        Case{-5, "5", "995"}, Case{-9995, "", ""}, Case{-9950, "", "0"},
+                        Case{90000, "00", "0000"}, Case{INT_MAX, "74", "1474"}, Case{INT_MIN, "47", "2147"}}) {
+    EXPECT_EQ(TwoDigitYearText(c.year), c.two) << c.year;
+    EXPECT_EQ(FourDigitYearText(c.year), c.four) << c.year;
+  }
+}
+
+TEST(DayEntry, TypedYearsOutsideTheRangeStillFormat) {
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  const PlannerChoices choices;
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2, 8, 6), "Tuesday 6/8/0002");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, -1, 8, 6), "Friday 6/8/999");
+  for (const int year : {INT_MIN, INT_MAX}) {
+    EXPECT_FALSE(formatter.BuildDayEntry(choices, year, 2, 28).empty());
+    EXPECT_GE(formatter.LastWeekday(), 1);
+    EXPECT_LE(formatter.LastWeekday(), 7);
+  }
+}
+
+TEST(JoinDatePart, NeverLeavesASeparatorAtAnEdgeOrDoubled) {
+  EXPECT_EQ(JoinDatePart("6", "8", "/"), "6/8");
+  EXPECT_EQ(JoinDatePart("", "8", "/"), "8");
+  EXPECT_EQ(JoinDatePart("6", "", "/"), "6");
+  EXPECT_EQ(JoinDatePart("", "", "/"), "");
+}
+
+TEST(IsHighlightDay, MatchesOnlyTheChosenDays) {
+  for (int weekday = 1; weekday <= 7; ++weekday) {
+    for (int position = -1; position <= 8; ++position) {
+      const bool expected = position == weekday || (position == 8 && weekday >= 6);
+      EXPECT_EQ(IsHighlightDay(position, weekday), expected) << position << " " << weekday;
+    }
+  }
+  EXPECT_TRUE(IsHighlightDay(6, 6));
+  EXPECT_FALSE(IsHighlightDay(6, 7));
+  EXPECT_TRUE(IsHighlightDay(8, 7));
+  EXPECT_FALSE(IsHighlightDay(0, 1));
+  EXPECT_FALSE(IsHighlightDay(-1, 1));
+}
+
+TEST(DateSeparator, IsOneCharacterOrElseSlash) {
+  struct Case {
+    const char* candidate;
+    const char* used;
+  };
+  for (const Case& c : {Case{".", "."}, Case{"-", "-"}, Case{" ", " "}, Case{"", "/"}, Case{". ", "/"},
+                        Case{"--", "/"}, Case{"\xE2\x80\x8F", "\xE2\x80\x8F"}, Case{"\xC2\xB7.", "/"},
+                        Case{"\xB7", "/"}}) {
+    EXPECT_EQ(SeparatorOrSlash(c.candidate), c.used) << c.candidate;
+  }
+}
+
+TEST(DateSeparator, IsReadBetweenTheFirstTwoFieldsOfTheDateFormat) {
+  struct Case {
+    const char* format;
+    const char* separator;
+  };
+  for (const Case& c : {Case{"%m/%d/%y", "/"}, Case{"%d.%m.%Y", "."}, Case{"%Y-%m-%d", "-"},
+                        Case{"%Y. %m. %d.", ". "}, Case{"%-d/%-m/%Y", "/"}, Case{"%Oy%Om%Od", ""},
+                        Case{"%D", "/"}, Case{"%F", "-"}, Case{"", ""}, Case{"%", ""}, Case{"%d", ""}}) {
+    EXPECT_EQ(SeparatorOfDateFormat(c.format), c.separator) << c.format;
+  }
+}
+
+TEST(DateSeparator, FollowsTheLocaleAtEveryEntry) {
+  const LocaleDateSeparator locale;
+  DayEntryFormatter formatter(locale);
+  const PlannerChoices choices;
+  // The C locale's date format is %m/%d/%y.
+  EXPECT_EQ(locale.DateSeparator(), "/");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2005, 8, 6), "Saturday 6/8/2005");
+}
+
+}  // namespace
+}  // namespace mwv

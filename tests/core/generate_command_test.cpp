@@ -1,0 +1,323 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "generate_command.h"
+#include "memory_sink.h"
+#include "outline_writer.h"
+#include "year_walk.h"
+
+namespace mwv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class FakeDialogs final : public PlannerDialogs {
+ public:
+  std::optional<std::string> AskSaveFileName(const SaveDialogRequest& request) override {
+    requests.push_back(request);
+    return answer;
+  }
+  bool ConfirmReplace(const std::string& path) override {
+    replaceQuestions.push_back(path);
+    return replaceAnswer;
+  }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+
+  std::optional<std::string> answer;
+  bool replaceAnswer = true;
+  std::vector<SaveDialogRequest> requests;
+  std::vector<std::string> replaceQuestions, messages, errors;
+};
+
+// The real file output, with the write of one record made to fail.
+class FailingWrites final : public FileSystem {
+ public:
+  explicit FailingWrites(std::size_t failingRecord) : failingRecord_(failingRecord) {}
+  bool Exists(const std::string& path) const override { return real_.Exists(path); }
+  CreatedFile Create(const std::string& path) override {
+    CreatedFile created = real_.Create(path);
+    if (created.file) created.file = std::make_unique<Failing>(std::move(created.file), failingRecord_, path);
+    return created;
+  }
+
+ private:
+  class Failing final : public OutputFile {
+   public:
+    Failing(std::unique_ptr<OutputFile> inner, std::size_t failing, std::string path)
+        : inner_(std::move(inner)), failing_(failing), path_(std::move(path)) {}
+    void Write(std::string_view record) override {
+      if (++count_ == failing_) failed_ = true;
+      if (!failed_) inner_->Write(record);
+    }
+    std::optional<std::string> Commit() override {
+      return failed_ ? std::optional(WriteFailure(path_, ENOSPC)) : inner_->Commit();
+    }
+
+   private:
+    std::unique_ptr<OutputFile> inner_;
+    std::size_t failing_, count_ = 0;
+    std::string path_;
+    bool failed_ = false;
+  };
+  PosixFileSystem real_;
+  std::size_t failingRecord_;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> FolderContents(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Generate : public testing::Test {
+ protected:
+  Generate() {
+    folder = fs::temp_directory_path() / ("mwv-generate-" + std::to_string(::getpid()) + "-" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    choices.edYear = 2005;
+  }
+  ~Generate() override { fs::remove_all(folder); }
+
+  GenerateOutcome Run(FileSystem& files) {
+    DayEntryFormatter formatter(separator);
+    return GenerateCommand(dialogs, files, formatter).Run(choices);
+  }
+  GenerateOutcome Run() { return Run(posix); }
+
+  std::string Expected() const {
+    testing_support::MemorySink sink;
+    DayEntryFormatter formatter(separator);
+    WriteYear(choices, formatter, *MakeOutlineWriter(choices, sink));
+    return sink.Bytes();
+  }
+
+  fs::path folder;
+  FixedDateSeparator separator{"/"};
+  PlannerChoices choices;
+  FakeDialogs dialogs;
+  PosixFileSystem posix;
+};
+
+TEST_F(Generate, ChecksTheLayoutFirstThenTheMonthFormat) {
+  struct Case {
+    int style, month;
+    const char* message;
+  };
+  for (const Case& c : {Case{-1, -1, "Set a calendar style first"}, Case{-1, 1, "Set a calendar style first"},
+                        Case{1, -1, "Set a month style first"}}) {
+    dialogs = {};
+    choices.cboStyle = c.style;
+    choices.cboMonth = c.month;
+    EXPECT_EQ(Run(), GenerateOutcome::Refused);
+    EXPECT_THAT(dialogs.messages, ElementsAre(c.message));
+    EXPECT_THAT(dialogs.requests, IsEmpty());
+  }
+}
+
+TEST_F(Generate, RefusesWhatCannotBeWrittenBeforeAsking) {
+  struct Case {
+    const char* name;
+    int year;
+    int title;
+    std::string titleText;
+    OutputFormat format;
+    const char* says;
+  };
+  const std::vector<Case> cases{
+      {"year too late", 3000, 1, "Diary", OutputFormat::MindweaveModel, "1753 to 2199"},
+      {"year too early", 202, 1, "Diary", OutputFormat::TextOutline, "The year 202"},
+      {"title too long for a model", 2005, 1, std::string(251, 'x'), OutputFormat::MindweaveModel, "at most 255"},
+      {"title too long for a line", 2005, 1, std::string(1018, 'x'), OutputFormat::TextOutline, "at most 1022"},
+      {"tab in title", 2005, 1, "My\tDiary", OutputFormat::TextOutline, "control character"},
+      {"line break in title", 2005, 1, "My\nDiary", OutputFormat::MindweaveModel, "control character"},
+  };
+  for (const Case& c : cases) {
+    dialogs = {};
+    choices.edYear = c.year;
+    choices.cboTitle = c.title;
+    choices.cboTitleText = c.titleText;
+    choices.format = c.format;
+    EXPECT_EQ(Run(), GenerateOutcome::Refused) << c.name;
+    ASSERT_EQ(dialogs.errors.size(), 1u) << c.name;
+    EXPECT_THAT(dialogs.errors[0], HasSubstr(c.says)) << c.name;
+    EXPECT_THAT(dialogs.requests, IsEmpty()) << c.name;
+  }
+  EXPECT_THAT(FolderContents(folder), IsEmpty());
+}
+
+TEST_F(Generate, TitlesThatJustFitAreWritten) {
+  choices.cboTitleText = std::string(250, 'x');  // with " 2005": 255 bytes
+  dialogs.answer = (folder / "long").string();
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_EQ(static_cast<unsigned char>(ReadFile(folder / "long.mwv")[3]), 255);
+}
+
+TEST_F(Generate, SetsUpTheSaveDialog) {
+  for (const auto format : {OutputFormat::TextOutline, OutputFormat::MindweaveModel}) {
+    dialogs = {};
+    choices.format = format;
+    choices.cboTitle = 0;
+    Run();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    const SaveDialogRequest& request = dialogs.requests[0];
+    EXPECT_EQ(request.fileName, "2005");
+    EXPECT_EQ(request.selectedType, format == OutputFormat::MindweaveModel ? 2 : 1);
+    EXPECT_EQ(request.defaultExtension, "mwv");
+    EXPECT_EQ(request.title, "Save calendar as ...");
+    ASSERT_EQ(request.types.size(), 2u);
+    EXPECT_EQ(request.types[0].name + "|" + request.types[0].pattern + "|" + request.types[1].name + "|" +
+                  request.types[1].pattern,
+              "Tabbed outline|*.txt|Mindweave models|*.mwv");
+    EXPECT_TRUE(request.overwritePrompt && request.hideReadOnly && request.pathMustExist && request.shareAware &&
+                request.noReadOnlyReturn && request.enableSizing);
+  }
+}
+
+TEST_F(Generate, CancelWritesAndShowsNothing) {
+  dialogs.answer = std::nullopt;
+  EXPECT_EQ(Run(), GenerateOutcome::Cancelled);
+  EXPECT_THAT(dialogs.messages, IsEmpty());
+  EXPECT_THAT(dialogs.errors, IsEmpty());
+  EXPECT_THAT(FolderContents(folder), IsEmpty());
+}
+
+TEST_F(Generate, WritesTheFileAndSaysSo) {
+  for (const auto format : {OutputFormat::MindweaveModel, OutputFormat::TextOutline}) {
+    dialogs = {};
+    choices.format = format;
+    const std::string extension = format == OutputFormat::MindweaveModel ? ".mwv" : ".txt";
+    dialogs.answer = (folder / "Diary 2005").string();
+    EXPECT_EQ(Run(), GenerateOutcome::Written);
+    const fs::path written = folder / ("Diary 2005" + extension);
+    EXPECT_EQ(ReadFile(written), Expected());
+    EXPECT_THAT(dialogs.messages, ElementsAre(written.string() + "\r\nhas been successfully written"));
+  }
+  EXPECT_THAT(FolderContents(folder), ElementsAre("Diary 2005.mwv", "Diary 2005.txt"));
+}
+
+TEST(ForceExtension, ReplacesOrAppendsTheFormatsExtension) {
+  struct Case {
+    const char* chosen;
+    OutputFormat format;
+    const char* forced;
+  };
+  for (const Case& c : {Case{"/home/a/plan.doc", OutputFormat::MindweaveModel, "/home/a/plan.mwv"},
+                        Case{"/home/a/plan", OutputFormat::TextOutline, "/home/a/plan.txt"},
+                        Case{"/home/my.files/plan", OutputFormat::MindweaveModel, "/home/my.files/plan.mwv"},
+                        Case{"/home/a/plan.mwv", OutputFormat::TextOutline, "/home/a/plan.txt"},
+                        Case{"/home/a/plan.txt", OutputFormat::TextOutline, "/home/a/plan.txt"},
+                        Case{"/home/a/diary.2005.x", OutputFormat::TextOutline, "/home/a/diary.2005.txt"},
+                        Case{"plan", OutputFormat::MindweaveModel, "plan.mwv"}}) {
+    EXPECT_EQ(ForceExtension(c.chosen, c.format), c.forced) << c.chosen;
+  }
+}
+
+TEST_F(Generate, TheFormatChoiceWinsOverTheNameTyped) {
+  choices.format = OutputFormat::TextOutline;
+  dialogs.answer = (folder / "plan.mwv").string();
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_THAT(FolderContents(folder), ElementsAre("plan.txt"));
+  EXPECT_EQ(ReadFile(folder / "plan.txt"), Expected());
+}
+
+TEST_F(Generate, AsksBeforeReplacingAFileTheDialogDidNotAskAbout) {
+  std::ofstream(folder / "plan.mwv") << "earlier";
+  dialogs.answer = (folder / "plan.doc").string();
+  dialogs.replaceAnswer = false;
+  EXPECT_EQ(Run(), GenerateOutcome::Cancelled);
+  EXPECT_THAT(dialogs.replaceQuestions, ElementsAre((folder / "plan.mwv").string()));
+  EXPECT_EQ(ReadFile(folder / "plan.mwv"), "earlier");
+  EXPECT_THAT(dialogs.messages, IsEmpty());
+
+  dialogs.replaceAnswer = true;
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_EQ(ReadFile(folder / "plan.mwv"), Expected());
+}
+
+TEST_F(Generate, DoesNotAskAgainAboutTheNameTheDialogReturned) {
+  std::ofstream(folder / "plan.mwv") << "earlier";
+  dialogs.answer = (folder / "plan.mwv").string();
+  dialogs.replaceAnswer = false;
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_THAT(dialogs.replaceQuestions, IsEmpty());
+  EXPECT_EQ(ReadFile(folder / "plan.mwv"), Expected());
+}
+
+TEST_F(Generate, AFileThatCannotBeCreatedIsReported) {
+  dialogs.answer = (folder / "gone" / "plan").string();
+  EXPECT_EQ(Run(), GenerateOutcome::Failed);
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_THAT(dialogs.errors[0], StartsWith("Could not create \"" + (folder / "gone" / "plan.mwv").string() + "\""));
+  EXPECT_THAT(dialogs.errors[0], HasSubstr("No such file or directory"));
+  EXPECT_THAT(dialogs.messages, IsEmpty());
+}
+
+TEST_F(Generate, AFailedWriteKeepsTheEarlierFileAndLeavesNoTemporary) {
+  for (const std::size_t failing : {std::size_t{1}, std::size_t{200}, std::size_t{379}}) {
+    dialogs = {};
+    std::ofstream(folder / "plan.mwv") << "earlier";
+    FailingWrites files(failing);
+    dialogs.answer = (folder / "plan.mwv").string();
+    EXPECT_EQ(Run(files), GenerateOutcome::Failed) << failing;
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_THAT(dialogs.errors[0], HasSubstr((folder / "plan.mwv").string()));
+    EXPECT_THAT(dialogs.errors[0], HasSubstr("No space left on device"));
+    EXPECT_THAT(dialogs.messages, IsEmpty());
+    EXPECT_EQ(ReadFile(folder / "plan.mwv"), "earlier");
+    EXPECT_THAT(FolderContents(folder), ElementsAre("plan.mwv"));
+  }
+}
+
+// A real write failure: the file size limit stops the temporary file midway.
+TEST_F(Generate, ARealWriteFailureIsNotReportedAsSuccess) {
+  std::ofstream(folder / "plan.txt") << "earlier";
+  choices.format = OutputFormat::TextOutline;
+  dialogs.answer = (folder / "plan.txt").string();
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const GenerateOutcome outcome = Run();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedHandler);
+
+  EXPECT_EQ(outcome, GenerateOutcome::Failed);
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_THAT(dialogs.errors[0], StartsWith("Could not write \"" + (folder / "plan.txt").string() + "\""));
+  EXPECT_EQ(ReadFile(folder / "plan.txt"), "earlier");
+  EXPECT_THAT(FolderContents(folder), ElementsAre("plan.txt"));
+}
+
+TEST_F(Generate, ANewFileGetsTheUsualPermissions) {
+  const mode_t mask = ::umask(022);
+  dialogs.answer = (folder / "plan").string();
+  Run();
+  ::umask(mask);
+  EXPECT_EQ(fs::status(folder / "plan.mwv").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+}  // namespace
+}  // namespace mwv

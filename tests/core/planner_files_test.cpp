@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "calendar.h"
+#include "memory_sink.h"
+#include "month_heading.h"
+#include "outline_writer.h"
+#include "year_walk.h"
+
+namespace mwv {
+namespace {
+
+using testing_support::MemorySink;
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!text.empty()) text += ' ';
+    text += digits[byte >> 4];
+    text += digits[byte & 0xF];
+  }
+  return text;
+}
+
+// The worked example: Diary 2005, full weekday name before D/M/YYYY, heading
+// form 3, Mondays in aqua, separator "/".
+class PlannerFile : public testing::Test {
+ protected:
+  PlannerFile() { choices.edYear = 2005; }
+
+  MemorySink Write() {
+    MemorySink sink;
+    DayEntryFormatter formatter(separator);
+    const auto writer = MakeOutlineWriter(choices, sink);
+    WriteYear(choices, formatter, *writer);
+    return sink;
+  }
+
+  FixedDateSeparator separator{"/"};
+  PlannerChoices choices;
+};
+
+TEST_F(PlannerFile, TextOutlineHasTheExampleLines) {
+  choices.format = OutputFormat::TextOutline;
+  const MemorySink sink = Write();
+  ASSERT_EQ(sink.records.size(), 378u);  // one write per line
+  EXPECT_EQ(sink.Bytes().size(), 7884u);
+  const auto line = [&](std::size_t number) { return sink.records[number - 1]; };
+  EXPECT_EQ(line(1), "Diary 2005\r\n");
+  EXPECT_EQ(line(2), "\t2005 January\r\n");
+  EXPECT_EQ(line(3), "\t\tSaturday 1/1/2005\r\n");
+  EXPECT_EQ(line(4), "\t\tSunday 2/1/2005\r\n");
+  EXPECT_EQ(line(5), "\t\tMonday 3/1/2005\r\n");
+  EXPECT_EQ(line(33), "\t\tMonday 31/1/2005\r\n");
+  EXPECT_EQ(line(34), "\t2005 February\r\n");
+  EXPECT_EQ(line(35), "\t\tTuesday 1/2/2005\r\n");
+  EXPECT_EQ(line(378), "\t\tSaturday 31/12/2005\r\n");
+}
+
+TEST_F(PlannerFile, TextOutlineOfALeapYear) {
+  choices.format = OutputFormat::TextOutline;
+  choices.edYear = 2004;
+  const MemorySink sink = Write();
+  EXPECT_EQ(sink.records.size(), 379u);
+  EXPECT_EQ(sink.Bytes().size(), 7904u);
+}
+
+TEST_F(PlannerFile, TextOutlineIgnoresTheHighlightAndShowsEmptyEntries) {
+  choices.format = OutputFormat::TextOutline;
+  const std::string monday = Write().Bytes();
+  choices.cboHilite = 8;
+  choices.cboHiliteColour = {0xFF, 0, 0};
+  EXPECT_EQ(Write().Bytes(), monday);
+
+  choices.cboDays = 0;
+  choices.cboStyle = -1;
+  choices.cboTitle = 0;
+  const MemorySink sink = Write();
+  EXPECT_EQ(sink.records[0], "2005\r\n");
+  EXPECT_EQ(sink.records[2], "\t\t\r\n");
+  EXPECT_EQ(sink.records.back(), "\t\t\r\n");
+}
+
+TEST_F(PlannerFile, ModelFileHasTheExampleRecords) {
+  const MemorySink sink = Write();
+  ASSERT_EQ(sink.records.size(), 379u);  // one write per record and one for the end
+  EXPECT_EQ(sink.Bytes().size(), 7613u);
+  const auto& r = sink.records;
+  EXPECT_EQ(Hex(r[0]), "9F 32 00 0A 44 69 61 72 79 20 32 30 30 35");
+  EXPECT_EQ(Hex(r[1]), "01 0C 32 30 30 35 20 4A 61 6E 75 61 72 79");
+  EXPECT_EQ(Hex(r[2]), "01 11 53 61 74 75 72 64 61 79 20 31 2F 31 2F 32 30 30 35");
+  EXPECT_EQ(Hex(r[3]), "00 0F 53 75 6E 64 61 79 20 32 2F 31 2F 32 30 30 35");
+  EXPECT_EQ(Hex(r[4]), "00 81 00 00 00 00 00 FF FF 00 0F 4D 6F 6E 64 61 79 20 33 2F 31 2F 32 30 30 35");
+  EXPECT_EQ(Hex(r[5]), "00 10 54 75 65 73 64 61 79 20 34 2F 31 2F 32 30 30 35");
+  EXPECT_EQ(Hex(r[33]), "FF 0D 32 30 30 35 20 46 65 62 72 75 61 72 79");
+  EXPECT_EQ(Hex(r[34]), "01 10 54 75 65 73 64 61 79 20 31 2F 32 2F 32 30 30 35");
+  EXPECT_EQ(Hex(r.back()), "02");
+  EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& s) { return s.size() > 1 && s[1] == '\x81'; }), 52);
+}
+
+TEST_F(PlannerFile, DayOnlyLayoutPutsAZeroByteAfterTheLength) {
+  choices.cboStyle = 0;
+  const MemorySink sink = Write();
+  EXPECT_EQ(Hex(sink.records[2]), "01 0A 00 53 61 74 75 72 64 61 79 20 31");
+  EXPECT_EQ(Hex(sink.records[4]), "00 81 00 00 00 00 00 FF FF 00 08 00 4D 6F 6E 64 61 79 20 33");
+  EXPECT_EQ(Hex(sink.records[1]), "01 0C 32 30 30 35 20 4A 61 6E 75 61 72 79");  // months never get it
+}
+
+TEST_F(PlannerFile, ModelFileLevelStepsFollowTheCalendar) {
+  choices.edYear = 2004;
+  const MemorySink sink = Write();
+  const auto& r = sink.records;
+  ASSERT_EQ(r.size(), 1u + 12u + 366u + 1u);
+  std::size_t next = 1;
+  for (int month = 1; month <= 12; ++month) {
+    EXPECT_EQ(static_cast<unsigned char>(r[next++][0]), month == 1 ? 0x01 : 0xFF) << month;
+    const int days = month == 2 ? 29 : DaysInMonth[static_cast<std::size_t>(month)];
+    for (int day = 1; day <= days; ++day) {
+      EXPECT_EQ(static_cast<unsigned char>(r[next++][0]), day == 1 ? 0x01 : 0x00) << month << "/" << day;
+    }
+  }
+  EXPECT_EQ(next, r.size() - 1);
+}
+
+TEST_F(PlannerFile, HighlightMarksExactlyTheChosenWeekdays) {
+  struct Case {
+    int position;
+    std::vector<std::string> marked;
+  };
+  const std::vector<Case> cases{{0, {}},
+                                {-1, {}},
+                                {1, {"Monday"}},
+                                {6, {"Saturday"}},
+                                {7, {"Sunday"}},
+                                {8, {"Saturday", "Sunday"}}};
+  for (const Case& c : cases) {
+    choices.cboHilite = c.position;
+    for (const std::string& record : Write().records) {
+      if (record.size() < 2 || record[0] == '\x9F' || record.find("2005 ") != std::string::npos) continue;
+      const bool marked = record[1] == '\x81';
+      const bool wanted = std::any_of(c.marked.begin(), c.marked.end(),
+                                      [&](const std::string& day) { return record.find(day) != std::string::npos; });
+      EXPECT_EQ(marked, wanted) << c.position << ": " << record.substr(record.size() > 20 ? 11 : 2);
+    }
+  }
+}
+
+TEST_F(PlannerFile, HighlightCarriesTheChosenColour) {
+  choices.cboHiliteColour = {0xFF, 0x00, 0x00};
+  EXPECT_EQ(Hex(Write().records[4].substr(1, 9)), "81 00 00 00 00 FF 00 00 00");
+  choices.cboHiliteColour = {0x12, 0x34, 0x56};
+  EXPECT_EQ(Hex(Write().records[4].substr(1, 9)), "81 00 00 00 00 12 34 56 00");
+}
+
+TEST_F(PlannerFile, EmptyEntriesAreJustStepAndLength) {
+  choices.cboDays = 0;
+  choices.cboStyle = -1;
+  choices.cboHilite = 0;
+  const MemorySink sink = Write();
+  EXPECT_EQ(Hex(sink.records[2]), "01 00");
+  EXPECT_EQ(Hex(sink.records[3]), "00 00");
+}
+
+TEST_F(PlannerFile, FebruaryFollowsTheLeapRule) {
+  choices.format = OutputFormat::TextOutline;
+  for (const auto& [year, days] : {std::pair{2004, 29}, {2005, 28}, {2000, 29}, {1900, 28}, {2100, 28}}) {
+    choices.edYear = year;
+    const MemorySink sink = Write();
+    const auto february = std::find_if(sink.records.begin(), sink.records.end(),
+                                       [](const std::string& s) { return s.find("February") != std::string::npos; });
+    const auto march = std::find_if(february, sink.records.end(),
+                                    [](const std::string& s) { return s.find("March") != std::string::npos; });
+    EXPECT_EQ(march - february - 1, days) << year;
+  }
+}
+
+TEST(RootText, IsTheTitleAndYearOrTheYearAlone) {
+  PlannerChoices choices;
+  choices.edYear = 2005;
+  EXPECT_EQ(RootText(choices), "Diary 2005");
+  choices.cboTitle = 3;
+  choices.cboTitleText = "Year planner";
+  EXPECT_EQ(RootText(choices), "Year planner 2005");
+  choices.cboTitle = 0;
+  EXPECT_EQ(RootText(choices), "2005");
+  choices.cboTitle = -1;
+  EXPECT_EQ(RootText(choices), "2005");
+}
+
+TEST(MonthHeading, GivesTheTwelveForms) {
+  struct Case {
+    int form;
+    const char* january;
+    const char* october;
+  };
+  for (const Case& c : {Case{0, "2005-1", "2005-10"}, Case{1, "2005-01", "2005-10"},
+                        Case{2, "2005 Jan", "2005 Oct"}, Case{3, "2005 January", "2005 October"},
+                        Case{4, "2005-1", "2005-10"}, Case{5, "2005-1", "2005-10"},
+                        Case{6, "2005 Jan", "2005 Oct"}, Case{7, "2005 January", "2005 October"},
+                        Case{8, "1-2005", "10-2005"}, Case{9, "1-2005", "10-2005"},
+                        Case{10, "Jan 2005", "Oct 2005"}, Case{11, "January 2005", "October 2005"}}) {
+    EXPECT_EQ(MonthHeading(c.form, 1, "2005"), c.january) << c.form;
+    EXPECT_EQ(MonthHeading(c.form, 10, "2005"), c.october) << c.form;
+  }
+}
+
+TEST(MonthHeading, YearTextFollowsTheYearList) {
+  EXPECT_EQ(HeadingYearText(2005, 1), "05");
+  EXPECT_EQ(HeadingYearText(2005, 0), "2005");
+  EXPECT_EQ(HeadingYearText(2005, 2), "2005");
+  EXPECT_EQ(HeadingYearText(2005, -1), "2005");
+  EXPECT_EQ(MonthHeading(8, 1, HeadingYearText(2005, 1)), "1-05");
+  EXPECT_EQ(MonthHeading(11, 1, HeadingYearText(2005, 1)), "January 05");
+}
+
+TEST(RecordBuffer, RefusesToRunPastItsEnd) {
+  RecordBuffer buffer;
+  EXPECT_EQ(buffer.PutText(0, ""), 0u);
+  EXPECT_EQ(buffer.PutText(1020, "abcd"), 1024u);
+  EXPECT_EQ(buffer.Record(1024).substr(1020), "abcd");
+  EXPECT_THROW(buffer.PutText(1021, "abcd"), std::length_error);
+}
+
+TEST(ModelFileWriter, RefusesATextItCannotStoreTheLengthOf) {
+  MemorySink sink;
+  ModelFileWriter writer(sink, false);
+  writer.WriteTitleNode(std::string(255, 'x'));
+  EXPECT_EQ(sink.records.at(0).size(), 4u + 255u);
+  EXPECT_THROW(writer.WriteTitleNode(std::string(256, 'x')), std::length_error);
+  EXPECT_EQ(sink.records.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mwv
