@@ -1,0 +1,306 @@
+#include "cli_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+#include "generate_command.h"
+#include "month_heading.h"
+#include "year_walk.h"
+
+namespace mwv::cli {
+namespace {
+
+// Names of the list positions, in list order: the position is the index.
+const std::vector<std::string> kFormatNames{"txt", "mwv"};  // OutputFormat order
+const std::vector<std::string> kWeekdayNames{"none", "short-before", "long-before", "short-after", "long-after"};
+const std::vector<std::string> kLayoutNames{"day", "dmy", "mdy", "ymd"};
+const std::vector<std::string> kDayFormatNames{"none", "plain", "two-digit"};
+const std::vector<std::string> kMonthFormatNames{"none", "plain", "two-digit", "short", "long"};
+const std::vector<std::string> kYearFormatNames{"none", "two-digit", "four-digit"};
+const std::vector<std::string> kHighlightNames{"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"};
+
+constexpr int kLastHeadingForm = 11;
+
+std::string Joined(const std::vector<std::string>& names, std::string_view between) {
+  std::string joined;
+  for (const std::string& name : names) {
+    if (!joined.empty()) joined += between;
+    joined += name;
+  }
+  return joined;
+}
+
+int PositionOf(const std::vector<std::string>& names, const std::string& value) {
+  const auto found = std::find(names.begin(), names.end(), value);
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+// A whole decimal integer, or nothing.
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+CLI::Validator NumberIn(int first, int last, std::string_view what) {
+  const std::string range = std::to_string(first) + " to " + std::to_string(last);
+  return CLI::Validator(
+      [first, last, range, noun = std::string(what)](std::string& value) -> std::string {
+        const std::optional<int> number = WholeNumber(value);
+        if (!number) return "'" + value + "' is not a whole number; use a " + noun + " from " + range;
+        if (*number < first || *number > last) return value + " is outside " + range;
+        return {};
+      },
+      "", "");
+}
+
+std::optional<Rgb> ParseColour(std::string_view text) {
+  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+  if (text.size() != 6) return std::nullopt;
+  const bool allHex = std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  });
+  if (!allHex) return std::nullopt;
+  std::uint32_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return Rgb{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+             static_cast<std::uint8_t>(value)};
+}
+
+std::string HexOf(const Rgb& colour) {
+  constexpr std::string_view digits = "0123456789ABCDEF";
+  std::string hex;
+  for (const std::uint8_t byte : {colour.red, colour.green, colour.blue}) {
+    hex += digits[byte >> 4];
+    hex += digits[byte & 0x0F];
+  }
+  return hex;
+}
+
+bool EndsWithTxt(std::string_view path) {
+  constexpr std::string_view extension = ".txt";
+  if (path.size() < extension.size()) return false;
+  return std::equal(extension.begin(), extension.end(), path.end() - static_cast<std::ptrdiff_t>(extension.size()),
+                    [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b); });
+}
+
+// A named list option: the value must be one of `names`, and sets the list
+// position to its index.
+void AddListOption(CLI::App& app, const std::string& flags, int& position, const std::vector<std::string>& names,
+                   const std::string& description) {
+  const std::string allowed = Joined(names, ", ");
+  app.add_option_function<std::string>(
+         flags, [&position, &names](const std::string& value) { position = PositionOf(names, value); },
+         description + " (default " + names[static_cast<std::size_t>(position)] + ")")
+      ->type_name(Joined(names, "|"))
+      ->check(CLI::Validator(
+          [&names, allowed](std::string& value) -> std::string {
+            if (PositionOf(names, value) >= 0) return {};
+            return "'" + value + "' is not allowed; use one of " + allowed;
+          },
+          "", ""));
+}
+
+// What a parse of the arguments fills in before the choices are settled.
+struct RawOptions {
+  CliSettings settings;
+  std::optional<std::string> output;
+  int format = -1;  // not given: taken from the output name
+  bool comma = false;
+};
+
+std::string ErrorText(std::string_view message) {
+  return std::string(kMessagePrefix) + std::string(message) + "\n" + std::string(kMessagePrefix) + "run '" +
+         std::string(kProgramName) + " --help' for the options and their values\n";
+}
+
+void Declare(CLI::App& app, RawOptions& raw) {
+  PlannerChoices& choices = raw.settings.choices;
+  // As with most tools, an option given twice takes its last value.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+
+  app.add_option_function<std::string>(
+         "-o,--output", [&raw](const std::string& value) { raw.output = value; },
+                 "The file to write, replaced if it exists; - writes to standard output "
+                 "(default: the title and year with the format's extension, in the current folder)")
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string { return value.empty() ? "the file name is empty" : ""; }, "", ""));
+  app.add_option_function<std::string>(
+         "-f,--format", [&raw](const std::string& value) { raw.format = PositionOf(kFormatNames, value); },
+         "The file format: a Mindweave model or a tabbed text outline "
+         "(default: txt for a name ending in .txt, else mwv)")
+      ->type_name("mwv|txt")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            return PositionOf(kFormatNames, value) >= 0 ? "" : "'" + value + "' is not allowed; use mwv or txt";
+          },
+          "", ""));
+  app.add_option("-y,--year", choices.edYear,
+                 "The planner's year, " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+                     " (default " + std::to_string(choices.edYear) + ": this year, next year from July on)")
+      ->type_name("N")
+      ->check(NumberIn(kFirstYear, kLastYear, "year"));
+
+  CLI::Option* title =
+      app.add_option_function<std::string>(
+             "-t,--title",
+             [&choices](const std::string& value) {
+               choices.cboTitle = 1;
+               choices.cboTitleText = value;
+             },
+             "The title put before the year (default " + choices.cboTitleText + ")")
+          ->type_name("TEXT")
+          ->check(CLI::Validator(
+              [](std::string& value) -> std::string {
+                return value.empty() ? "the title is empty; use --no-title for the year alone" : "";
+              },
+              "", ""));
+  app.add_flag_callback(
+         "--no-title", [&choices] { choices.cboTitle = 0; }, "No title: the root text is the year alone")
+      ->excludes(title);
+
+  AddListOption(app, "--weekday", choices.cboDays, kWeekdayNames, "The weekday name, short or long, before or after the date");
+  app.add_flag("--comma", raw.comma, "A comma after whichever comes first, weekday name or date (needs a weekday name)");
+  AddListOption(app, "--layout", choices.cboStyle, kLayoutNames,
+                "The date's parts in order: the day alone, day-month-year, month-day-year or year-month-day");
+  AddListOption(app, "--day-format", choices.cboDay, kDayFormatNames, "The day of the month: none, 6 or 06");
+  AddListOption(app, "--month-format", choices.cboMonth, kMonthFormatNames,
+                "The month: none, 8, 08, Aug or August");
+  AddListOption(app, "--year-format", choices.cboYear, kYearFormatNames,
+                "The year in entries and headings: none (headings keep four digits), 05 or 2005");
+  app.add_option("--heading", choices.cboCaption,
+                 "The month heading form, 0 to " + std::to_string(kLastHeadingForm) + ", listed below (default " +
+                     std::to_string(choices.cboCaption) + ")")
+      ->type_name("N")
+      ->check(NumberIn(0, kLastHeadingForm, "heading form"));
+  AddListOption(app, "--highlight", choices.cboHilite, kHighlightNames,
+                "The weekday, or the weekend, whose entries a Mindweave model colours");
+  app.add_option_function<std::string>(
+         "--colour",
+         [&choices](const std::string& value) {
+           if (const std::optional<Rgb> colour = ParseColour(value)) choices.cboHiliteColour = *colour;
+         },
+         "The highlight colour as red, green and blue in hex, # allowed (default " +
+             HexOf(choices.cboHiliteColour) + ")")
+      ->type_name("RRGGBB")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            return ParseColour(value) ? "" : "'" + value + "' is not a colour; use six hex digits RRGGBB, # allowed";
+          },
+          "", ""));
+  app.add_option_function<std::string>(
+         "--separator", [&raw](const std::string& value) { raw.settings.separator = value; },
+         "The character between the date's parts (default: the locale's date separator, else /)")
+      ->type_name("C")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            return IsSingleSeparatorCharacter(value)
+                       ? ""
+                       : "'" + value + "' is not a single printable character; use one such as / or -";
+          },
+          "", ""));
+  app.add_flag("--preview", raw.settings.preview,
+               "Print the entry of 6 August of the year instead of writing a file");
+}
+
+// Fills in what follows from the options given: the comma box, the format and
+// the output name.
+void Settle(RawOptions& raw) {
+  CliSettings& settings = raw.settings;
+  PlannerChoices& choices = settings.choices;
+  choices.cbxCommaEnabled = choices.cboDays != 0;
+  choices.cbxCommaTicked = raw.comma;
+  if (raw.format >= 0) {
+    choices.format = raw.format == 0 ? OutputFormat::TextOutline : OutputFormat::MindweaveModel;
+  } else {
+    const bool txtName = raw.output && *raw.output != kStandardOutputName && EndsWithTxt(*raw.output);
+    choices.format = txtName ? OutputFormat::TextOutline : OutputFormat::MindweaveModel;
+  }
+  settings.outputPath =
+      raw.output ? *raw.output
+                 : RootText(choices) + (choices.format == OutputFormat::TextOutline ? ".txt" : ".mwv");
+}
+
+}  // namespace
+
+bool IsSingleSeparatorCharacter(std::string_view text) {
+  if (text.empty()) return false;
+  const auto lead = static_cast<unsigned char>(text.front());
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    length = 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  } else {
+    return false;
+  }
+  if (text.size() != length) return false;
+  const bool continued = std::all_of(text.begin() + 1, text.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
+  if (!continued) return false;
+  // A control character would break the line structure of a text outline.
+  if (length == 1) return lead >= 0x20 && lead != 0x7F;
+  if (length == 2 && lead == 0xC2) return static_cast<unsigned char>(text[1]) >= 0xA0;  // C1 controls
+  return true;
+}
+
+std::string HeadingFormsHelp(int year, int yearFormat) {
+  const std::string yearText = HeadingYearText(year, yearFormat);
+  std::string help = "Month heading forms (--heading), shown for August " + std::to_string(year) + ":\n";
+  for (int form = 0; form <= kLastHeadingForm; ++form) {
+    help += (form < 10 ? "   " : "  ") + std::to_string(form) + "  " + MonthHeading(form, 8, yearText) + "\n";
+  }
+  return help;
+}
+
+CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear) {
+  RawOptions raw;
+  raw.settings.choices.edYear = defaultYear;
+
+  CLI::App app("Writes a year planner as a Mindweave model (.mwv) or a tabbed text outline (.txt).",
+               std::string(kProgramName));
+  app.set_version_flag("--version", std::string(kProgramName) + " " + MWV_VERSION);
+  Declare(app, raw);
+  app.footer([&raw] { return HeadingFormsHelp(raw.settings.choices.edYear, raw.settings.choices.cboYear); });
+
+  CliParse result;
+  try {
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    result.standardOutput = app.help();
+    return result;
+  } catch (const CLI::CallForVersion& version) {
+    result.standardOutput = std::string(version.what()) + "\n";
+    return result;
+  } catch (const CLI::ParseError& error) {
+    result.exitCode = kExitBadOption;
+    result.standardError = ErrorText(error.what());
+    return result;
+  }
+
+  Settle(raw);
+  if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
+    const int year = raw.settings.choices.edYear;
+    const std::string_view option = year < kFirstYear || year > kLastYear ? "--year" : "--title";
+    result.exitCode = kExitBadOption;
+    result.standardError = ErrorText(std::string(option) + ": " + refusal->message);
+    return result;
+  }
+  result.settings = std::move(raw.settings);
+  return result;
+}
+
+}  // namespace mwv::cli

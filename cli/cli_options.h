@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "planner_choices.h"
+
+namespace mwv::cli {
+
+inline constexpr std::string_view kProgramName = "mwvcalgen-cli";
+// Every message to standard error starts with this.
+inline constexpr std::string_view kMessagePrefix = "mwvcalgen-cli: ";
+// The output name that stands for standard output.
+inline constexpr std::string_view kStandardOutputName = "-";
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitWriteFailed = 1;
+inline constexpr int kExitBadOption = 2;
+
+// What one run of the generator is asked to do.
+struct CliSettings {
+  PlannerChoices choices;
+  std::string outputPath;                // the file to write, or "-" for standard output
+  std::optional<std::string> separator;  // none: the locale's, read for every entry
+  bool preview = false;                  // print one entry instead of writing
+};
+
+// The outcome of reading the command line: either settings to run, or an exit
+// code with the text to print (help and version on standard output, errors on
+// standard error).
+struct CliParse {
+  std::optional<CliSettings> settings;
+  int exitCode = kExitSuccess;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+// Reads the arguments after the program name. `defaultYear` is the year used
+// when none is given (and in the help's heading examples).
+CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear);
+
+// The help's list of the twelve month heading forms, each with its heading for
+// August of the year in the given year format.
+std::string HeadingFormsHelp(int year, int yearFormat);
+
+// Whether the text is exactly one well-formed UTF-8 character that is not a
+// control character, as a date separator must be.
+bool IsSingleSeparatorCharacter(std::string_view text);
+
+}  // namespace mwv::cli
