@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "month_heading.h"
+
+namespace mwv::cli {
+namespace {
+
+constexpr int kYear = 2027;
+
+CliParse Parse(std::vector<std::string> arguments) { return ParseCliOptions(arguments, kYear); }
+
+CliSettings Settings(std::vector<std::string> arguments) {
+  const CliParse parse = Parse(std::move(arguments));
+  EXPECT_TRUE(parse.settings) << parse.standardError;
+  return parse.settings.value_or(CliSettings{});
+}
+
+// Every name of every list option lands on its list position.
+struct ListOptionCase {
+  const char* option;
+  std::vector<std::string> names;  // in list order
+  int PlannerChoices::*position;
+};
+
+TEST(CliListOptions, EachNameSelectsItsListPosition) {
+  const std::vector<ListOptionCase> cases{
+      {"--weekday", {"none", "short-before", "long-before", "short-after", "long-after"}, &PlannerChoices::cboDays},
+      {"--layout", {"day", "dmy", "mdy", "ymd"}, &PlannerChoices::cboStyle},
+      {"--day-format", {"none", "plain", "two-digit"}, &PlannerChoices::cboDay},
+      {"--month-format", {"none", "plain", "two-digit", "short", "long"}, &PlannerChoices::cboMonth},
+      {"--year-format", {"none", "two-digit", "four-digit"}, &PlannerChoices::cboYear},
+      {"--highlight",
+       {"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"},
+       &PlannerChoices::cboHilite},
+  };
+  for (const ListOptionCase& c : cases) {
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+      const CliSettings settings = Settings({c.option, c.names[i]});
+      EXPECT_EQ(settings.choices.*c.position, static_cast<int>(i)) << c.option << " " << c.names[i];
+    }
+  }
+}
+
+TEST(CliDefaults, AreTheWindowsWithTheGivenYear) {
+  const CliSettings settings = Settings({});
+  const PlannerChoices window;
+  const PlannerChoices& c = settings.choices;
+  EXPECT_EQ(c.edYear, kYear);
+  EXPECT_EQ(c.cboTitle, 1);
+  EXPECT_EQ(c.cboTitleText, "Diary");
+  EXPECT_EQ(c.cboDays, window.cboDays);
+  EXPECT_TRUE(c.cbxCommaEnabled);
+  EXPECT_FALSE(c.cbxCommaTicked);
+  EXPECT_EQ(c.cboStyle, window.cboStyle);
+  EXPECT_EQ(c.cboDay, window.cboDay);
+  EXPECT_EQ(c.cboMonth, window.cboMonth);
+  EXPECT_EQ(c.cboYear, window.cboYear);
+  EXPECT_EQ(c.cboCaption, 3);
+  EXPECT_EQ(c.cboHilite, 1);
+  EXPECT_EQ(c.cboHiliteColour, kAqua);
+  EXPECT_EQ(c.format, OutputFormat::MindweaveModel);
+  EXPECT_FALSE(settings.separator);
+  EXPECT_FALSE(settings.preview);
+  EXPECT_EQ(settings.outputPath, "Diary 2027.mwv");
+}
+
+TEST(CliComma, IsEnabledExactlyWhenAWeekdayNameIsShown) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool enabled;
+    bool ticked;
+  };
+  const std::vector<Case> cases{
+      {{"--comma"}, true, true},
+      {{}, true, false},
+      {{"--comma", "--weekday", "none"}, false, true},
+      {{"--comma", "--weekday", "short-after"}, true, true},
+  };
+  for (const Case& c : cases) {
+    const CliSettings settings = Settings(c.arguments);
+    EXPECT_EQ(settings.choices.cbxCommaEnabled, c.enabled) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(settings.choices.cbxCommaTicked, c.ticked) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+TEST(CliTitle, GivenTitleIsAChosenPositionAndNoTitleIsPositionZero) {
+  const CliSettings titled = Settings({"-t", "Journal"});
+  EXPECT_GT(titled.choices.cboTitle, 0);
+  EXPECT_EQ(titled.choices.cboTitleText, "Journal");
+  EXPECT_EQ(titled.outputPath, "Journal 2027.mwv");
+
+  const CliSettings bare = Settings({"--no-title", "-y", "1999", "-f", "txt"});
+  EXPECT_EQ(bare.choices.cboTitle, 0);
+  EXPECT_EQ(bare.outputPath, "1999.txt");
+}
+
+TEST(CliColour, ReadsRedGreenBlueInHex) {
+  struct Case {
+    const char* text;
+    Rgb colour;
+  };
+  const std::vector<Case> cases{
+      {"FF0000", {0xFF, 0x00, 0x00}},
+      {"#00ff80", {0x00, 0xFF, 0x80}},
+      {"12ab9C", {0x12, 0xAB, 0x9C}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Settings({"--colour", c.text}).choices.cboHiliteColour, c.colour) << c.text;
+  }
+}
+
+TEST(CliFormat, FollowsTheOptionElseTheOutputName) {
+  struct Case {
+    std::vector<std::string> arguments;
+    OutputFormat format;
+    const char* path;
+  };
+  const std::vector<Case> cases{
+      {{"-o", "plan.txt"}, OutputFormat::TextOutline, "plan.txt"},
+      {{"-o", "Plan.TXT"}, OutputFormat::TextOutline, "Plan.TXT"},
+      {{"-o", "dir.txt/plan"}, OutputFormat::MindweaveModel, "dir.txt/plan"},
+      {{"-o", "plan.txt.bak"}, OutputFormat::MindweaveModel, "plan.txt.bak"},
+      {{"-o", "plan.doc"}, OutputFormat::MindweaveModel, "plan.doc"},
+      {{"-o", "plan.mwv", "-f", "txt"}, OutputFormat::TextOutline, "plan.mwv"},
+      {{"-o", "plan.txt", "-f", "mwv"}, OutputFormat::MindweaveModel, "plan.txt"},
+      {{"-o", "-"}, OutputFormat::MindweaveModel, "-"},
+      {{"-o", "-", "-f", "txt"}, OutputFormat::TextOutline, "-"},
+      {{"-f", "txt"}, OutputFormat::TextOutline, "Diary 2027.txt"},
+  };
+  for (const Case& c : cases) {
+    const CliSettings settings = Settings(c.arguments);
+    EXPECT_EQ(settings.choices.format, c.format) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(settings.outputPath, c.path) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+TEST(CliSeparator, AcceptsExactlyOnePrintableCharacter) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool accepted;
+  };
+  const std::vector<Case> cases{
+      {"ascii", "/", true},
+      {"two-byte letter", "\xC3\xA9", true},
+      {"three-byte sign", "\xE2\x82\xAC", true},
+      {"four-byte symbol", "\xF0\x9F\x98\x80", true},
+      {"empty", "", false},
+      {"two characters", "ab", false},
+      {"letter and slash", "\xC3\xA9/", false},
+      {"tab", "\t", false},
+      {"line feed", "\n", false},
+      {"delete", "\x7F", false},
+      {"C1 control", "\xC2\x85", false},
+      {"cut-off sequence", "\xC3", false},
+      {"lone continuation byte", "\x80", false},
+      {"overlong lead byte", "\xC0\xAF", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsSingleSeparatorCharacter(c.text), c.accepted) << c.name;
+    const CliParse parse = Parse({"--separator", c.text});
+    EXPECT_EQ(parse.settings.has_value(), c.accepted) << c.name;
+    if (c.accepted) {
+      EXPECT_EQ(parse.settings->separator, c.text) << c.name;
+    }
+  }
+}
+
+TEST(CliRepeatedOption, TakesTheLastValue) {
+  const CliSettings settings = Settings({"-y", "2005", "--layout", "mdy", "-y", "2006", "--layout", "ymd"});
+  EXPECT_EQ(settings.choices.edYear, 2006);
+  EXPECT_EQ(settings.choices.cboStyle, 3);
+}
+
+TEST(CliHelp, ListsTheTwelveHeadingsForTheChosenYear) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int year;
+    int yearFormat;
+  };
+  const std::vector<Case> cases{
+      {{"--help"}, kYear, 2},
+      {{"-y", "2030", "--help"}, 2030, 2},
+      {{"--help", "-y", "1999", "--year-format", "two-digit"}, 1999, 1},
+  };
+  for (const Case& c : cases) {
+    const CliParse parse = Parse(c.arguments);
+    EXPECT_FALSE(parse.settings);
+    EXPECT_EQ(parse.exitCode, kExitSuccess);
+    EXPECT_TRUE(parse.standardError.empty());
+    const std::string& help = parse.standardOutput;
+    for (int form = 0; form <= 11; ++form) {
+      const std::string line =
+          std::to_string(form) + "  " + MonthHeading(form, 8, HeadingYearText(c.year, c.yearFormat)) + "\n";
+      EXPECT_NE(help.find(line), std::string::npos) << "form " << form << " in\n" << help;
+    }
+    EXPECT_NE(help.find("--output"), std::string::npos);
+  }
+}
+
+TEST(CliVersion, PrintsTheProgramAndItsVersion) {
+  const CliParse parse = Parse({"--version"});
+  EXPECT_FALSE(parse.settings);
+  EXPECT_EQ(parse.exitCode, kExitSuccess);
+  EXPECT_EQ(parse.standardOutput.rfind("mwvcalgen-cli ", 0), 0u) << parse.standardOutput;
+  EXPECT_TRUE(parse.standardError.empty());
+}
+
+}  // namespace
+}  // namespace mwv::cli

@@ -1,0 +1,405 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "date_separator.h"
+#include "day_entry.h"
+#include "default_year.h"
+#include "outline_writer.h"
+#include "planner_choices.h"
+#include "record_buffer.h"
+#include "year_walk.h"
+
+namespace mwv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPrefix = "mwvcalgen-cli: ";
+
+struct Finished {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class MemorySink final : public RecordSink {
+ public:
+  void Write(std::string_view record) override { bytes.append(record); }
+  std::string bytes;
+};
+
+// What the core writes for these choices.
+std::string CoreBytes(const PlannerChoices& choices, const DateSeparatorSource& separator) {
+  DayEntryFormatter formatter(separator);
+  MemorySink sink;
+  const std::unique_ptr<OutlineWriter> writer = MakeOutlineWriter(choices, sink);
+  WriteYear(choices, formatter, *writer);
+  return sink.bytes;
+}
+
+std::string CoreBytes(const PlannerChoices& choices, const std::string& separator) {
+  return CoreBytes(choices, FixedDateSeparator(separator));
+}
+
+// Each test runs the generator in a folder of its own.
+class CliProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "mwvcalgen-cli-test.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  struct Limits {
+    std::optional<rlim_t> fileSizeBytes;  // writes beyond it fail with EFBIG
+    std::string standardOutput;           // a path; empty: captured
+  };
+
+  Finished Run(const std::vector<std::string>& arguments, const Limits& limits = {}) const {
+    const fs::path outPath = limits.standardOutput.empty() ? capture_ / "out" : fs::path(limits.standardOutput);
+    const fs::path errPath = capture_ / "err";
+    fs::create_directories(capture_);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // Only async-signal-safe calls until exec.
+      if (::chdir(folder_.c_str()) != 0) ::_exit(126);
+      const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+      if (limits.fileSizeBytes) {
+        ::signal(SIGXFSZ, SIG_IGN);  // kept across exec: the write fails instead of killing
+        const rlimit limit{*limits.fileSizeBytes, *limits.fileSizeBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      std::vector<char*> argv;
+      std::string program = MWV_CLI_PATH;
+      argv.push_back(program.data());
+      std::vector<std::string> copies = arguments;
+      for (std::string& argument : copies) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      ::execv(program.c_str(), argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    Finished finished;
+    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (limits.standardOutput.empty()) finished.out = ReadFile(outPath);
+    finished.err = ReadFile(errPath);
+    fs::remove_all(capture_);
+    return finished;
+  }
+
+  // Names in the folder, hidden temporary files included.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_;
+  fs::path capture_ = fs::temp_directory_path() / ("mwvcalgen-cli-capture." + std::to_string(::getpid()));
+};
+
+// The generator's file holds exactly the core's bytes for the same choices.
+struct BytesCase {
+  const char* name;
+  std::vector<std::string> arguments;  // the output name is given by `file`
+  const char* file;
+  std::function<void(PlannerChoices&)> choose;  // from the window's defaults, year 2005
+  std::string separator = "/";
+};
+
+TEST_F(CliProcess, OptionsGiveTheCoresBytes) {
+  const std::vector<BytesCase> cases{
+      {"defaults", {"-y", "2005", "--separator", "/"}, "plan.mwv", [](PlannerChoices&) {}},
+      {"text outline from the name", {"-y", "2005", "--separator", "/"}, "plan.txt",
+       [](PlannerChoices& c) { c.format = OutputFormat::TextOutline; }},
+      {"every entry option",
+       {"-y", "2000", "--weekday", "short-after", "--comma", "--layout", "ymd", "--day-format", "two-digit",
+        "--month-format", "long", "--year-format", "two-digit", "--heading", "10", "--highlight", "weekend",
+        "--colour", "#FF8000", "--separator", "."},
+       "every.mwv",
+       [](PlannerChoices& c) {
+         c.edYear = 2000;
+         c.cboDays = 3;
+         c.cbxCommaTicked = true;
+         c.cboStyle = 3;
+         c.cboDay = 2;
+         c.cboMonth = 4;
+         c.cboYear = 1;
+         c.cboCaption = 10;
+         c.cboHilite = 8;
+         c.cboHiliteColour = {0xFF, 0x80, 0x00};
+       },
+       "."},
+      {"day layout puts the zero byte",
+       {"-y", "2024", "--layout", "day", "--day-format", "none", "--weekday", "short-before", "--highlight", "sun",
+        "--separator", "-"},
+       "day.mwv",
+       [](PlannerChoices& c) {
+         c.edYear = 2024;
+         c.cboStyle = 0;
+         c.cboDay = 0;
+         c.cboDays = 1;
+         c.cboHilite = 7;
+       },
+       "-"},
+      {"no title, no weekday, comma disabled",
+       {"-y", "1753", "--no-title", "--weekday", "none", "--comma", "--layout", "mdy", "--month-format", "short",
+        "--year-format", "none", "--heading", "1", "--highlight", "none", "--separator", "\xC3\xA9"},
+       "bare.txt",
+       [](PlannerChoices& c) {
+         c.edYear = 1753;
+         c.cboTitle = 0;
+         c.cboDays = 0;
+         c.cbxCommaEnabled = false;
+         c.cbxCommaTicked = true;
+         c.cboStyle = 2;
+         c.cboMonth = 3;
+         c.cboYear = 0;
+         c.cboCaption = 1;
+         c.cboHilite = 0;
+         c.format = OutputFormat::TextOutline;
+       },
+       "\xC3\xA9"},
+      {"given title, format option over the name", {"-y", "2199", "-t", "Plan", "-f", "txt", "--separator", "/"},
+       "named.mwv",
+       [](PlannerChoices& c) {
+         c.edYear = 2199;
+         c.cboTitleText = "Plan";
+         c.format = OutputFormat::TextOutline;
+       }},
+  };
+  for (const BytesCase& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"-o", c.file});
+    const Finished finished = Run(arguments);
+    EXPECT_EQ(finished.exitCode, 0) << c.name << ": " << finished.err;
+    EXPECT_EQ(finished.out, "") << c.name;
+    EXPECT_EQ(finished.err, "") << c.name;
+    PlannerChoices choices;
+    choices.edYear = 2005;
+    c.choose(choices);
+    EXPECT_EQ(ReadFile(folder_ / c.file), CoreBytes(choices, c.separator)) << c.name;
+  }
+}
+
+TEST_F(CliProcess, DefaultsGiveTheKnownFileSizes) {
+  EXPECT_EQ(Run({"-y", "2005", "--separator", "/", "-o", "plan.mwv"}).exitCode, 0);
+  EXPECT_EQ(fs::file_size(folder_ / "plan.mwv"), 7613u);
+  EXPECT_EQ(Run({"-y", "2005", "--separator", "/", "-o", "plan.txt"}).exitCode, 0);
+  EXPECT_EQ(fs::file_size(folder_ / "plan.txt"), 7884u);
+  EXPECT_EQ(Run({"-y", "2004", "--separator", "/", "-f", "txt", "-o", "leap"}).exitCode, 0);
+  EXPECT_EQ(fs::file_size(folder_ / "leap"), 7904u);
+}
+
+TEST_F(CliProcess, WithoutASeparatorTheLocalesIsUsed) {
+  ASSERT_EQ(Run({"-y", "2005", "-o", "plan.txt"}).exitCode, 0);
+  // The child inherits this process's environment and so its locale.
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous != nullptr ? previous : "C";
+  std::setlocale(LC_ALL, "");
+  PlannerChoices choices;
+  choices.edYear = 2005;
+  choices.format = OutputFormat::TextOutline;
+  const std::string expected = CoreBytes(choices, LocaleDateSeparator());
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(ReadFile(folder_ / "plan.txt"), expected);
+}
+
+TEST_F(CliProcess, DashWritesToStandardOutput) {
+  PlannerChoices choices;
+  choices.edYear = 2005;
+  const Finished model = Run({"-y", "2005", "--separator", "/", "-o", "-"});
+  EXPECT_EQ(model.exitCode, 0) << model.err;
+  EXPECT_EQ(model.out, CoreBytes(choices, "/"));
+  choices.format = OutputFormat::TextOutline;
+  const Finished text = Run({"-y", "2005", "--separator", "/", "-o", "-", "-f", "txt"});
+  EXPECT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out, CoreBytes(choices, "/"));
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(CliProcess, FullStandardOutputIsAFailure) {
+  const Finished finished = Run({"-o", "-"}, {std::nullopt, "/dev/full"});
+  EXPECT_EQ(finished.exitCode, 1);
+  EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
+  EXPECT_NE(finished.err.find("standard output"), std::string::npos) << finished.err;
+}
+
+TEST_F(CliProcess, PreviewPrintsTheSixthOfAugustAndWritesNothing) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* printed;
+  };
+  const std::vector<Case> cases{
+      {{"--preview", "-y", "2005", "--separator", "-"}, "Saturday 6-8-2005\n"},
+      {{"--preview", "-y", "2004", "--separator", "/"}, "Friday 6/8/2004\n"},
+      {{"--preview", "-y", "2024", "--separator", "/", "-o", "plan.mwv"}, "Tuesday 6/8/2024\n"},
+      {{"--preview", "-y", "2005", "--layout", "ymd", "--weekday", "short-after", "--comma", "--year-format",
+        "two-digit", "--day-format", "two-digit", "--month-format", "short", "--separator", "/"},
+       "05/Aug/06, Sat\n"},
+      {{"--preview", "-y", "2005", "--weekday", "long-before", "--comma", "--day-format", "none", "--month-format",
+        "none", "--year-format", "none", "--separator", "-"},
+       "Saturday, \n"},
+  };
+  for (const Case& c : cases) {
+    const Finished finished = Run(c.arguments);
+    EXPECT_EQ(finished.exitCode, 0) << finished.err;
+    EXPECT_EQ(finished.out, c.printed);
+    EXPECT_EQ(finished.err, "");
+  }
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(CliProcess, WithoutOutputTheRootTextNamesAFileInTheCurrentFolder) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* file;
+  };
+  const std::vector<Case> cases{
+      {{"-y", "2027"}, "Diary 2027.mwv"},
+      {{"-y", "2027", "-f", "txt"}, "Diary 2027.txt"},
+      {{"-y", "1900", "--no-title"}, "1900.mwv"},
+      {{"-y", "2030", "-t", "Plan"}, "Plan 2030.mwv"},
+  };
+  for (const Case& c : cases) {
+    const Finished finished = Run(c.arguments);
+    EXPECT_EQ(finished.exitCode, 0) << finished.err;
+    EXPECT_TRUE(fs::is_regular_file(folder_ / c.file)) << c.file;
+  }
+  EXPECT_EQ(Entries().size(), cases.size());
+
+  fs::remove_all(folder_);
+  fs::create_directory(folder_);
+  ASSERT_EQ(Run({}).exitCode, 0);
+  const int year = DefaultPlannerYear(SystemToday().Today());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"Diary " + std::to_string(year) + ".mwv"});
+}
+
+TEST_F(CliProcess, AnExistingFileIsReplaced) {
+  WriteFile(folder_ / "plan.txt", std::string(20000, 'x'));
+  ASSERT_EQ(Run({"-y", "2005", "--separator", "/", "-o", "plan.txt"}).exitCode, 0);
+  PlannerChoices choices;
+  choices.edYear = 2005;
+  choices.format = OutputFormat::TextOutline;
+  EXPECT_EQ(ReadFile(folder_ / "plan.txt"), CoreBytes(choices, "/"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.txt"});
+}
+
+// Bad values are refused before anything is written.
+TEST_F(CliProcess, BadValuesExit2NamingTheOption) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* named;
+  };
+  const std::vector<Case> cases{
+      {{"-y", "1752"}, "--year"},
+      {{"-y", "2200"}, "--year"},
+      {{"-y", "20x5"}, "--year"},
+      {{"-y"}, "--year"},
+      {{"-f", "doc"}, "--format"},
+      {{"--weekday", "long"}, "--weekday"},
+      {{"--layout", "DMY"}, "--layout"},
+      {{"--day-format", "3"}, "--day-format"},
+      {{"--month-format", "full"}, "--month-format"},
+      {{"--year-format", "four"}, "--year-format"},
+      {{"--heading", "12"}, "--heading"},
+      {{"--heading", "-1"}, "--heading"},
+      {{"--highlight", "monday"}, "--highlight"},
+      {{"--colour", "00FFF"}, "--colour"},
+      {{"--colour", "00FFGG"}, "--colour"},
+      {{"--separator", "ab"}, "--separator"},
+      {{"--separator", "\t"}, "--separator"},
+      {{"-t", ""}, "--title"},
+      {{"-t", "Plan\tA"}, "--title"},
+      {{"-t", std::string(251, 'x')}, "--title"},
+      {{"-t", "Plan", "--no-title"}, "--no-title"},
+      {{"-o", ""}, "--output"},
+      {{"--unknown"}, "--unknown"},
+      {{"extra"}, "extra"},
+  };
+  for (const Case& c : cases) {
+    const Finished finished = Run(c.arguments);
+    const std::string shown = ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(finished.exitCode, 2) << shown;
+    EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << shown << ": " << finished.err;
+    EXPECT_NE(finished.err.find(c.named), std::string::npos) << shown << ": " << finished.err;
+    EXPECT_NE(finished.err.find("--help"), std::string::npos) << shown << ": " << finished.err;
+    EXPECT_EQ(finished.out, "") << shown;
+  }
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(CliProcess, ALongTitleFitsATextOutlineButNotAModel) {
+  const std::string title(251, 'x');  // with " 2005" one byte over a model file's limit
+  EXPECT_EQ(Run({"-y", "2005", "-t", title, "-o", "long.mwv"}).exitCode, 2);
+  EXPECT_EQ(Run({"-y", "2005", "-t", title, "-o", "long.txt"}).exitCode, 0);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"long.txt"});
+}
+
+TEST_F(CliProcess, AnUnwritableTargetExits1AndLeavesNothingBehind) {
+  WriteFile(folder_ / "afile", "earlier");
+  fs::create_directories(folder_ / "adir" / "inside");
+  struct Case {
+    const char* name;
+    std::string output;
+  };
+  const std::vector<Case> cases{
+      {"folder missing", "missing/plan.mwv"},
+      {"folder is a file", "afile/plan.mwv"},
+      {"target is a folder", "adir"},
+  };
+  for (const Case& c : cases) {
+    const Finished finished = Run({"-o", c.output});
+    EXPECT_EQ(finished.exitCode, 1) << c.name;
+    EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << c.name << ": " << finished.err;
+    EXPECT_NE(finished.err.find(c.output), std::string::npos) << c.name << ": " << finished.err;
+    EXPECT_EQ(finished.out, "") << c.name;
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"adir", "afile"}));
+  EXPECT_EQ(ReadFile(folder_ / "afile"), "earlier");
+  EXPECT_TRUE(fs::is_directory(folder_ / "adir" / "inside"));
+}
+
+TEST_F(CliProcess, AWriteThatFailsMidwayKeepsTheEarlierFile) {
+  WriteFile(folder_ / "plan.mwv", "earlier");
+  const Finished finished = Run({"-y", "2005", "-o", "plan.mwv"}, {rlim_t{1024}, ""});
+  EXPECT_EQ(finished.exitCode, 1);
+  EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
+  EXPECT_NE(finished.err.find("plan.mwv"), std::string::npos) << finished.err;
+  EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.mwv"});
+}
+
+}  // namespace
+}  // namespace mwv
