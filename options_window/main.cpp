@@ -1,0 +1,28 @@
+#include <QApplication>
+
+#include "date_separator.h"
+#include "default_year.h"
+#include "file_output.h"
+#include "mwv_cal_gen.h"
+#include "qt_desktop.h"
+#include "qt_planner_dialogs.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+
+  mwv::SystemToday today;
+  mwv::LocaleDateSeparator separator;
+  QtPlannerDialogs dialogs;
+  mwv::PosixFileSystem files;
+  QtColourDialog colourDialog;
+  QtBeeper beeper;
+  QtSystemColours systemColours;
+
+  TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours});
+  dialogs.SetParent(&window);
+  colourDialog.SetParent(&window);
+  window.show();
+  // Take the keyboard focus as a new main window does, also with no window manager.
+  window.activateWindow();
+  return QApplication::exec();
+}

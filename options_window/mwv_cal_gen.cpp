@@ -1,0 +1,374 @@
+#include "mwv_cal_gen.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
+
+#include "choice_list.h"
+#include "click_label.h"
+#include "dependent_lists.h"
+#include "dialog_keys.h"
+#include "tick_box.h"
+#include "top_line_bevel.h"
+#include "window_fonts.h"
+#include "year_spin_edit.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kAquaColour(0, 255, 255);
+const QColor kBlack(0, 0, 0);
+
+QStringList ToQStrings(const std::vector<std::string>& texts) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& text : texts) list << QString::fromStdString(text);
+  return list;
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+void SetBackground(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette colours = widget.palette();
+  colours.setColor(role, colour);
+  widget.setPalette(colours);
+}
+
+// Drawn on the button face, as check boxes and radio buttons are over the picture.
+void FillWithButtonFace(QWidget& widget, const QColor& buttonFace) {
+  widget.setAutoFillBackground(true);
+  SetBackground(widget, QPalette::Window, buttonFace);
+}
+
+QLabel* AcceleratorLabel(QWidget* parent, const char* name, const QString& caption, QRect place, QWidget* buddy) {
+  auto* label = Place(new QLabel(caption, parent), name, place.x(), place.y(), place.width(), place.height());
+  label->setFont(WindowFont(FontFace::TrebuchetMs, 16, true));
+  label->setAlignment(Qt::AlignCenter);
+  SetBackground(*label, QPalette::WindowText, kBlack);
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+mwv::Rgb ToRgb(const QColor& colour) {
+  const QColor rgb = colour.toRgb();
+  return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+          static_cast<std::uint8_t>(rgb.blue())};
+}
+
+TCalendarGen::TCalendarGen(WindowPorts ports, QWidget* parent)
+    : QWidget(parent), ports_(ports), formatter_(ports.separator) {
+  Q_INIT_RESOURCE(artwork);
+  setObjectName(QStringLiteral("CalendarGen"));
+  setWindowTitle(QStringLiteral("Mindweave year planner"));
+  setFixedSize(386, 187);
+  setFont(WindowFont(FontFace::MsSansSerif, 11));
+  SetBackground(*this, QPalette::Window, ports_.systemColours.ButtonFace());
+  QIcon icon;
+  for (const char* file : {":/artwork/icon16.png", ":/artwork/icon32.png", ":/artwork/icon256.png"}) {
+    icon.addFile(QString::fromLatin1(file));
+  }
+  setWindowIcon(icon);
+
+  CreateOptionsPanel();
+  BindEvents();
+}
+
+TCalendarGen::~TCalendarGen() = default;
+
+void TCalendarGen::CreateOptionsPanel() {
+  const QColor buttonFace = ports_.systemColours.ButtonFace();
+  const QFont boldFont = WindowFont(FontFace::MsSansSerif, 11, true);
+
+  pnlDialog = Place(new QFrame(this), "pnlDialog", 0, 0, 386, 187);
+  pnlDialog->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  pnlDialog->setLineWidth(1);
+
+  // Lies beneath every other control of the panel.
+  BackGround = Place(new ClickLabel(pnlDialog), "BackGround", 1, 1, 384, 185);
+  BackGround->setPixmap(QPixmap(QStringLiteral(":/artwork/background.jpg")));
+  BackGround->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  BackGround->setToolTip(QStringLiteral("Click here to find out more about Mindweave"));
+
+  cboTitle = Place(new ChoiceList(pnlDialog), "cboTitle", 53, 4, 112, 21);
+  cboTitle->setEditable(true);
+  cboTitle->setInsertPolicy(QComboBox::NoInsert);
+  cboTitle->AddItems({QStringLiteral("< >"), QStringLiteral("Diary"), QStringLiteral("Calendar"),
+                      QStringLiteral("Year planner")});
+  cboTitle->setEditText(QStringLiteral("Diary"));
+  cboTitle->setFont(boldFont);
+  cboTitle->setToolTip(QStringLiteral("Choose a title (top entry) and name for the diary"));
+
+  edYear = Place(new YearSpinEdit(mwv::kFirstYear, mwv::kLastYear, ports_.beeper, pnlDialog), "edYear", 167, 4, 57, 22);
+  edYear->SetValue(2004);
+  edYear->setFont(boldFont);
+  edYear->setToolTip(QStringLiteral("The year"));
+
+  cboCaption = Place(new ChoiceList(pnlDialog), "cboCaption", 301, 4, 83, 21);
+  cboCaption->AddItems({"8", "08", "Aug", "August", "2005-8", "2005-08", "2005 Aug", "2005 August", "8-2005",
+                        "08-2005", "Aug 2005", "August 2005"});
+  cboCaption->setToolTip(QStringLiteral("The month heading format"));
+
+  cboDays = Place(new ChoiceList(pnlDialog), "cboDays", 54, 30, 170, 21);
+  cboDays->AddItems({"< >", "Sat ..[date]..", "Saturday ..[date]..", "..[date].. Sat", "..[date].. Saturday"});
+  cboDays->setToolTip(QStringLiteral("Day and Date positions"));
+
+  cbxComma = Place(new TickBox(QStringLiteral("&Comma separates day"), pnlDialog), "cbxComma", 228, 33, 153, 17);
+  cbxComma->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
+  FillWithButtonFace(*cbxComma, buttonFace);
+  cbxComma->setToolTip(QStringLiteral("Use a comma to separate the dayname from the date"));
+
+  cboStyle = Place(new ChoiceList(pnlDialog), "cboStyle", 53, 56, 172, 21);
+  cboStyle->AddItems({"[Day]", "[Day]-[Month]-[Year]", "[Month]-[Day]-[Year]", "[Year]-[Month]-[Day]"});
+  cboStyle->setToolTip(QStringLiteral("Date layout [optional bits]"));
+
+  cboHilite = Place(new ChoiceList(pnlDialog), "cboHilite", 101, 80, 82, 21);
+  cboHilite->AddItems({"< >", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Sat+Sun"});
+  cboHilite->setToolTip(QStringLiteral("Start-of-week day"));
+
+  btnColour = Place(new QPushButton(pnlDialog), "btnColour", 191, 81, 35, 20);
+  btnColour->setIcon(QIcon(QStringLiteral(":/artwork/colour_button.bmp")));
+  btnColour->setIconSize(QSize(24, 16));
+  btnColour->setToolTip(QStringLiteral("Background highlight for start-of-week"));
+
+  cboYear = Place(new ChoiceList(pnlDialog), "cboYear", 228, 79, 53, 21);
+  cboYear->AddItems({"< >", "04", "2004"});
+  cboYear->setToolTip(QStringLiteral("Year format within Date"));
+
+  cboMonth = Place(new ChoiceList(pnlDialog), "cboMonth", 282, 79, 52, 21);
+  cboMonth->AddItems({"< >", "8", "08", "Aug", "August"});
+  cboMonth->setToolTip(QStringLiteral("Month format within Date"));
+
+  cboDay = Place(new ChoiceList(pnlDialog), "cboDay", 335, 79, 49, 21);
+  cboDay->AddItems({"< >", "6", "06"});
+  cboDay->setToolTip(QStringLiteral("Day format within Date"));
+
+  edSample = Place(new QLabel(pnlDialog), "edSample", 56, 108, 281, 23);
+  edSample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  edSample->setLineWidth(2);
+  edSample->setAlignment(Qt::AlignCenter);
+  edSample->setFont(WindowFont(FontFace::MsSansSerif, 13));
+  edSample->setAutoFillBackground(true);
+  SetBackground(*edSample, QPalette::WindowText, kBlack);
+  SetBackground(*edSample, QPalette::Window, kWhite);
+  edSample->setToolTip(QStringLiteral("Entry preview"));
+
+  rdoMind = Place(new QRadioButton(QStringLiteral("&Mindweave model"), pnlDialog), "rdoMind", 80, 134, 113, 17);
+  rdoMind->setChecked(true);
+  FillWithButtonFace(*rdoMind, buttonFace);
+  rdoMind->setToolTip(QStringLiteral("Write the diary as a Mindweave model"));
+
+  rdoText = Place(new QRadioButton(QStringLiteral("Tabbed Te&xt Outline"), pnlDialog), "rdoText", 192, 134, 120, 17);
+  FillWithButtonFace(*rdoText, buttonFace);
+  rdoText->setToolTip(QStringLiteral("Write the diary as a tabbed text outline"));
+
+  btnGenerate = Place(new QPushButton(QStringLiteral("&Generate"), pnlDialog), "btnGenerate", 80, 155, 82, 25);
+  btnGenerate->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  btnGenerate->setToolTip(QStringLiteral("Create the .mwv or .txt file"));
+
+  btnCancel = Place(new QPushButton(QStringLiteral("C&lose"), pnlDialog), "btnCancel", 230, 155, 82, 25);
+  btnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  btnCancel->setToolTip(QStringLiteral("Click here to stop, cease, desist and get the heck out of here!"));
+
+  Bevel1 = Place(new TopLineBevel(pnlDialog), "Bevel1", 0, 28, 394, 5);
+  Bevel2 = Place(new TopLineBevel(pnlDialog), "Bevel2", -1, 103, 394, 5);
+
+  Image1 = new QLabel(pnlDialog);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  const QPixmap triangle(QStringLiteral(":/artwork/triangle.gif"));
+  Image1->setPixmap(triangle);
+  Image1->setGeometry(182, 83, triangle.isNull() ? 8 : triangle.width(), triangle.isNull() ? 15 : triangle.height());
+
+  AcceleratorLabel(pnlDialog, "Label2", QStringLiteral("&Title"), {7, 4, 34, 22}, cboTitle);
+  AcceleratorLabel(pnlDialog, "Label3", QStringLiteral("&Headings"), {230, 4, 68, 22}, cboCaption);
+  AcceleratorLabel(pnlDialog, "Label5", QStringLiteral("&Day"), {7, 30, 27, 22}, cboDays);
+  AcceleratorLabel(pnlDialog, "Label1", QStringLiteral("&Order"), {7, 56, 43, 22}, cboStyle);
+  AcceleratorLabel(pnlDialog, "Label6", QStringLiteral("&Year"), {228, 58, 35, 22}, cboYear);
+  AcceleratorLabel(pnlDialog, "Label4", QStringLiteral("&Month"), {281, 58, 46, 22}, cboMonth);
+  AcceleratorLabel(pnlDialog, "Label13", QStringLiteral("Da&y"), {335, 58, 27, 22}, cboDay);
+  AcceleratorLabel(pnlDialog, "Label10", QStringLiteral("&Colour days"), {7, 80, 88, 22}, cboHilite);
+  auto* label14 = Place(new QLabel(QStringLiteral("Format for date elements"), pnlDialog), "Label14", 241, 51, 116, 13);
+  label14->setFont(font());
+  // Sized to its text, as the toolkit's labels are: the fallback font is a
+  // little wider than the one the box was measured for.
+  label14->resize(std::max(label14->width(), label14->sizeHint().width()), label14->height());
+
+  // Labels, pictures and lines take no focus; the preview is no tab stop either.
+  edSample->setFocusPolicy(Qt::NoFocus);
+  QWidget* const tabOrder[] = {cboTitle, edYear,  cboCaption, cboDays, cbxComma, cboStyle,    cboHilite, btnColour,
+                               cboYear,  cboMonth, cboDay,    rdoMind, rdoText,  btnGenerate, btnCancel};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TCalendarGen::BindEvents() {
+  const auto refresh = [this] { Guarded([this] { edChange(); }); };
+  for (ChoiceList* list : {cboYear, cboStyle, cboMonth, cboDay, cboDays, cboCaption, cboHilite}) {
+    connect(list, &ChoiceList::changed, this, refresh);
+  }
+  connect(edYear, &YearSpinEdit::changed, this, refresh);
+  connect(cbxComma, &TickBox::clickEvent, this, refresh);
+  connect(edYear, &YearSpinEdit::keyUp, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+    Guarded([&] { edYearKeyUp(key, modifiers); });
+  });
+  // A radio button raises its click when it becomes the selected one.
+  for (QRadioButton* radio : {rdoMind, rdoText}) {
+    connect(radio, &QRadioButton::toggled, this, [this](bool selected) {
+      if (selected) Guarded([this] { rdoMwvTextClick(); });
+    });
+  }
+  connect(btnColour, &QPushButton::clicked, this, [this] { Guarded([this] { btnColourClick(); }); });
+  connect(btnGenerate, &QPushButton::clicked, this, [this] { Guarded([this] { btnGenerateClick(); }); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { Guarded([this] { btnCancelClick(); }); });
+
+  dialogKeys_ = new DialogKeys(
+      *this,
+      [this](int key, Qt::KeyboardModifiers modifiers) { Guarded([&] { FormKeyUp(key, modifiers); }); }, this);
+  dialogKeys_->SetButtons(*pnlDialog, *btnGenerate, *btnCancel);
+  dialogKeys_->SetTakesOwnKeys([this](const QWidget* widget) { return widget == edYear; });
+}
+
+void TCalendarGen::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ports_.dialogs.ShowError(error.what());
+  } catch (...) {
+    ports_.dialogs.ShowError("An unexpected error occurred.");
+  }
+}
+
+void TCalendarGen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+  Guarded([this] { FormShow(); });
+}
+
+bool TCalendarGen::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    Guarded([this] { FormActivate(); });
+  }
+  return QWidget::event(event);
+}
+
+mwv::PlannerChoices TCalendarGen::ReadChoices() const {
+  mwv::PlannerChoices choices;
+  choices.edYear = edYear->Value();
+  choices.cboTitle = cboTitle->Position();
+  choices.cboTitleText = cboTitle->currentText().toStdString();
+  choices.cboDays = cboDays->Position();
+  choices.cbxCommaEnabled = cbxComma->isEnabledTo(pnlDialog);
+  choices.cbxCommaTicked = cbxComma->isChecked();
+  choices.cboStyle = cboStyle->Position();
+  choices.cboDay = cboDay->Position();
+  choices.cboMonth = cboMonth->Position();
+  choices.cboYear = cboYear->Position();
+  choices.cboCaption = cboCaption->Position();
+  choices.cboHilite = cboHilite->Position();
+  choices.cboHiliteColour = ToRgb(cboHilite->BackgroundColour());
+  choices.format = rdoMind->isChecked() ? mwv::OutputFormat::MindweaveModel : mwv::OutputFormat::TextOutline;
+  return choices;
+}
+
+void TCalendarGen::FormShow() {
+  edYear->SetValue(mwv::DefaultPlannerYear(ports_.today.Today()));
+  cboDays->SetPosition(2);
+  cboYear->SetPosition(2);
+  cboStyle->SetPosition(1);
+  cboDay->SetPosition(1);
+  cboMonth->SetPosition(1);
+  cboCaption->SetPosition(3);
+  cboTitle->SetPosition(1);
+  cboTitle->setFocus();
+  cbxComma->setEnabled(true);
+  cbxComma->setChecked(false);
+  cboHilite->SetPosition(1);
+  cboHilite->SetBackgroundColour(kAquaColour);
+  // The output format stays as the user left it.
+  edChange();
+}
+
+void TCalendarGen::FormActivate() {
+  cboStyle->ReplaceItems(ToQStrings(DateLayoutItems(ports_.separator.DateSeparator())));
+  edChange();
+}
+
+void TCalendarGen::edChange() {
+  // The lists are rebuilt first; the colour button and the preview are set
+  // even when that fails, and the failure is reported afterwards.
+  std::exception_ptr failure;
+  try {
+    const int year = edYear->Value();
+    formatter_.BuildDayEntry(ReadChoices(), year, 8, 6);
+
+    const int placement = cboDays->Position();
+    cboDays->clear();
+    cbxComma->setEnabled(placement > 0);
+    const bool comma = cbxComma->isChecked();
+    cboDays->AddItems(ToQStrings(WeekdayPlacementItems(formatter_.LastWeekdayName(), comma)));
+    cboDays->SetPosition(placement);
+
+    cboYear->ReplaceItems(ToQStrings(YearFormatItems(year)));
+    cboCaption->ReplaceItems(ToQStrings(HeadingItems(year, cboYear->Position())));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+
+  btnColour->setEnabled(cboHilite->Position() > 0 && rdoMind->isChecked());
+  QColor sample = kWhite;
+  if (rdoMind->isChecked() && mwv::IsHighlightDay(cboHilite->Position(), formatter_.LastWeekday())) {
+    sample = cboHilite->BackgroundColour();
+  }
+  SetBackground(*edSample, QPalette::Window, sample);
+  const int year = edYear->Value();
+  edSample->setText(QString::fromStdString(formatter_.BuildDayEntry(ReadChoices(), year, 8, 6)));
+
+  if (failure) std::rethrow_exception(failure);
+}
+
+void TCalendarGen::rdoMwvTextClick() {
+  cboHilite->setEnabled(rdoMind->isChecked());
+  // Deliberately looser than the refresh's test: "< >" counts here.
+  btnColour->setEnabled(cboHilite->Position() >= 0 && rdoMind->isChecked());
+}
+
+void TCalendarGen::btnColourClick() {
+  if (rdoText->isChecked() || cboHilite->Position() == 0) return;
+  if (customColours_.empty()) customColours_.push_back(ports_.systemColours.ButtonFace());
+  if (const std::optional<QColor> picked = ports_.colourDialog.Pick(cboHilite->BackgroundColour(), customColours_)) {
+    cboHilite->SetBackgroundColour(*picked);
+    edChange();
+  }
+}
+
+void TCalendarGen::btnCancelClick() { close(); }
+
+void TCalendarGen::btnGenerateClick() {
+  mwv::GenerateCommand command(ports_.dialogs, ports_.files, formatter_);
+  command.Run(ReadChoices());
+}
+
+void TCalendarGen::edYearKeyUp(int key, Qt::KeyboardModifiers /*modifiers*/) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    btnGenerateClick();
+  } else if (key == Qt::Key_Escape) {
+    btnCancelClick();
+  }
+}
+
+void TCalendarGen::FormKeyUp(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}

@@ -1,0 +1,104 @@
+#pragma once
+// The window holds every choice in its controls and reads them into a fresh
+// PlannerChoices whenever a handler needs them; the core (entry_text,
+// planner_output) formats the entries, writes the file and speaks through ports.
+
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "day_entry.h"
+#include "default_year.h"
+#include "desktop_ports.h"
+#include "file_output.h"
+#include "generate_command.h"
+#include "planner_choices.h"
+
+class ChoiceList;
+class ClickLabel;
+class DialogKeys;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TickBox;
+class TopLineBevel;
+class YearSpinEdit;
+
+// What the window takes from the platform.
+struct WindowPorts {
+  mwv::TodaySource& today;
+  mwv::DateSeparatorSource& separator;
+  mwv::PlannerDialogs& dialogs;
+  mwv::FileSystem& files;
+  ColourDialog& colourDialog;
+  Beeper& beeper;
+  SystemColours& systemColours;
+};
+
+// The options window "CalendarGen".
+class TCalendarGen : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TCalendarGen(WindowPorts ports, QWidget* parent = nullptr);
+  ~TCalendarGen() override;
+
+  // The current choices, read from the controls.
+  mwv::PlannerChoices ReadChoices() const;
+
+  // Event handlers, named after the events they serve.
+  void FormShow();
+  void FormActivate();
+  void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void edChange();
+  void rdoMwvTextClick();
+  void btnColourClick();
+  void btnCancelClick();
+  void btnGenerateClick();
+  void edYearKeyUp(int key, Qt::KeyboardModifiers modifiers);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void CreateOptionsPanel();
+  void BindEvents();
+  // Runs a handler; an exception escaping it is shown in an error box and
+  // the window stays usable.
+  void Guarded(const std::function<void()>& handler);
+  void RefreshPreview();
+
+  WindowPorts ports_;
+  mwv::DayEntryFormatter formatter_;
+  std::vector<QColor> customColours_;
+  bool activated_ = false;
+  DialogKeys* dialogKeys_ = nullptr;
+
+  QFrame* pnlDialog = nullptr;
+  ClickLabel* BackGround = nullptr;
+  ChoiceList* cboTitle = nullptr;
+  YearSpinEdit* edYear = nullptr;
+  ChoiceList* cboCaption = nullptr;
+  ChoiceList* cboDays = nullptr;
+  TickBox* cbxComma = nullptr;
+  ChoiceList* cboStyle = nullptr;
+  ChoiceList* cboHilite = nullptr;
+  QPushButton* btnColour = nullptr;
+  ChoiceList* cboYear = nullptr;
+  ChoiceList* cboMonth = nullptr;
+  ChoiceList* cboDay = nullptr;
+  QLabel* edSample = nullptr;
+  QRadioButton* rdoMind = nullptr;
+  QRadioButton* rdoText = nullptr;
+  QPushButton* btnGenerate = nullptr;
+  QPushButton* btnCancel = nullptr;
+  TopLineBevel* Bevel1 = nullptr;
+  TopLineBevel* Bevel2 = nullptr;
+  QLabel* Image1 = nullptr;
+};
+
+// RGB of a colour as the core writes it.
+mwv::Rgb ToRgb(const QColor& colour);

@@ -1,0 +1,71 @@
+#include "qt_planner_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+QString NameFilterOf(const mwv::FileType& type) {
+  return QString::fromStdString(type.name) + QStringLiteral(" (") + QString::fromStdString(type.pattern) +
+         QStringLiteral(")");
+}
+
+QString MessageText(const std::string& text) {
+  QString message = QString::fromStdString(text);
+  message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return message;
+}
+
+namespace {
+
+QString Caption() { return QCoreApplication::applicationName(); }
+
+}  // namespace
+
+std::optional<std::string> QtPlannerDialogs::AskSaveFileName(const mwv::SaveDialogRequest& request) {
+  QFileDialog dialog(parent_, QString::fromStdString(request.title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const mwv::FileType& type : request.types) filters << NameFilterOf(type);
+  dialog.setNameFilters(filters);
+  if (request.selectedType >= 1 && request.selectedType <= filters.size()) {
+    dialog.selectNameFilter(filters.at(request.selectedType - 1));
+  }
+  dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+  dialog.setDirectory(QDir::current());
+  dialog.selectFile(QString::fromStdString(request.fileName));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  dialog.setSizeGripEnabled(request.enableSizing);
+  // The folder must exist for a save dialog anyway; a read-only file is
+  // refused here and the user is asked again.
+  while (dialog.exec() == QDialog::Accepted) {
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    const QFileInfo file(chosen.front());
+    if (request.pathMustExist && !file.absoluteDir().exists()) continue;
+    if (request.noReadOnlyReturn && file.exists() && !file.isWritable()) {
+      QMessageBox::warning(&dialog, dialog.windowTitle(),
+                           QStringLiteral("%1\nThis file is read-only. Choose another name.").arg(file.filePath()));
+      continue;
+    }
+    return QDir::toNativeSeparators(file.absoluteFilePath()).toStdString();
+  }
+  return std::nullopt;
+}
+
+bool QtPlannerDialogs::ConfirmReplace(const std::string& path) {
+  const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QString::fromStdString(path));
+  return QMessageBox::question(parent_, Caption(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+void QtPlannerDialogs::ShowMessage(const std::string& text) {
+  QMessageBox::information(parent_, Caption(), MessageText(text));
+}
+
+void QtPlannerDialogs::ShowError(const std::string& text) {
+  QMessageBox::critical(parent_, Caption(), MessageText(text));
+}
