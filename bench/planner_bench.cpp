@@ -1,0 +1,108 @@
+// Day entries against a strftime baseline, and a whole year into memory.
+// Compare ratios within one run, not absolute times.
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "date_separator.h"
+#include "day_entry.h"
+#include "outline_writer.h"
+#include "planner_choices.h"
+#include "record_buffer.h"
+#include "year_walk.h"
+
+namespace {
+
+using mwv::DayEntryFormatter;
+using mwv::PlannerChoices;
+
+// Default choices, 2005: "Saturday 6/8/2005" with the separator "/".
+PlannerChoices DefaultChoices() {
+  PlannerChoices choices;
+  choices.edYear = 2005;
+  return choices;
+}
+
+void BM_BuildDayEntry(benchmark::State& state) {
+  const mwv::FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  const PlannerChoices choices = DefaultChoices();
+  for (auto _ : state) {
+    std::string entry = formatter.BuildDayEntry(choices, 2005, 8, 6);
+    benchmark::DoNotOptimize(entry);
+  }
+}
+BENCHMARK(BM_BuildDayEntry);
+
+// The separator read from the locale for every entry, as the window does.
+void BM_BuildDayEntry_LocaleSeparator(benchmark::State& state) {
+  std::setlocale(LC_ALL, "");
+  const mwv::LocaleDateSeparator separator;
+  DayEntryFormatter formatter(separator);
+  const PlannerChoices choices = DefaultChoices();
+  for (auto _ : state) {
+    std::string entry = formatter.BuildDayEntry(choices, 2005, 8, 6);
+    benchmark::DoNotOptimize(entry);
+  }
+}
+BENCHMARK(BM_BuildDayEntry_LocaleSeparator);
+
+// The same text from the C library, given the weekday for free.
+void BM_StrftimeBaseline(benchmark::State& state) {
+  std::setlocale(LC_ALL, "C");
+  std::tm date{};
+  date.tm_year = 2005 - 1900;
+  date.tm_mon = 7;
+  date.tm_mday = 6;
+  date.tm_wday = 6;  // Saturday
+  // glibc's "-" flag drops the leading zero; held outside a literal because
+  // ISO C++ does not know the flag.
+  const std::string format = "%A %-d/%-m/%Y";
+  char text[64];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(date);
+    const std::size_t length = std::strftime(text, sizeof text, format.c_str(), &date);
+    std::string entry(text, length);
+    benchmark::DoNotOptimize(entry);
+  }
+  if (std::string(text, std::strftime(text, sizeof text, format.c_str(), &date)) != "Saturday 6/8/2005") {
+    state.SkipWithError("the baseline does not make the same text");
+  }
+}
+BENCHMARK(BM_StrftimeBaseline);
+
+class MemorySink final : public mwv::RecordSink {
+ public:
+  void Write(std::string_view record) override { bytes_.append(record); }
+  void Clear() { bytes_.clear(); }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+void YearToMemory(benchmark::State& state, mwv::OutputFormat format) {
+  const mwv::FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  PlannerChoices choices = DefaultChoices();
+  choices.format = format;
+  MemorySink sink;
+  for (auto _ : state) {
+    sink.Clear();
+    const std::unique_ptr<mwv::OutlineWriter> writer = mwv::MakeOutlineWriter(choices, sink);
+    mwv::WriteYear(choices, formatter, *writer);
+    benchmark::DoNotOptimize(sink.Bytes().data());
+  }
+  state.counters["bytes"] = static_cast<double>(sink.Bytes().size());
+}
+
+void BM_YearToMemory(benchmark::State& state) { YearToMemory(state, mwv::OutputFormat::MindweaveModel); }
+BENCHMARK(BM_YearToMemory);
+
+void BM_YearToMemory_TextOutline(benchmark::State& state) { YearToMemory(state, mwv::OutputFormat::TextOutline); }
+BENCHMARK(BM_YearToMemory_TextOutline);
+
+}  // namespace
