@@ -14,6 +14,7 @@
 
 #include "choice_list.h"
 #include "click_label.h"
+#include "compact_combo_style.h"
 #include "dependent_lists.h"
 #include "dialog_keys.h"
 #include "tick_box.h"
@@ -206,6 +207,10 @@ void TCalendarGen::CreateOptionsPanel() {
   // Sized to its text, as the toolkit's labels are: the fallback font is a
   // little wider than the one the box was measured for.
   label14->resize(std::max(label14->width(), label14->sizeHint().width()), label14->height());
+
+  comboStyle_ = new CompactComboStyle;
+  comboStyle_->setParent(this);
+  for (ChoiceList* list : findChildren<ChoiceList*>()) list->setStyle(comboStyle_);
 
   // Labels, pictures and lines take no focus; the preview is no tab stop either.
   edSample->setFocusPolicy(Qt::NoFocus);

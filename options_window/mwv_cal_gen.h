@@ -17,6 +17,7 @@
 
 class ChoiceList;
 class ClickLabel;
+class CompactComboStyle;
 class DialogKeys;
 class QFrame;
 class QLabel;
@@ -76,6 +77,7 @@ class TCalendarGen : public QWidget {
   std::vector<QColor> customColours_;
   bool activated_ = false;
   DialogKeys* dialogKeys_ = nullptr;
+  CompactComboStyle* comboStyle_ = nullptr;
 
   QFrame* pnlDialog = nullptr;
   ClickLabel* BackGround = nullptr;

@@ -1,0 +1,409 @@
+// The Qt adapters, each on its own: where Qt's default behaviour differs from
+// what the window relies on.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "choice_list.h"
+#include "click_label.h"
+#include "dialog_keys.h"
+#include "fakes.h"
+#include "tick_box.h"
+#include "year_spin_edit.h"
+
+namespace {
+
+// A shown, active top-level window for widgets that need the keyboard focus.
+class ActiveWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<QWidget>();
+    window_->setLayout(new QVBoxLayout);
+  }
+  template <typename Widget>
+  Widget* Add(Widget* widget) {
+    window_->layout()->addWidget(widget);
+    return widget;
+  }
+  void ShowWith(QWidget* focus) {
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    focus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+  }
+  std::unique_ptr<QWidget> window_;
+};
+
+// --- Lists ---
+
+class ChoiceListTest : public ActiveWindow {};
+
+TEST_F(ChoiceListTest, OnlyTheUsersPickRaisesTheChangeEvent) {
+  auto* list = Add(new ChoiceList);
+  list->AddItems({"a", "b", "c"});
+  QSignalSpy changes(list, &ChoiceList::changed);
+  list->SetPosition(1);
+  list->ReplaceItems({"x", "y", "z"});
+  EXPECT_EQ(changes.count(), 0) << "positions and items set in code";
+
+  ShowWith(list);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->Position(), 2);
+  EXPECT_EQ(changes.count(), 1) << "a pick with the keyboard";
+}
+
+TEST_F(ChoiceListTest, ClearingLeavesNoPositionAndAddingSelectsNothing) {
+  ChoiceList list;
+  list.AddItems({"a", "b"});
+  EXPECT_EQ(list.Position(), -1) << "Qt would select the first item";
+  list.SetPosition(1);
+  list.clear();
+  EXPECT_EQ(list.Position(), -1);
+  list.AddItems({"c", "d"});
+  EXPECT_EQ(list.Position(), -1);
+}
+
+TEST_F(ChoiceListTest, RebuildingKeepsThePositionsMeaning) {
+  ChoiceList list;
+  list.AddItems({"a", "b", "c"});
+  list.SetPosition(2);
+  list.ReplaceItems({"x", "y", "z"});
+  EXPECT_EQ(list.Position(), 2);
+  EXPECT_EQ(list.currentText(), "z");
+  list.SetPosition(-1);
+  list.ReplaceItems({"p", "q", "r"});
+  EXPECT_EQ(list.Position(), -1);
+}
+
+TEST_F(ChoiceListTest, KeepsItsBackgroundColour) {
+  ChoiceList list;
+  list.SetBackgroundColour(QColor(0, 255, 255));
+  EXPECT_EQ(list.BackgroundColour(), QColor(0, 255, 255));
+  EXPECT_EQ(list.palette().color(QPalette::Button), QColor(0, 255, 255)) << "drawn in it";
+}
+
+// --- Check box ---
+
+class TickBoxTest : public ActiveWindow {};
+
+TEST_F(TickBoxTest, ATickSetInCodeRaisesTheClickEventOnlyWhenItChanges) {
+  TickBox box("&Comma");
+  QSignalSpy clicks(&box, &TickBox::clickEvent);
+  box.setChecked(true);
+  EXPECT_EQ(clicks.count(), 1);
+  box.setChecked(true);
+  EXPECT_EQ(clicks.count(), 1) << "no change, no event";
+  box.setEnabled(false);
+  EXPECT_EQ(clicks.count(), 1) << "disabling raises nothing";
+  EXPECT_TRUE(box.isChecked()) << "a disabled box keeps its tick";
+}
+
+TEST_F(TickBoxTest, TheUsersClickRaisesItOnce) {
+  auto* box = Add(new TickBox("&Comma"));
+  ShowWith(box);
+  QSignalSpy clicks(box, &TickBox::clickEvent);
+  QTest::keyClick(box, Qt::Key_Space);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+// --- Year box ---
+
+struct ParseCase {
+  const char* name;
+  const char* text;
+  std::optional<int> value;
+};
+
+class ParseYearTextTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseYearTextTest, ReadsASignedWholeNumberOrNothing) {
+  EXPECT_EQ(ParseYearText(QString::fromLatin1(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseYearTextTest,
+    ::testing::Values(ParseCase{"Plain", "2025", 2025}, ParseCase{"PlusSign", "+2025", 2025},
+                      ParseCase{"MinusSign", "-12", -12}, ParseCase{"LeadingZeros", "0042", 42},
+                      ParseCase{"Empty", "", std::nullopt}, ParseCase{"LoneSign", "-", std::nullopt},
+                      ParseCase{"TwoSigns", "+-5", std::nullopt}, ParseCase{"DecimalPoint", "20.5", std::nullopt},
+                      ParseCase{"Blank", " 2025", std::nullopt}, ParseCase{"LargestInt", "2147483647", 2147483647},
+                      ParseCase{"SmallestInt", "-2147483648", -2147483647 - 1},
+                      ParseCase{"TooLarge", "2147483648", std::nullopt},
+                      ParseCase{"FarTooLarge", "99999999999999999999", std::nullopt}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+class YearSpinEditTest : public ActiveWindow {
+ protected:
+  void SetUp() override {
+    ActiveWindow::SetUp();
+    year_ = Add(new YearSpinEdit(1753, 2199, beeper_));
+    other_ = Add(new QLineEdit);
+    year_->SetValue(2004);
+    ShowWith(year_);
+    changes_ = std::make_unique<QSignalSpy>(year_, &YearSpinEdit::changed);
+  }
+  void Retype(const QString& text) {
+    year_->setFocus();
+    QTest::keyClick(year_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(year_, Qt::Key_Backspace);
+    QTest::keyClicks(year_, text);
+  }
+  void Leave() {
+    other_->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), other_);
+  }
+
+  FakeBeeper beeper_;
+  YearSpinEdit* year_ = nullptr;
+  QLineEdit* other_ = nullptr;
+  std::unique_ptr<QSignalSpy> changes_;
+};
+
+TEST_F(YearSpinEditTest, SettingInCodeClampsAndRaisesChangeOnlyWhenTheTextChanges) {
+  year_->SetValue(3000);
+  EXPECT_EQ(year_->Text(), "2199");
+  year_->SetValue(1700);
+  EXPECT_EQ(year_->Text(), "1753");
+  EXPECT_EQ(changes_->count(), 2);
+  year_->SetValue(1753);
+  EXPECT_EQ(changes_->count(), 2) << "the same text raises nothing";
+}
+
+TEST_F(YearSpinEditTest, TypingIsNotClampedUntilTheBoxIsLeft) {
+  Retype("3000");
+  EXPECT_EQ(year_->Value(), 3000) << "used as typed meanwhile";
+  Leave();
+  EXPECT_EQ(year_->Text(), "2199");
+
+  Retype("1700");
+  Leave();
+  EXPECT_EQ(year_->Text(), "1753");
+
+  Retype("2050");
+  Leave();
+  EXPECT_EQ(year_->Text(), "2050");
+}
+
+TEST_F(YearSpinEditTest, TextThatIsNoNumberStaysWhenLeftAndCountsAsTheMinimum) {
+  for (const QString& text : {QString(), QStringLiteral("-"), QStringLiteral("+")}) {
+    Retype(text);
+    Leave();
+    EXPECT_EQ(year_->Text(), text);
+    EXPECT_EQ(year_->Value(), 1753);
+  }
+}
+
+TEST_F(YearSpinEditTest, EveryTypedChangeRaisesTheChangeEvent) {
+  Retype("2025");
+  // Select all and Backspace empty the box (one change), then four digits.
+  EXPECT_EQ(changes_->count(), 5);
+}
+
+TEST_F(YearSpinEditTest, ArrowsStepByOneWithinTheRange) {
+  year_->SetValue(2199);
+  changes_->clear();
+  QTest::keyClick(year_, Qt::Key_Up);
+  EXPECT_EQ(year_->Text(), "2199");
+  EXPECT_EQ(changes_->count(), 0) << "stepping at the bound changes nothing";
+
+  QTest::keyClick(year_, Qt::Key_Down);
+  EXPECT_EQ(year_->Text(), "2198");
+  EXPECT_EQ(changes_->count(), 1);
+
+  Retype("3000");
+  QTest::keyClick(year_, Qt::Key_Up);
+  EXPECT_EQ(year_->Text(), "2199") << "a typed value out of range is clamped when stepped";
+
+  Retype("");
+  QTest::keyClick(year_, Qt::Key_Up);
+  EXPECT_EQ(year_->Text(), "1754") << "an empty box counts as the minimum";
+}
+
+TEST_F(YearSpinEditTest, RefusesOtherPrintableCharactersWithABeep) {
+  Retype("20");
+  changes_->clear();
+  for (const char* text : {"a", "Z", " ", "/", "*"}) QTest::keyClicks(year_, QString::fromLatin1(text));
+  EXPECT_EQ(year_->Text(), "20");
+  EXPECT_EQ(changes_->count(), 0);
+  EXPECT_EQ(beeper_.beeps, 5);
+
+  const QString decimal = year_->locale().decimalPoint();
+  QTest::keyClicks(year_, QStringLiteral("+-") + decimal + QStringLiteral("9"));
+  EXPECT_EQ(year_->Text(), QStringLiteral("20+-") + decimal + QStringLiteral("9"));
+  EXPECT_EQ(beeper_.beeps, 5) << "signs and the decimal separator are accepted";
+  EXPECT_EQ(year_->Value(), 1753);
+}
+
+TEST_F(YearSpinEditTest, PastedLettersAreRefused) {
+  Retype("2025");
+  QApplication::clipboard()->setText(QStringLiteral("x1"));
+  QTest::keyClick(year_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(year_->Text(), "2025");
+  QApplication::clipboard()->setText(QStringLiteral("7"));
+  QTest::keyClick(year_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(year_->Text(), "20257") << "pasted digits are taken";
+}
+
+// The window behind the box sees whether Enter and Esc come through.
+class KeyRecorder : public QWidget {
+ public:
+  std::vector<int> presses;
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { presses.push_back(event->key()); }
+};
+
+TEST(YearSpinEditKeys, TakesEnterAndEscItselfAndReportsTheirRelease) {
+  KeyRecorder window;
+  window.setLayout(new QVBoxLayout);
+  FakeBeeper beeper;
+  auto* year = new YearSpinEdit(1753, 2199, beeper);
+  window.layout()->addWidget(year);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  year->setFocus();
+  QSignalSpy keyUps(year, &YearSpinEdit::keyUp);
+
+  QTest::keyPress(year, Qt::Key_Return);
+  QTest::keyPress(year, Qt::Key_Escape);
+  EXPECT_TRUE(window.presses.empty()) << "neither reaches the window";
+  EXPECT_EQ(beeper.beeps, 1) << "Enter beeps, as in a one-line edit";
+  EXPECT_EQ(keyUps.count(), 0) << "nothing acts on the press";
+
+  QTest::keyRelease(year, Qt::Key_Return, Qt::ShiftModifier);
+  ASSERT_GE(keyUps.count(), 1);  // QTest then releases Shift as well
+  EXPECT_EQ(keyUps.at(0).at(0).toInt(), Qt::Key_Return);
+  EXPECT_EQ(keyUps.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+  EXPECT_TRUE(year->Text().isEmpty()) << "neither key goes into the text";
+}
+
+// --- Dialog keys ---
+
+class DialogKeysTest : public ActiveWindow {
+ protected:
+  void SetUp() override {
+    ActiveWindow::SetUp();
+    panel_ = Add(new QWidget);
+    panel_->setLayout(new QVBoxLayout);
+    list_ = new ChoiceList;
+    list_->AddItems({"a", "b"});
+    year_ = new YearSpinEdit(1753, 2199, beeper_);
+    other_ = new QPushButton("Other");
+    ok_ = new QPushButton("OK");
+    cancel_ = new QPushButton("Cancel");
+    for (QWidget* widget : std::initializer_list<QWidget*>{list_, year_, other_, ok_, cancel_}) {
+      panel_->layout()->addWidget(widget);
+    }
+    keys_ = new DialogKeys(
+        *window_, [this](int key, Qt::KeyboardModifiers) { log_.push_back("preview " + std::to_string(key)); },
+        window_.get());
+    keys_->SetButtons(*panel_, *ok_, *cancel_);
+    keys_->SetTakesOwnKeys([this](const QWidget* widget) { return widget == year_; });
+    for (auto* button : {ok_, cancel_, other_}) {
+      QObject::connect(button, &QPushButton::clicked, button,
+                       [this, button] { log_.push_back(button->text().toStdString()); });
+    }
+    QObject::connect(year_, &YearSpinEdit::keyUp, year_,
+                     [this](int key, Qt::KeyboardModifiers) { log_.push_back("control " + std::to_string(key)); });
+  }
+
+  FakeBeeper beeper_;
+  QWidget* panel_ = nullptr;
+  ChoiceList* list_ = nullptr;
+  YearSpinEdit* year_ = nullptr;
+  QPushButton* other_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  DialogKeys* keys_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+TEST_F(DialogKeysTest, EnterAndEscPressTheDefaultAndCancelButtonsOnThePress) {
+  ShowWith(list_);
+  QTest::keyPress(list_, Qt::Key_Return);
+  QTest::keyPress(list_, Qt::Key_Escape);
+  QTest::keyPress(list_, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(log_, (std::vector<std::string>{"OK", "Cancel", "OK"}));
+}
+
+TEST_F(DialogKeysTest, NothingActsWithAModifierHeld) {
+  ShowWith(list_);
+  for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+    QTest::keyPress(list_, Qt::Key_Return, modifier);
+    QTest::keyPress(list_, Qt::Key_Escape, modifier);
+  }
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(DialogKeysTest, AFocusedButtonAnswersEnterItself) {
+  ShowWith(other_);
+  QTest::keyPress(other_, Qt::Key_Return);
+  EXPECT_EQ(log_, (std::vector<std::string>{"Other"}));
+}
+
+TEST_F(DialogKeysTest, AControlThatTakesItsOwnKeysKeepsThem) {
+  ShowWith(year_);
+  QTest::keyPress(year_, Qt::Key_Return);
+  QTest::keyPress(year_, Qt::Key_Escape);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(DialogKeysTest, TheButtonsRestWhileThePanelIsHidden) {
+  ShowWith(list_);
+  panel_->hide();
+  QTest::keyPress(window_.get(), Qt::Key_Return);
+  QTest::keyPress(window_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(DialogKeysTest, TheWindowSeesEveryReleaseBeforeTheFocusedControl) {
+  ShowWith(year_);
+  QTest::keyRelease(year_, Qt::Key_Escape);
+  QTest::keyRelease(year_, Qt::Key_5);
+  EXPECT_EQ(log_, (std::vector<std::string>{"preview " + std::to_string(Qt::Key_Escape),
+                                            "control " + std::to_string(Qt::Key_Escape),
+                                            "preview " + std::to_string(Qt::Key_5),
+                                            "control " + std::to_string(Qt::Key_5)}));
+  log_.clear();
+  list_->setFocus();
+  QTest::keyRelease(list_, Qt::Key_A);
+  EXPECT_EQ(log_, (std::vector<std::string>{"preview " + std::to_string(Qt::Key_A)}))
+      << "once, though the release goes on up to the window";
+}
+
+// --- Clickable pictures ---
+
+TEST(ClickLabelTest, ClicksAndDoubleClicksAsTheOriginalToolkitCountsThem) {
+  ClickLabel label;
+  label.resize(50, 20);
+  label.show();
+  QSignalSpy clicks(&label, &ClickLabel::clicked);
+  QSignalSpy doubleClicks(&label, &ClickLabel::doubleClicked);
+
+  QTest::mouseClick(&label, Qt::LeftButton, {}, {10, 10});
+  EXPECT_EQ(clicks.count(), 1);
+
+  QTest::mousePress(&label, Qt::LeftButton, {}, {10, 10});
+  QTest::mouseRelease(&label, Qt::LeftButton, {}, {80, 10});
+  EXPECT_EQ(clicks.count(), 1) << "released outside: no click";
+
+  clicks.clear();
+  QTest::mouseClick(&label, Qt::LeftButton, {}, {10, 10});
+  QTest::mouseDClick(&label, Qt::LeftButton, {}, {10, 10});
+  EXPECT_EQ(doubleClicks.count(), 1);
+  EXPECT_EQ(clicks.count(), 1) << "the second press brings no click of its own";
+}
+
+}  // namespace

@@ -1,0 +1,663 @@
+// The options window driven as a user drives it: key presses and clicks on
+// the real widgets, dialogs answered by fakes, files checked byte by byte.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "choice_list.h"
+#include "fakes.h"
+#include "mwv_cal_gen.h"
+#include "tick_box.h"
+#include "year_spin_edit.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kAqua(0, 255, 255);
+const QColor kRed(255, 0, 0);
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void Show() {
+    window_ = std::make_unique<TCalendarGen>(WindowPorts{today_, separator_, dialogs_,
+                                                         fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
+                                                         colourDialog_, beeper_, systemColours_});
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  template <typename Widget>
+  Widget* Get(const char* name) const {
+    auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) ADD_FAILURE() << "no control " << name;
+    return widget;
+  }
+  ChoiceList* List(const char* name) const { return Get<ChoiceList>(name); }
+  YearSpinEdit* Year() const { return Get<YearSpinEdit>("edYear"); }
+  QLabel* Sample() const { return Get<QLabel>("edSample"); }
+  QString SampleText() const { return Sample()->text(); }
+  QColor SampleColour() const { return Sample()->palette().color(QPalette::Window); }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+
+  void FocusOn(QWidget* widget) {
+    widget->setFocus();
+    ASSERT_EQ(Focus(), widget);
+  }
+  static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyPress(Focus(), static_cast<Qt::Key>(key), modifiers);
+  }
+  static void Release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyRelease(Focus(), static_cast<Qt::Key>(key), modifiers);
+  }
+  static void Click(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
+  }
+  // Empties the year box and types the text, without leaving the box.
+  void TypeYear(const QString& text) {
+    FocusOn(Year());
+    Click(Qt::Key_A, Qt::ControlModifier);
+    Click(Qt::Key_Backspace);
+    QTest::keyClicks(Year(), text);
+  }
+  // Picks an item with the keyboard, as a user would.
+  void Pick(ChoiceList* list, int position) {
+    FocusOn(list);
+    for (int i = list->Position(); i > 0; --i) Click(Qt::Key_Up);
+    for (int i = 0; i < position; ++i) Click(Qt::Key_Down);
+    ASSERT_EQ(list->Position(), position);
+  }
+  // Alt and the underlined letter.
+  static void Accelerator(Qt::Key letter) {
+    Click(letter, Qt::AltModifier);
+    QTest::qWait(250);  // buttons answer a mnemonic with an animated click
+  }
+  static QStringList Items(const ChoiceList* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+  }
+
+  FakeToday today_;
+  SettableSeparator separator_;
+  FakeDialogs dialogs_;
+  mwv::PosixFileSystem files_;
+  FullDiskFileSystem fullDiskFiles_;
+  bool fullDisk_ = false;
+  FakeColourDialog colourDialog_;
+  FakeBeeper beeper_;
+  FakeSystemColours systemColours_;
+  QTemporaryDir folder_;
+  std::unique_ptr<TCalendarGen> window_;
+};
+
+// --- Defaults when shown ---
+
+struct TodayCase {
+  const char* name;
+  mwv::CivilDate today;
+  const char* year;
+};
+
+class DefaultYearTest : public WindowTest, public ::testing::WithParamInterface<TodayCase> {};
+
+TEST_P(DefaultYearTest, TheYearBoxFollowsTodaysDate) {
+  today_.date = GetParam().today;
+  Show();
+  EXPECT_EQ(Year()->Text(), GetParam().year);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, DefaultYearTest,
+                         ::testing::Values(TodayCase{"LastDayOfJune", {2025, 6, 30}, "2025"},
+                                           TodayCase{"FirstDayOfJuly", {2025, 7, 1}, "2026"},
+                                           TodayCase{"NewYear", {2026, 1, 1}, "2026"},
+                                           TodayCase{"JulyOfTheLastYear", {2199, 7, 1}, "2199"},
+                                           TodayCase{"BeyondTheLastYear", {2300, 3, 1}, "2199"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(WindowTest, ShowingSetsEveryDefault) {
+  Show();
+  EXPECT_EQ(window_->objectName(), "CalendarGen");
+  EXPECT_EQ(window_->windowTitle(), "Mindweave year planner");
+  EXPECT_EQ(window_->size(), QSize(386, 187));
+  EXPECT_EQ(Focus(), List("cboTitle"));
+  EXPECT_EQ(List("cboTitle")->currentText(), "Diary");
+  EXPECT_EQ(List("cboTitle")->Position(), 1);
+  EXPECT_EQ(List("cboDays")->Position(), 2);
+  EXPECT_EQ(List("cboYear")->Position(), 2);
+  EXPECT_EQ(List("cboStyle")->Position(), 1);
+  EXPECT_EQ(List("cboDay")->Position(), 1);
+  EXPECT_EQ(List("cboMonth")->Position(), 1);
+  EXPECT_EQ(List("cboCaption")->Position(), 3);
+  EXPECT_TRUE(Get<TickBox>("cbxComma")->isEnabled());
+  EXPECT_FALSE(Get<TickBox>("cbxComma")->isChecked());
+  EXPECT_EQ(List("cboHilite")->currentText(), "Monday");
+  EXPECT_EQ(List("cboHilite")->BackgroundColour(), kAqua);
+  EXPECT_TRUE(Get<QRadioButton>("rdoMind")->isChecked());
+  EXPECT_EQ(SampleText(), "Wednesday 6/8/2025");
+  EXPECT_EQ(SampleColour(), kWhite);
+}
+
+TEST_F(WindowTest, OutputFormatIsNotResetWhenShownAgain) {
+  Show();
+  Accelerator(Qt::Key_X);
+  ASSERT_TRUE(Get<QRadioButton>("rdoText")->isChecked());
+  Pick(List("cboDays"), 4);
+  window_->hide();
+  window_->show();
+  EXPECT_TRUE(Get<QRadioButton>("rdoText")->isChecked());
+  EXPECT_EQ(List("cboDays")->Position(), 2) << "the other defaults are set again";
+}
+
+// --- Controls as created ---
+
+struct PlaceCase {
+  const char* name;
+  QRect place;
+  const char* hint;
+};
+
+TEST_F(WindowTest, EveryControlHasItsPlaceAndHint) {
+  Show();
+  const PlaceCase cases[] = {
+      {"cboTitle", {53, 4, 112, 21}, "Choose a title (top entry) and name for the diary"},
+      {"edYear", {167, 4, 57, 22}, "The year"},
+      {"cboCaption", {301, 4, 83, 21}, "The month heading format"},
+      {"cboDays", {54, 30, 170, 21}, "Day and Date positions"},
+      {"cbxComma", {228, 33, 153, 17}, "Use a comma to separate the dayname from the date"},
+      {"cboStyle", {53, 56, 172, 21}, "Date layout [optional bits]"},
+      {"cboHilite", {101, 80, 82, 21}, "Start-of-week day"},
+      {"btnColour", {191, 81, 35, 20}, "Background highlight for start-of-week"},
+      {"cboYear", {228, 79, 53, 21}, "Year format within Date"},
+      {"cboMonth", {282, 79, 52, 21}, "Month format within Date"},
+      {"cboDay", {335, 79, 49, 21}, "Day format within Date"},
+      {"edSample", {56, 108, 281, 23}, "Entry preview"},
+      {"rdoMind", {80, 134, 113, 17}, "Write the diary as a Mindweave model"},
+      {"rdoText", {192, 134, 120, 17}, "Write the diary as a tabbed text outline"},
+      {"btnGenerate", {80, 155, 82, 25}, "Create the .mwv or .txt file"},
+      {"btnCancel", {230, 155, 82, 25}, "Click here to stop, cease, desist and get the heck out of here!"},
+      {"BackGround", {1, 1, 384, 185}, "Click here to find out more about Mindweave"},
+      {"Image1", {182, 83, 8, 15}, ""},
+      {"Bevel1", {0, 28, 394, 5}, ""},
+      {"Bevel2", {-1, 103, 394, 5}, ""},
+  };
+  for (const PlaceCase& expected : cases) {
+    const QWidget* control = Get<QWidget>(expected.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), expected.place) << expected.name;
+    EXPECT_EQ(control->toolTip(), expected.hint) << expected.name;
+  }
+}
+
+TEST_F(WindowTest, LabelsMoveTheFocusToTheirControls) {
+  Show();
+  const std::pair<const char*, const char*> buddies[] = {
+      {"Label2", "cboTitle"}, {"Label3", "cboCaption"}, {"Label5", "cboDays"}, {"Label1", "cboStyle"},
+      {"Label6", "cboYear"},  {"Label4", "cboMonth"},   {"Label13", "cboDay"}, {"Label10", "cboHilite"}};
+  for (const auto& [label, control] : buddies) {
+    EXPECT_EQ(Get<QLabel>(label)->buddy(), Get<QWidget>(control)) << label;
+  }
+  Accelerator(Qt::Key_O);
+  EXPECT_EQ(Focus(), List("cboStyle"));
+  Accelerator(Qt::Key_H);
+  EXPECT_EQ(Focus(), List("cboCaption"));
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInOrder) {
+  Show();
+  QStringList visited{Focus()->objectName()};
+  for (int i = 0; i < 14; ++i) {
+    Click(Qt::Key_Tab);
+    visited << Focus()->objectName();
+  }
+  EXPECT_EQ(visited, (QStringList{"cboTitle", "edYear", "cboCaption", "cboDays", "cbxComma", "cboStyle", "cboHilite",
+                                  "btnColour", "cboYear", "cboMonth", "cboDay", "rdoMind", "btnGenerate", "btnCancel",
+                                  "cboTitle"}));
+}
+
+// Every caption and every list item can be read whole.
+TEST_F(WindowTest, NoTextIsClipped) {
+  today_.date = {2025, 12, 1};  // the widest years are four digits like any other
+  Show();
+  for (const QLabel* label : window_->findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || label->objectName() == "edSample") continue;
+    const QString text = QString(label->text()).remove('&');
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width()) << label->objectName().toStdString();
+    EXPECT_LE(label->fontMetrics().height(), label->height()) << label->objectName().toStdString();
+  }
+  for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
+    if (button->text().isEmpty()) continue;
+    EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+  }
+  for (QRadioButton* radio : window_->findChildren<QRadioButton*>()) {
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    const QRect text = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    EXPECT_LE(radio->fontMetrics().horizontalAdvance(QString(radio->text()).remove('&')), text.width())
+        << radio->objectName().toStdString();
+  }
+  for (const ChoiceList* list : window_->findChildren<ChoiceList*>()) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    // The label is drawn one pixel in from each side of the field.
+    for (const QString& item : Items(list)) {
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(item), field.width() - 2)
+          << list->objectName().toStdString() << ": " << item.toStdString();
+    }
+  }
+}
+
+// --- The year box in the window ---
+
+TEST_F(WindowTest, ALeftYearBoxClampsANumberAndKeepsOtherText) {
+  Show();
+  TypeYear("3000");
+  EXPECT_TRUE(SampleText().endsWith(" 6/8/3000")) << "the preview follows the year as typed";
+  Click(Qt::Key_Tab);
+  EXPECT_EQ(Year()->Text(), "2199");
+  EXPECT_EQ(SampleText(), "Tuesday 6/8/2199");
+
+  TypeYear("1700");
+  Click(Qt::Key_Tab);
+  EXPECT_EQ(Year()->Text(), "1753");
+
+  TypeYear("");
+  Click(Qt::Key_Tab);
+  EXPECT_EQ(Year()->Text(), "");
+  EXPECT_EQ(window_->ReadChoices().edYear, 1753);
+  EXPECT_EQ(SampleText(), "Monday 6/8/1753");
+}
+
+TEST_F(WindowTest, UpAtTheLastYearChangesNothing) {
+  Show();
+  TypeYear("2199");
+  QSignalSpy changes(Year(), &YearSpinEdit::changed);
+  Click(Qt::Key_Up);
+  EXPECT_EQ(Year()->Text(), "2199");
+  EXPECT_EQ(changes.count(), 0);
+  Click(Qt::Key_Down);
+  EXPECT_EQ(SampleText(), "Monday 6/8/2198");
+}
+
+TEST_F(WindowTest, ALetterInTheYearBoxBeepsAndChangesNothing) {
+  Show();
+  TypeYear("2025");
+  const int beepsBefore = beeper_.beeps;
+  QTest::keyClicks(Year(), "k");
+  EXPECT_EQ(beeper_.beeps, beepsBefore + 1);
+  EXPECT_EQ(Year()->Text(), "2025");
+  EXPECT_EQ(SampleText(), "Wednesday 6/8/2025");
+}
+
+// --- Enter and Esc ---
+
+TEST_F(WindowTest, EnterInTheYearBoxGeneratesOnTheRelease) {
+  Show();
+  FocusOn(Year());
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(dialogs_.requests.empty());
+  Release(Qt::Key_Return);
+  EXPECT_EQ(dialogs_.requests.size(), 1u);
+}
+
+TEST_F(WindowTest, ShiftEnterReleasedInTheYearBoxStillGenerates) {
+  Show();
+  FocusOn(Year());
+  Press(Qt::Key_Return, Qt::ShiftModifier);
+  Release(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(dialogs_.requests.size(), 1u);
+}
+
+TEST_F(WindowTest, EscInTheYearBoxClosesOnTheRelease) {
+  Show();
+  FocusOn(Year());
+  Press(Qt::Key_Escape);
+  EXPECT_TRUE(window_->isVisible());
+  Release(Qt::Key_Escape);
+  EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(WindowTest, EnterInAListOrTheTitleBoxGeneratesOnThePress) {
+  Show();
+  for (const char* name : {"cboTitle", "cboDays", "cboHilite", "cboDay"}) {
+    FocusOn(List(name));
+    Press(Qt::Key_Return);
+    Release(Qt::Key_Return);
+  }
+  EXPECT_EQ(dialogs_.requests.size(), 4u);
+}
+
+TEST_F(WindowTest, ShiftEnterInAListDoesNothing) {
+  Show();
+  FocusOn(List("cboStyle"));
+  Press(Qt::Key_Return, Qt::ShiftModifier);
+  Release(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_TRUE(dialogs_.requests.empty());
+  EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(WindowTest, EscInAListClosesOnThePress) {
+  Show();
+  FocusOn(List("cboMonth"));
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(window_->isVisible());
+}
+
+// --- The comma box and the dependent lists ---
+
+TEST_F(WindowTest, TheCommaBoxIsEnabledOnlyWithAWeekdayName) {
+  Show();
+  auto* comma = Get<TickBox>("cbxComma");
+  FocusOn(comma);
+  Click(Qt::Key_Space);
+  ASSERT_TRUE(comma->isChecked());
+  EXPECT_EQ(SampleText(), "Wednesday, 6/8/2025");
+
+  Pick(List("cboDays"), 0);
+  EXPECT_FALSE(comma->isEnabled());
+  EXPECT_TRUE(comma->isChecked());
+  EXPECT_EQ(SampleText(), "6/8/2025");
+  EXPECT_EQ(Items(List("cboDays")).at(2), "Wednesday, (date)") << "the items show the tick while disabled";
+
+  Pick(List("cboDays"), 3);
+  EXPECT_TRUE(comma->isEnabled());
+  EXPECT_TRUE(comma->isChecked());
+  EXPECT_EQ(SampleText(), "6/8/2025, Wed");
+}
+
+struct ListCase {
+  const char* name;
+  const char* year;
+  int yearListPosition;
+  QStringList days;
+  QStringList years;
+  QStringList headings;
+};
+
+class DependentListsTest : public WindowTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(DependentListsTest, ItemsFollowTheYearAndKeepTheirPositions) {
+  const ListCase& expected = GetParam();
+  Show();
+  Pick(List("cboCaption"), 10);
+  Pick(List("cboYear"), expected.yearListPosition);
+  TypeYear(expected.year);
+  EXPECT_EQ(Items(List("cboDays")), expected.days);
+  EXPECT_EQ(Items(List("cboYear")), expected.years);
+  EXPECT_EQ(Items(List("cboCaption")), expected.headings);
+  EXPECT_EQ(List("cboDays")->Position(), 2);
+  EXPECT_EQ(List("cboYear")->Position(), expected.yearListPosition);
+  EXPECT_EQ(List("cboCaption")->Position(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, DependentListsTest,
+    ::testing::Values(
+        ListCase{"Year2025FourDigits", "2025", 2,
+                 {"< >", "Wed (date)", "Wednesday (date)", "(date) Wed", "(date) Wednesday"},
+                 {"< >", "25", "2025"},
+                 {"8", "08", "Aug", "August", "2025-8", "2025-08", "2025 Aug", "2025 August", "8-2025", "08-2025",
+                  "Aug 2025", "August 2025"}},
+        ListCase{"Year2025TwoDigits", "2025", 1,
+                 {"< >", "Wed (date)", "Wednesday (date)", "(date) Wed", "(date) Wednesday"},
+                 {"< >", "25", "2025"},
+                 {"8", "08", "Aug", "August", "25-8", "25-08", "25 Aug", "25 August", "8-25", "08-25", "Aug 25",
+                  "August 25"}},
+        ListCase{"Year2000NoYear", "2000", 0,
+                 {"< >", "Sun (date)", "Sunday (date)", "(date) Sun", "(date) Sunday"},
+                 {"< >", "00", "2000"},
+                 {"8", "08", "Aug", "August", "2000-8", "2000-08", "2000 Aug", "2000 August", "8-2000", "08-2000",
+                  "Aug 2000", "August 2000"}},
+        ListCase{"Year2000TwoDigits", "2000", 1,
+                 {"< >", "Sun (date)", "Sunday (date)", "(date) Sun", "(date) Sunday"},
+                 {"< >", "00", "2000"},
+                 {"8", "08", "Aug", "August", "00-8", "00-08", "00 Aug", "00 August", "8-00", "08-00", "Aug 00",
+                  "August 00"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(WindowTest, TheLayoutListShowsTheSeparatorOnceARun) {
+  separator_.separator = ".";
+  Show();
+  EXPECT_EQ(Items(List("cboStyle")),
+            (QStringList{"[Day]", "[Day].[Month].[Year]", "[Month].[Day].[Year]", "[Year].[Month].[Day]"}));
+  EXPECT_EQ(List("cboStyle")->Position(), 1);
+  EXPECT_EQ(SampleText(), "Wednesday 6.8.2025");
+
+  // Coming back to the window does not rebuild the list, though every entry
+  // uses the separator current at the time.
+  separator_.separator = "-";
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  EXPECT_EQ(Items(List("cboStyle")).at(1), "[Day].[Month].[Year]");
+  TypeYear("2026");
+  EXPECT_EQ(SampleText(), "Thursday 6-8-2026");
+}
+
+// --- Preview colour and the colour button ---
+
+struct ColourCase {
+  const char* name;
+  const char* year;
+  int highlight;
+  bool textOutline;
+  bool coloured;
+};
+
+class PreviewColourTest : public WindowTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(PreviewColourTest, ThePreviewTakesTheHighlightColourOnAHighlightedDay) {
+  const ColourCase& expected = GetParam();
+  Show();
+  if (expected.textOutline) Accelerator(Qt::Key_X);
+  if (!expected.textOutline) Pick(List("cboHilite"), expected.highlight);
+  TypeYear(expected.year);
+  EXPECT_EQ(SampleColour(), expected.coloured ? kAqua : kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewColourTest,
+                         ::testing::Values(ColourCase{"FridayIn2004", "2004", 5, false, true},
+                                           ColourCase{"WeekendIn2005", "2005", 8, false, true},
+                                           ColourCase{"WeekendIn2004", "2004", 8, false, false},
+                                           ColourCase{"MondayIn2025", "2025", 1, false, false},
+                                           ColourCase{"NoneOnAMonday", "2029", 0, false, false},
+                                           ColourCase{"MondayInTextOutline", "2029", 1, true, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(WindowTest, ChoosingTheTextOutlineRecoloursOnlyAtTheNextChange) {
+  today_.date = {2029, 1, 1};  // 6 August 2029 is a Monday
+  Show();
+  ASSERT_EQ(SampleColour(), kAqua);
+  Accelerator(Qt::Key_X);
+  ASSERT_TRUE(Get<QRadioButton>("rdoText")->isChecked());
+  EXPECT_EQ(SampleColour(), kAqua);
+  EXPECT_FALSE(List("cboHilite")->isEnabled());
+  EXPECT_FALSE(Get<QPushButton>("btnColour")->isEnabled());
+  Pick(List("cboDay"), 2);
+  EXPECT_EQ(SampleColour(), kWhite);
+}
+
+TEST_F(WindowTest, TheColourButtonHasTwoEnablingTests) {
+  Show();
+  auto* button = Get<QPushButton>("btnColour");
+  Pick(List("cboHilite"), 0);
+  EXPECT_FALSE(button->isEnabled()) << "the refresh wants a weekday";
+
+  QTest::mouseClick(Get<QRadioButton>("rdoText"), Qt::LeftButton);
+  QTest::mouseClick(Get<QRadioButton>("rdoMind"), Qt::LeftButton);
+  EXPECT_TRUE(button->isEnabled()) << "the radio buttons accept \"< >\"";
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(colourDialog_.runs, 0) << "with \"< >\" the button does nothing";
+
+  TypeYear("2026");
+  EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(WindowTest, TheColourDialogSetsTheHighlightAndKeepsCustomColours) {
+  today_.date = {2029, 1, 1};
+  Show();
+  auto* button = Get<QPushButton>("btnColour");
+  colourDialog_.answer = kRed;
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_EQ(colourDialog_.runs, 1);
+  EXPECT_EQ(colourDialog_.start, kAqua);
+  EXPECT_EQ(colourDialog_.customsOnOpening, (std::vector<QColor>{QColor(212, 208, 200)})) << "the button face first";
+  EXPECT_EQ(List("cboHilite")->BackgroundColour(), kRed);
+  EXPECT_EQ(SampleColour(), kRed);
+
+  colourDialog_.answer.reset();
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(colourDialog_.start, kRed);
+  EXPECT_EQ(colourDialog_.customsOnOpening, (std::vector<QColor>{QColor(212, 208, 200), kRed}))
+      << "the user's custom colours last for the run";
+  EXPECT_EQ(List("cboHilite")->BackgroundColour(), kRed) << "cancel changes nothing";
+  EXPECT_EQ(window_->ReadChoices().cboHiliteColour, (mwv::Rgb{255, 0, 0}));
+}
+
+// --- Generate, from key presses to bytes ---
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the core writes for these choices, to compare the window's file with.
+QByteArray CoreBytes(const mwv::PlannerChoices& choices, const QString& path) {
+  mwv::FixedDateSeparator slash("/");
+  mwv::DayEntryFormatter formatter(slash);
+  mwv::PosixFileSystem files;
+  EXPECT_EQ(mwv::WritePlannerFile(choices, formatter, files, path.toStdString()), std::nullopt);
+  return ReadAll(path);
+}
+
+TEST_F(WindowTest, GenerateWritesAModelFileFromKeyPresses) {
+  ASSERT_TRUE(folder_.isValid());
+  Show();
+  dialogs_.saveAnswers.push_back(folder_.filePath("plan.doc").toStdString());
+  TypeYear("2005");
+  Click(Qt::Key_Tab);
+  Click(Qt::Key_Return);
+
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  EXPECT_EQ(dialogs_.requests[0].fileName, "Diary 2005");
+  EXPECT_EQ(dialogs_.requests[0].selectedType, 2);
+  const QString written = folder_.filePath("plan.mwv");
+  EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{written.toStdString() + "\r\nhas been successfully written"}));
+  const QByteArray bytes = ReadAll(written);
+  EXPECT_EQ(bytes.size(), 7613);
+  EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("9F32000A4469617279203230303501")));
+
+  mwv::PlannerChoices defaults;
+  defaults.edYear = 2005;
+  EXPECT_EQ(bytes, CoreBytes(defaults, folder_.filePath("core.mwv")));
+}
+
+TEST_F(WindowTest, GenerateWritesATextOutlineFromKeyPresses) {
+  ASSERT_TRUE(folder_.isValid());
+  Show();
+  dialogs_.saveAnswers.push_back(folder_.filePath("plan").toStdString());
+  Pick(List("cboHilite"), 8);  // no effect on a text outline
+  Accelerator(Qt::Key_X);
+  TypeYear("2004");
+  Press(Qt::Key_Return);
+  Release(Qt::Key_Return);
+
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  EXPECT_EQ(dialogs_.requests[0].selectedType, 1);
+  const QByteArray bytes = ReadAll(folder_.filePath("plan.txt"));
+  EXPECT_EQ(bytes.size(), 7904);
+  EXPECT_TRUE(bytes.startsWith("Diary 2004\r\n\t2004 January\r\n\t\tThursday 1/1/2004\r\n"));
+
+  mwv::PlannerChoices choices;
+  choices.edYear = 2004;
+  choices.format = mwv::OutputFormat::TextOutline;
+  EXPECT_EQ(bytes, CoreBytes(choices, folder_.filePath("core.txt")));
+}
+
+TEST_F(WindowTest, ChoicesAreReadAtEveryGenerate) {
+  ASSERT_TRUE(folder_.isValid());
+  Show();
+  dialogs_.saveAnswers.push_back(folder_.filePath("a").toStdString());
+  dialogs_.saveAnswers.push_back(folder_.filePath("b").toStdString());
+  TypeYear("2005");
+  Click(Qt::Key_Tab);
+  Click(Qt::Key_Return);
+  Pick(List("cboTitle"), 0);
+  Pick(List("cboStyle"), 0);
+  Click(Qt::Key_Return);
+  ASSERT_EQ(dialogs_.requests.size(), 2u);
+  EXPECT_EQ(dialogs_.requests[1].fileName, "2005");
+  const QByteArray second = ReadAll(folder_.filePath("b.mwv"));
+  EXPECT_TRUE(second.startsWith(QByteArray::fromHex("9F32000432303035")));
+  EXPECT_TRUE(second.contains(QByteArray::fromHex("010A00") + "Saturday 1")) << "the [Day] layout's zero byte";
+}
+
+TEST_F(WindowTest, AYearTypedOutOfRangeIsRefusedInAMessageBox) {
+  Show();
+  TypeYear("1700");
+  Press(Qt::Key_Return);
+  Release(Qt::Key_Return);
+  EXPECT_TRUE(dialogs_.requests.empty()) << "nothing is asked";
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_NE(dialogs_.errors[0].find("1753"), std::string::npos);
+  EXPECT_NE(dialogs_.errors[0].find("2199"), std::string::npos);
+}
+
+TEST_F(WindowTest, AFailedWriteReachesAMessageBox) {
+  fullDisk_ = true;
+  Show();
+  dialogs_.saveAnswers.push_back("/tmp/full/plan");
+  Click(Qt::Key_Return);
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_NE(dialogs_.errors[0].find("/tmp/full/plan.mwv"), std::string::npos);
+  EXPECT_TRUE(dialogs_.messages.empty()) << "no success is claimed";
+}
+
+TEST_F(WindowTest, AMissingLayoutIsTheFirstCheck) {
+  Show();
+  // A list loses its position only when its items are cleared; the date-layout
+  // list is cleared at activation, so simulate an empty pick.
+  List("cboStyle")->SetPosition(-1);
+  List("cboMonth")->SetPosition(-1);
+  Click(Qt::Key_Return);
+  EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{"Set a calendar style first"}));
+}
+
+// --- Failures inside a handler ---
+
+TEST_F(WindowTest, AnExceptionInAHandlerIsShownAndTheWindowStaysUsable) {
+  Show();
+  separator_.fail = true;
+  TypeYear("2");
+  EXPECT_FALSE(dialogs_.errors.empty());
+  const std::size_t errors = dialogs_.errors.size();
+  EXPECT_NE(dialogs_.errors.back().find("regional settings"), std::string::npos);
+
+  separator_.fail = false;
+  QTest::keyClicks(Year(), "026");
+  EXPECT_EQ(SampleText(), "Thursday 6/8/2026");
+  EXPECT_EQ(dialogs_.errors.size(), errors);
+  EXPECT_TRUE(window_->isVisible());
+}
+
+}  // namespace
