@@ -1,6 +1,8 @@
 #include "mwv_cal_gen.h"
 
+#include <QDesktopServices>
 #include <QEvent>
+#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
@@ -10,10 +12,13 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QUrl>
 #include <algorithm>
+#include <tuple>
 
 #include "choice_list.h"
 #include "click_label.h"
+#include "click_memo.h"
 #include "compact_combo_style.h"
 #include "dependent_lists.h"
 #include "dialog_keys.h"
@@ -65,6 +70,8 @@ QLabel* AcceleratorLabel(QWidget* parent, const char* name, const QString& capti
 
 }  // namespace
 
+QString WebAddress() { return QStringLiteral(MWV_WEB_ADDRESS); }
+
 mwv::Rgb ToRgb(const QColor& colour) {
   const QColor rgb = colour.toRgb();
   return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
@@ -85,11 +92,96 @@ TCalendarGen::TCalendarGen(WindowPorts ports, QWidget* parent)
   }
   setWindowIcon(icon);
 
+  // Created first, so the options panel lies on top of it at start.
+  CreateInformationPanel();
   CreateOptionsPanel();
   BindEvents();
 }
 
 TCalendarGen::~TCalendarGen() = default;
+
+void TCalendarGen::CreateInformationPanel() {
+  const QColor paleCyan(0xCE, 0xFF, 0xFF);
+  const QColor textColour = palette().color(QPalette::WindowText);
+
+  pnlBlurb = Place(new QFrame(this), "pnlBlurb", 0, 0, 386, 187);
+  pnlBlurb->setFrameStyle(QFrame::NoFrame);
+  pnlBlurb->setAutoFillBackground(true);
+  SetBackground(*pnlBlurb, QPalette::Window, QColor(0x80, 0xFF, 0xFF));
+
+  Panel1 = Place(new ClickLabel(pnlBlurb), "Panel1", 0, 0, 386, 187);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(1);
+  Panel1->setAutoFillBackground(true);
+  SetBackground(*Panel1, QPalette::Window, paleCyan);
+  Panel1->setToolTip(QStringLiteral("Click here to return to the diary generator"));
+
+  const auto text = [&](const char* name, const QString& caption, QRect place, const QFont& face) {
+    auto* label = Place(new ClickLabel(Panel1), name, place.x(), place.y(), place.width(), place.height());
+    label->setText(caption);
+    label->setFont(face);
+    SetBackground(*label, QPalette::WindowText, textColour);
+    return label;
+  };
+  const QFont heading = WindowFont(FontFace::MsSansSerif, 13, true);
+  const QFont body = WindowFont(FontFace::MsSansSerif, 13);
+  std::vector<ClickLabel*> returning;
+  returning.push_back(text("Label9", QStringLiteral("Get more done, more quickly,"), {1, 1, 384, 16}, heading));
+  returning.push_back(text("Label8", QStringLiteral("with less effort and better results."), {1, 17, 384, 16}, heading));
+  for (ClickLabel* label : returning) label->setAlignment(Qt::AlignCenter);
+
+  Memo4 = Place(new ClickMemo(Panel1), "Memo4", 1, 33, 9, 153);
+  Memo4->setFrameStyle(QFrame::NoFrame);
+  SetBackground(*Memo4, QPalette::Base, paleCyan);
+  Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  // Beneath Label12, which is drawn over it where the two overlap.
+  auto* image3 = Place(new ClickLabel(Panel1), "Image3", 321, 127, 64, 64);
+  image3->setPixmap(QPixmap(QStringLiteral(":/artwork/corner.jpg")));
+  image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  returning.push_back(image3);
+
+  for (const auto& [name, caption, place] :
+       {std::tuple{"Label7",
+                   "Mindweave is a terrific way to capture and organise your thoughts, plus information from web "
+                   "pages and other documents. You can even publish the results as a web page - great for sharing "
+                   "with others.",
+                   QRect(24, 36, 356, 69)},
+        std::tuple{"Label12",
+                   "Please accept this diary generator with our compliments. Why not visit us and pick up your free "
+                   "trial of Mindweave?",
+                   QRect(24, 113, 355, 37)}}) {
+    ClickLabel* label = text(name, QString::fromLatin1(caption), place, body);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    returning.push_back(label);
+  }
+
+  QFont link = WindowFont(FontFace::MsSansSerif, 13, true);
+  link.setUnderline(true);
+  Label11 = text("Label11", WebAddress(), {97, 155, 0, 0}, link);
+  Label11->adjustSize();  // sized to its text
+  SetBackground(*Label11, QPalette::WindowText, QColor(0, 0, 255));
+  Label11->setCursor(Qt::PointingHandCursor);
+  Label11->setToolTip(QStringLiteral("Click here to find out even more about mindweave"));
+
+  const auto back = [this] { Guarded([this] { MainDlgClick(); }); };
+  returning.push_back(Panel1);
+  for (ClickLabel* control : returning) {
+    connect(control, &ClickLabel::clicked, this, back);
+    connect(control, &ClickLabel::doubleClicked, this, back);
+  }
+  connect(Memo4, &ClickMemo::clicked, this, back);
+  connect(Memo4, &ClickMemo::doubleClicked, this, back);
+  const auto open = [this] { Guarded([this] { WebLinkClick(); }); };
+  connect(Label11, &ClickLabel::clicked, this, open);
+  connect(Label11, &ClickLabel::doubleClicked, this, open);
+
+  // Hidden until asked for, so Tab cannot lose the focus in it while it lies
+  // beneath the options panel.
+  pnlBlurb->setVisible(false);
+}
 
 void TCalendarGen::CreateOptionsPanel() {
   const QColor buttonFace = ports_.systemColours.ButtonFace();
@@ -235,6 +327,9 @@ void TCalendarGen::BindEvents() {
       if (selected) Guarded([this] { rdoMwvTextClick(); });
     });
   }
+  const auto toInformation = [this] { Guarded([this] { Image1Click(); }); };
+  connect(BackGround, &ClickLabel::clicked, this, toInformation);
+  connect(BackGround, &ClickLabel::doubleClicked, this, toInformation);
   connect(btnColour, &QPushButton::clicked, this, [this] { Guarded([this] { btnColourClick(); }); });
   connect(btnGenerate, &QPushButton::clicked, this, [this] { Guarded([this] { btnGenerateClick(); }); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { Guarded([this] { btnCancelClick(); }); });
@@ -376,4 +471,28 @@ void TCalendarGen::edYearKeyUp(int key, Qt::KeyboardModifiers /*modifiers*/) {
   }
 }
 
-void TCalendarGen::FormKeyUp(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+void TCalendarGen::TakeFocusFrom(QWidget& panel) {
+  // Qt would pass the focus on to the next control; the window keeps it instead.
+  if (const QWidget* focus = QApplication::focusWidget(); focus != nullptr && panel.isAncestorOf(focus)) setFocus();
+}
+
+void TCalendarGen::Image1Click() {
+  pnlBlurb->setVisible(true);
+  TakeFocusFrom(*pnlDialog);
+  pnlDialog->setVisible(false);
+}
+
+void TCalendarGen::MainDlgClick() {
+  TakeFocusFrom(*pnlBlurb);
+  pnlBlurb->setVisible(false);
+  pnlDialog->setVisible(true);
+}
+
+void TCalendarGen::WebLinkClick() {
+  // Handed over without waiting; a missing browser stays silent.
+  QDesktopServices::openUrl(QUrl(WebAddress() + QStringLiteral("?from=diary"), QUrl::StrictMode));
+}
+
+void TCalendarGen::FormKeyUp(int key, Qt::KeyboardModifiers /*modifiers*/) {
+  if (key == Qt::Key_Escape && pnlDialog->isHidden()) MainDlgClick();
+}

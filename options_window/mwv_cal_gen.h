@@ -17,6 +17,7 @@
 
 class ChoiceList;
 class ClickLabel;
+class ClickMemo;
 class CompactComboStyle;
 class DialogKeys;
 class QFrame;
@@ -59,13 +60,19 @@ class TCalendarGen : public QWidget {
   void btnCancelClick();
   void btnGenerateClick();
   void edYearKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void Image1Click();
+  void MainDlgClick();
+  void WebLinkClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
+  void CreateInformationPanel();
   void CreateOptionsPanel();
+  // Moves the focus out of a panel about to be hidden, to the window itself.
+  void TakeFocusFrom(QWidget& panel);
   void BindEvents();
   // Runs a handler; an exception escaping it is shown in an error box and
   // the window stays usable.
@@ -79,6 +86,10 @@ class TCalendarGen : public QWidget {
   DialogKeys* dialogKeys_ = nullptr;
   CompactComboStyle* comboStyle_ = nullptr;
 
+  QFrame* pnlBlurb = nullptr;
+  ClickLabel* Panel1 = nullptr;
+  ClickMemo* Memo4 = nullptr;
+  ClickLabel* Label11 = nullptr;
   QFrame* pnlDialog = nullptr;
   ClickLabel* BackGround = nullptr;
   ChoiceList* cboTitle = nullptr;
@@ -101,6 +112,9 @@ class TCalendarGen : public QWidget {
   TopLineBevel* Bevel2 = nullptr;
   QLabel* Image1 = nullptr;
 };
+
+// The maker's web site, shown on the information panel.
+QString WebAddress();
 
 // RGB of a colour as the core writes it.
 mwv::Rgb ToRgb(const QColor& colour);

@@ -20,6 +20,7 @@
 
 #include "choice_list.h"
 #include "fakes.h"
+#include "window_fixture.h"
 #include "mwv_cal_gen.h"
 #include "tick_box.h"
 #include "year_spin_edit.h"
@@ -29,81 +30,6 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kAqua(0, 255, 255);
 const QColor kRed(255, 0, 0);
-
-class WindowTest : public ::testing::Test {
- protected:
-  void Show() {
-    window_ = std::make_unique<TCalendarGen>(WindowPorts{today_, separator_, dialogs_,
-                                                         fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
-                                                         colourDialog_, beeper_, systemColours_});
-    window_->show();
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  }
-
-  template <typename Widget>
-  Widget* Get(const char* name) const {
-    auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) ADD_FAILURE() << "no control " << name;
-    return widget;
-  }
-  ChoiceList* List(const char* name) const { return Get<ChoiceList>(name); }
-  YearSpinEdit* Year() const { return Get<YearSpinEdit>("edYear"); }
-  QLabel* Sample() const { return Get<QLabel>("edSample"); }
-  QString SampleText() const { return Sample()->text(); }
-  QColor SampleColour() const { return Sample()->palette().color(QPalette::Window); }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
-
-  void FocusOn(QWidget* widget) {
-    widget->setFocus();
-    ASSERT_EQ(Focus(), widget);
-  }
-  static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyPress(Focus(), static_cast<Qt::Key>(key), modifiers);
-  }
-  static void Release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyRelease(Focus(), static_cast<Qt::Key>(key), modifiers);
-  }
-  static void Click(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
-  }
-  // Empties the year box and types the text, without leaving the box.
-  void TypeYear(const QString& text) {
-    FocusOn(Year());
-    Click(Qt::Key_A, Qt::ControlModifier);
-    Click(Qt::Key_Backspace);
-    QTest::keyClicks(Year(), text);
-  }
-  // Picks an item with the keyboard, as a user would.
-  void Pick(ChoiceList* list, int position) {
-    FocusOn(list);
-    for (int i = list->Position(); i > 0; --i) Click(Qt::Key_Up);
-    for (int i = 0; i < position; ++i) Click(Qt::Key_Down);
-    ASSERT_EQ(list->Position(), position);
-  }
-  // Alt and the underlined letter.
-  static void Accelerator(Qt::Key letter) {
-    Click(letter, Qt::AltModifier);
-    QTest::qWait(250);  // buttons answer a mnemonic with an animated click
-  }
-  static QStringList Items(const ChoiceList* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-    return items;
-  }
-
-  FakeToday today_;
-  SettableSeparator separator_;
-  FakeDialogs dialogs_;
-  mwv::PosixFileSystem files_;
-  FullDiskFileSystem fullDiskFiles_;
-  bool fullDisk_ = false;
-  FakeColourDialog colourDialog_;
-  FakeBeeper beeper_;
-  FakeSystemColours systemColours_;
-  QTemporaryDir folder_;
-  std::unique_ptr<TCalendarGen> window_;
-};
 
 // --- Defaults when shown ---
 
@@ -234,7 +160,7 @@ TEST_F(WindowTest, NoTextIsClipped) {
   today_.date = {2025, 12, 1};  // the widest years are four digits like any other
   Show();
   for (const QLabel* label : window_->findChildren<QLabel*>()) {
-    if (label->text().isEmpty() || label->objectName() == "edSample") continue;
+    if (label->text().isEmpty() || label->objectName() == "edSample" || label->wordWrap()) continue;
     const QString text = QString(label->text()).remove('&');
     EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width()) << label->objectName().toStdString();
     EXPECT_LE(label->fontMetrics().height(), label->height()) << label->objectName().toStdString();
