@@ -1,39 +1,69 @@
 #include "day_entry.h"
 
+#include <array>
+#include <charconv>
+#include <cstring>
+
 #include "calendar.h"
 
 namespace mwv {
 namespace {
 
-std::string Digits(int value, bool twoDigits) {
-  std::string text = std::to_string(value);
-  if (twoDigits && value >= 0 && value < 10) text.insert(0, 1, '0');
-  return text;
+// Each date part is formatted into a small buffer of its own and the entry is
+// assembled once, so an entry costs at most one allocation.
+class PartText {
+ public:
+  std::string_view View() const { return view_; }
+  void Set(std::string_view text) { view_ = text; }
+
+  // Decimal digits; a "0" in front of 0..9 when two digits are asked for.
+  void SetDigits(long long value, bool twoDigits) {
+    char* last = digits_.data();
+    if (value >= 0 && value < 100) {  // every day and month
+      if (value >= 10 || twoDigits) *last++ = static_cast<char>('0' + value / 10);
+      *last++ = static_cast<char>('0' + value % 10);
+    } else if (value >= 10000 && value < 100000) {  // a year plus 10000
+      auto rest = static_cast<unsigned>(value);
+      for (std::size_t i = 5; i-- > 0; rest /= 10) digits_[i] = static_cast<char>('0' + rest % 10);
+      last += 5;
+    } else {
+      last = std::to_chars(last, digits_.data() + digits_.size(), value).ptr;
+    }
+    view_ = std::string_view(digits_.data(), static_cast<std::size_t>(last - digits_.data()));
+  }
+
+  // Up to `count` characters from `first` of the digits, those that exist.
+  void KeepCharacters(std::size_t first, std::size_t count) {
+    view_ = first < view_.size() ? view_.substr(first, count) : std::string_view();
+  }
+
+ private:
+  std::array<char, 24> digits_;  // a long long with its sign, or a zero and two digits
+  std::string_view view_;
+};
+
+void SetDayText(PartText& text, int day, int format) {
+  if (format == 0) return;
+  text.SetDigits(day, format == 2);
 }
 
-std::string DayText(int day, int format) {
-  if (format == 0) return {};
-  return Digits(day, format == 2);
-}
-
-std::string MonthText(int month, int format) {
+void SetMonthText(PartText& text, int month, int format) {
   const std::string_view name = MonthNames[static_cast<std::size_t>(month)];
   switch (format) {
-    case 0: return {};
-    case 2: return Digits(month, true);
-    case 3: return std::string(name.substr(0, 3));
-    case 4: return std::string(name);
-    default: return Digits(month, false);
+    case 0: return;
+    case 2: text.SetDigits(month, true); return;
+    case 3: text.Set(name.substr(0, 3)); return;
+    case 4: text.Set(name); return;
+    default: text.SetDigits(month, false); return;
   }
 }
 
-std::string YearText(int year, int format) {
-  switch (format) {
-    case 0: return {};
-    case 1: return TwoDigitYearText(year);
-    case 2: return FourDigitYearText(year);
-    default: return YearPlus10000(year);
-  }
+// The decimal text of year + 10000, whole or cut as the year list says.
+void SetYearText(PartText& text, int year, int format) {
+  if (format == 0) return;
+  text.SetDigits(static_cast<long long>(year) + 10000, false);
+  if (format == 1) text.KeepCharacters(3, 2);
+  if (format == 2) text.KeepCharacters(1, 4);
 }
 
 std::string_view WeekdayPart(std::string_view name, int placement) {
@@ -45,6 +75,36 @@ std::string_view WeekdayPart(std::string_view name, int placement) {
     default: return {};
   }
 }
+
+// Copies texts into an entry sized beforehand, with no further checks.
+// Entries are made of many texts of a few bytes, for which a call of memcpy
+// costs more than the copy: those are moved in fixed-size, overlapping pieces.
+class Filler {
+ public:
+  explicit Filler(char* at) : at_(at) {}
+  void Put(std::string_view text) {
+    const char* from = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(at_, from, 8);
+      std::memcpy(at_ + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(at_, from, 4);
+      std::memcpy(at_ + n - 4, from + n - 4, 4);
+    } else if (n >= 2 && n < 4) {
+      std::memcpy(at_, from, 2);
+      std::memcpy(at_ + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      *at_ = *from;
+    } else if (n > 16) {
+      std::memcpy(at_, from, n);
+    }
+    at_ += n;
+  }
+
+ private:
+  char* at_;
+};
 
 }  // namespace
 
@@ -65,32 +125,57 @@ std::string DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int 
   lastWeekdayName_ = DayNames[static_cast<std::size_t>(lastWeekday_)];
 
   const std::string_view weekday = WeekdayPart(lastWeekdayName_, choices.cboDays);
-  const std::string_view comma = choices.cbxCommaEnabled && choices.cbxCommaTicked ? "," : "";
+  const std::string_view comma =
+      choices.cbxCommaEnabled && choices.cbxCommaTicked ? std::string_view(",") : std::string_view();
 
-  std::string entry;
-  const auto join = [&](std::string first, const std::string& second, const std::string& third) {
-    entry = JoinDatePart(JoinDatePart(std::move(first), second, separator), third, separator);
-  };
+  // The date's parts in the order of the layout; no layout leaves no date.
+  PartText dayText;
+  PartText monthText;
+  PartText yearText;
+  std::array<const PartText*, 3> order{};
   switch (choices.cboStyle) {
-    case 0: entry = DayText(day, choices.cboDay); break;
-    case 1:
-      join(DayText(day, choices.cboDay), MonthText(month, choices.cboMonth), YearText(year, choices.cboYear));
-      break;
-    case 2:
-      join(MonthText(month, choices.cboMonth), DayText(day, choices.cboDay), YearText(year, choices.cboYear));
-      break;
-    case 3:
-      join(YearText(year, choices.cboYear), MonthText(month, choices.cboMonth), DayText(day, choices.cboDay));
-      break;
-    default: break;  // no layout chosen: no date
+    case 0: order = {&dayText, nullptr, nullptr}; break;
+    case 1: order = {&dayText, &monthText, &yearText}; break;
+    case 2: order = {&monthText, &dayText, &yearText}; break;
+    case 3: order = {&yearText, &monthText, &dayText}; break;
+    default: break;
+  }
+  if (order[0] != nullptr) SetDayText(dayText, day, choices.cboDay);
+  if (order[1] != nullptr) {
+    SetMonthText(monthText, month, choices.cboMonth);
+    SetYearText(yearText, year, choices.cboYear);
   }
 
-  switch (choices.cboDays) {
-    case 1:
-    case 2: entry = std::string(weekday).append(comma).append(" ").append(entry); break;
-    case 3:
-    case 4: entry.append(comma).append(" ").append(weekday); break;
-    default: break;
+  // Only the non-empty parts are joined, so no separator is doubled or left at an edge.
+  std::array<std::string_view, 3> parts{};
+  std::size_t partCount = 0;
+  std::size_t dateSize = 0;
+  for (const PartText* part : order) {
+    if (part == nullptr || part->View().empty()) continue;
+    parts[partCount++] = part->View();
+    dateSize += part->View().size();
+  }
+  if (partCount > 1) dateSize += (partCount - 1) * separator.size();
+
+  const bool before = choices.cboDays == 1 || choices.cboDays == 2;
+  const bool after = choices.cboDays == 3 || choices.cboDays == 4;
+  const std::size_t besideSize = before || after ? weekday.size() + comma.size() + 1 : 0;
+
+  std::string entry(besideSize + dateSize, '\0');
+  Filler filler(entry.data());
+  if (before) {
+    filler.Put(weekday);
+    filler.Put(comma);
+    filler.Put(" ");
+  }
+  for (std::size_t i = 0; i < partCount; ++i) {
+    if (i > 0) filler.Put(separator);
+    filler.Put(parts[i]);
+  }
+  if (after) {
+    filler.Put(comma);
+    filler.Put(" ");
+    filler.Put(weekday);
   }
   return entry;
 }
