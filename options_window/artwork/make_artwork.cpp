@@ -45,9 +45,11 @@ bool writeBytes(const QByteArray& bytes, const QString& path)
 // Both pictures show one sheet: the coloured front carries the options, the
 // pale cyan back the information. Each curls the same corner, showing the
 // other side on its flap. Only the rows above `visibleHeight` are seen.
-PageCurl cornerCurl(double width, double visibleHeight)
+// The corner picture's curl is drawn a little smaller, so that its tip stays
+// clear of the text that ends just above it.
+PageCurl cornerCurl(double width, double visibleHeight, double scale)
 {
-    return PageCurl{QPointF(width, visibleHeight), 50.0, 44.0, 0.86};
+    return PageCurl{QPointF(width, visibleHeight), 50.0 * scale, 44.0 * scale, 0.86};
 }
 
 // Our own GIF encoder is checked by reading the file back through Qt, the
@@ -72,13 +74,13 @@ int main(int argc, char** argv)
     const QImage texture = paperTexture(QSize(384, 189), textureSeed);
 
     QImage background = texture;
-    curlPageCorner(background, cornerCurl(384, 185), QBrush(panelCyan), surfaceGrey);
+    curlPageCorner(background, cornerCurl(384, 185, 1.0), QBrush(panelCyan), surfaceGrey);
 
     // The corner picture's page is the cyan back; its flap shows the front,
     // mirrored across the fold as a turned-up sheet shows it.
     QImage corner(64, 64, QImage::Format_RGB32);
     corner.fill(panelCyan);
-    const PageCurl small = cornerCurl(64, 59);
+    const PageCurl small = cornerCurl(64, 59, 0.88);
     QBrush front(texture);
     front.setTransform(QTransform::fromTranslate(64 - 384, 59 - 185) * foldReflection(small));
     curlPageCorner(corner, small, front, surfaceGrey);
