@@ -74,6 +74,28 @@ void BM_StrftimeBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_StrftimeBaseline);
 
+// The baseline as a caller would have to run it: the C library works out the
+// weekday (timegm) before strftime can name it.
+void BM_StrftimeBaseline_WithWeekday(benchmark::State& state) {
+  std::setlocale(LC_ALL, "C");
+  const std::string format = "%A %-d/%-m/%Y";
+  char text[64];
+  std::size_t length = 0;
+  for (auto _ : state) {
+    std::tm date{};
+    date.tm_year = 2005 - 1900;
+    date.tm_mon = 7;
+    date.tm_mday = 6;
+    benchmark::DoNotOptimize(date);
+    timegm(&date);
+    length = std::strftime(text, sizeof text, format.c_str(), &date);
+    std::string entry(text, length);
+    benchmark::DoNotOptimize(entry);
+  }
+  if (std::string(text, length) != "Saturday 6/8/2005") state.SkipWithError("the baseline does not make the same text");
+}
+BENCHMARK(BM_StrftimeBaseline_WithWeekday);
+
 class MemorySink final : public mwv::RecordSink {
  public:
   void Write(std::string_view record) override { bytes_.append(record); }
