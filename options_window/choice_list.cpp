@@ -1,6 +1,5 @@
 #include "choice_list.h"
 
-#include <QAbstractItemView>
 #include <QPalette>
 
 ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent), background_(palette().color(QPalette::Base)) {
@@ -28,10 +27,4 @@ void ChoiceList::SetBackgroundColour(const QColor& colour) {
   colours.setColor(QPalette::Base, colour);
   colours.setColor(QPalette::Button, colour);
   setPalette(colours);
-}
-
-void ChoiceList::showPopup() {
-  const int frame = 2 * view()->frameWidth();
-  view()->setMinimumWidth(view()->sizeHintForColumn(0) + frame);
-  QComboBox::showPopup();
 }

@@ -24,9 +24,6 @@ class ChoiceList : public QComboBox {
   QColor BackgroundColour() const { return background_; }
   void SetBackgroundColour(const QColor& colour);
 
- protected:
-  // The open list is made wide enough for its longest item.
-  void showPopup() override;
 
  signals:
   // The user picked an item, with the mouse or the keyboard.

@@ -2,6 +2,7 @@
 // what the window relies on.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -84,6 +85,18 @@ TEST_F(ChoiceListTest, RebuildingKeepsThePositionsMeaning) {
   list.SetPosition(-1);
   list.ReplaceItems({"p", "q", "r"});
   EXPECT_EQ(list.Position(), -1);
+}
+
+// Qt widens the open list itself; the narrow boxes of the window rely on it.
+TEST_F(ChoiceListTest, TheOpenListShowsItsLongestItemWhole) {
+  auto* list = Add(new ChoiceList);
+  list->setFixedWidth(52);
+  list->AddItems({"< >", "August 2025, a long item"});
+  ShowWith(list);
+  list->showPopup();
+  const int needed = list->view()->fontMetrics().horizontalAdvance("August 2025, a long item");
+  EXPECT_GE(list->view()->viewport()->width(), needed);
+  list->hidePopup();
 }
 
 TEST_F(ChoiceListTest, KeepsItsBackgroundColour) {
