@@ -67,6 +67,7 @@ QValidator::State YearSpinEdit::validate(QString& input, int& /*position*/) cons
 }
 
 void YearSpinEdit::keyPressEvent(QKeyEvent* event) {
+  pressedKeys_.insert(event->key());
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -96,7 +97,12 @@ void YearSpinEdit::keyReleaseEvent(QKeyEvent* event) {
   QAbstractSpinBox::keyReleaseEvent(event);
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) event->accept();
   // Held keys repeat their releases here; a key goes up once.
-  if (!event->isAutoRepeat()) emit keyUp(key, modifiers);
+  if (!event->isAutoRepeat() && pressedKeys_.remove(key)) emit keyUp(key, modifiers);
+}
+
+void YearSpinEdit::focusInEvent(QFocusEvent* event) {
+  pressedKeys_.clear();
+  QAbstractSpinBox::focusInEvent(event);
 }
 
 void YearSpinEdit::focusOutEvent(QFocusEvent* event) {

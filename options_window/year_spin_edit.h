@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QSet>
 #include <QStringView>
 #include <optional>
 
@@ -14,7 +15,9 @@ std::optional<int> ParseYearText(QStringView text);
 // and keeps it: the value is the parsed text, or the minimum when the text is
 // not a number, and it is held in range only when set in code, stepped, or
 // left with a number outside the range. It takes Enter and Esc itself and
-// reports every key release through keyUp.
+// reports the release of every key pressed in it through keyUp; a release
+// whose press went elsewhere (say, to a dialog that closed on the press) is
+// not reported, so Esc that cancels a dialog does not also close the window.
 class YearSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 
@@ -39,11 +42,13 @@ class YearSpinEdit : public QAbstractSpinBox {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   bool IsYearCharacter(QChar character) const;
   void SetText(const QString& text);
 
+  QSet<int> pressedKeys_;
   int minimum_;
   int maximum_;
   Beeper& beeper_;

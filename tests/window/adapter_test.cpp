@@ -302,6 +302,33 @@ TEST(YearSpinEditKeys, TakesEnterAndEscItselfAndReportsTheirRelease) {
   EXPECT_TRUE(year->Text().isEmpty()) << "neither key goes into the text";
 }
 
+TEST(YearSpinEditKeys, AReleaseWhosePressWentElsewhereIsNotReported) {
+  QWidget window;
+  window.setLayout(new QVBoxLayout);
+  FakeBeeper beeper;
+  auto* year = new YearSpinEdit(1753, 2199, beeper);
+  window.layout()->addWidget(year);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  year->setFocus();
+  QSignalSpy keyUps(year, &YearSpinEdit::keyUp);
+
+  // As when Esc pressed in a dialog closes it and the focus comes back here.
+  QTest::keyRelease(year, Qt::Key_Escape);
+  QTest::keyRelease(year, Qt::Key_Return);
+  EXPECT_EQ(keyUps.count(), 0);
+
+  QTest::keyPress(year, Qt::Key_Escape);
+  year->clearFocus();
+  year->setFocus();
+  QTest::keyRelease(year, Qt::Key_Escape);
+  EXPECT_EQ(keyUps.count(), 0) << "the focus went away and came back in between";
+
+  QTest::keyClick(year, Qt::Key_Escape);
+  EXPECT_EQ(keyUps.count(), 1);
+}
+
 // --- Dialog keys ---
 
 class DialogKeysTest : public ActiveWindow {
@@ -383,8 +410,8 @@ TEST_F(DialogKeysTest, TheButtonsRestWhileThePanelIsHidden) {
 
 TEST_F(DialogKeysTest, TheWindowSeesEveryReleaseBeforeTheFocusedControl) {
   ShowWith(year_);
-  QTest::keyRelease(year_, Qt::Key_Escape);
-  QTest::keyRelease(year_, Qt::Key_5);
+  QTest::keyClick(year_, Qt::Key_Escape);
+  QTest::keyClick(year_, Qt::Key_5);
   EXPECT_EQ(log_, (std::vector<std::string>{"preview " + std::to_string(Qt::Key_Escape),
                                             "control " + std::to_string(Qt::Key_Escape),
                                             "preview " + std::to_string(Qt::Key_5),

@@ -260,6 +260,17 @@ TEST_F(WindowTest, EscInTheYearBoxClosesOnTheRelease) {
   EXPECT_FALSE(window_->isVisible());
 }
 
+// Esc or Enter pressed to close a dialog comes back to the year box as a bare
+// release; it must not close the window or start the command again.
+TEST_F(WindowTest, AReleaseWithoutItsPressInTheYearBoxDoesNothing) {
+  Show();
+  FocusOn(Year());
+  Release(Qt::Key_Return);
+  Release(Qt::Key_Escape);
+  EXPECT_TRUE(dialogs_.requests.empty());
+  EXPECT_TRUE(window_->isVisible());
+}
+
 TEST_F(WindowTest, EnterInAListOrTheTitleBoxGeneratesOnThePress) {
   Show();
   for (const char* name : {"cboTitle", "cboDays", "cboHilite", "cboDay"}) {
