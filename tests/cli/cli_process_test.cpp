@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -399,6 +400,46 @@ TEST_F(CliProcess, AWriteThatFailsMidwayKeepsTheEarlierFile) {
   EXPECT_NE(finished.err.find("plan.mwv"), std::string::npos) << finished.err;
   EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.mwv"});
+}
+
+// A pipe or a device is written through, and a link is kept: putting a new
+// file in their place would break whatever else relies on them.
+TEST_F(CliProcess, PipesAndLinksAreWrittenThroughNotReplaced) {
+  PlannerChoices choices;
+  choices.edYear = 2005;
+  const std::string expected = CoreBytes(choices, "/");
+  const std::vector<std::string> arguments{"-y", "2005", "--separator", "/", "-o"};
+
+  fs::create_directory(folder_ / "real");
+  WriteFile(folder_ / "real" / "plan.mwv", "earlier");
+  fs::create_symlink("real/plan.mwv", folder_ / "link.mwv");
+  std::vector<std::string> toLink = arguments;
+  toLink.push_back("link.mwv");
+  const Finished linked = Run(toLink);
+  EXPECT_EQ(linked.exitCode, 0) << linked.err;
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.mwv"));
+  EXPECT_EQ(ReadFile(folder_ / "real" / "plan.mwv"), expected);
+
+  ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("pipe", folder_ / "pipelink");
+  for (const char* name : {"pipe", "pipelink"}) {
+    // Held open for reading before the run, so the generator's open does not
+    // wait and a year (far less than a pipe's buffer) is taken in whole.
+    const int reader = ::open((folder_ / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::vector<std::string> toPipe = arguments;
+    toPipe.push_back(name);
+    const Finished piped = Run(toPipe);
+    std::string received;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(reader, chunk, sizeof chunk)) > 0;) received.append(chunk, static_cast<std::size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(piped.exitCode, 0) << name << ": " << piped.err;
+    EXPECT_EQ(received, expected) << name;
+    EXPECT_TRUE(fs::is_fifo(folder_ / "pipe")) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink(folder_ / "pipelink"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"link.mwv", "pipe", "pipelink", "real"}));
 }
 
 }  // namespace
