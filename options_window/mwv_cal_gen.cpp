@@ -98,7 +98,13 @@ TCalendarGen::TCalendarGen(WindowPorts ports, QWidget* parent)
   BindEvents();
 }
 
-TCalendarGen::~TCalendarGen() = default;
+TCalendarGen::~TCalendarGen() {
+  // Taking the widgets down hides them and moves the focus (the year box may
+  // clamp on leaving); none of that may reach the handlers of a window that
+  // is half destroyed.
+  delete dialogKeys_;
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void TCalendarGen::CreateInformationPanel() {
   const QColor paleCyan(0xCE, 0xFF, 0xFF);
