@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// A label or picture with the click events of the original toolkit: a click
+// A label or picture with the click events of classic desktop toolkits: a click
 // when the button goes up over the control it went down on; a double-click on
 // the second press, which then brings no click of its own.
 class ClickLabel : public QLabel {

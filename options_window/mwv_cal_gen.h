@@ -1,7 +1,7 @@
-#pragma once
 // The window holds every choice in its controls and reads them into a fresh
 // PlannerChoices whenever a handler needs them; the core (entry_text,
 // planner_output) formats the entries, writes the file and speaks through ports.
+#pragma once
 
 #include <QWidget>
 #include <exception>

@@ -425,7 +425,7 @@ TEST_F(DialogKeysTest, TheWindowSeesEveryReleaseBeforeTheFocusedControl) {
 
 // --- Clickable pictures ---
 
-TEST(ClickLabelTest, ClicksAndDoubleClicksAsTheOriginalToolkitCountsThem) {
+TEST(ClickLabelTest, ClicksAndDoubleClicksAsClassicToolkitsCountThem) {
   ClickLabel label;
   label.resize(50, 20);
   label.show();
