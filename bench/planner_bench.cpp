@@ -50,34 +50,12 @@ void BM_BuildDayEntry_LocaleSeparator(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDayEntry_LocaleSeparator);
 
-// The same text from the C library, given the weekday for free.
+// The same job done by the C library: from a date to "Saturday 6/8/2005".
+// strftime names the weekday only once timegm has worked it out.
 void BM_StrftimeBaseline(benchmark::State& state) {
   std::setlocale(LC_ALL, "C");
-  std::tm date{};
-  date.tm_year = 2005 - 1900;
-  date.tm_mon = 7;
-  date.tm_mday = 6;
-  date.tm_wday = 6;  // Saturday
   // glibc's "-" flag drops the leading zero; held outside a literal because
   // ISO C++ does not know the flag.
-  const std::string format = "%A %-d/%-m/%Y";
-  char text[64];
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(date);
-    const std::size_t length = std::strftime(text, sizeof text, format.c_str(), &date);
-    std::string entry(text, length);
-    benchmark::DoNotOptimize(entry);
-  }
-  if (std::string(text, std::strftime(text, sizeof text, format.c_str(), &date)) != "Saturday 6/8/2005") {
-    state.SkipWithError("the baseline does not make the same text");
-  }
-}
-BENCHMARK(BM_StrftimeBaseline);
-
-// The baseline as a caller would have to run it: the C library works out the
-// weekday (timegm) before strftime can name it.
-void BM_StrftimeBaseline_WithWeekday(benchmark::State& state) {
-  std::setlocale(LC_ALL, "C");
   const std::string format = "%A %-d/%-m/%Y";
   char text[64];
   std::size_t length = 0;
@@ -94,7 +72,29 @@ void BM_StrftimeBaseline_WithWeekday(benchmark::State& state) {
   }
   if (std::string(text, length) != "Saturday 6/8/2005") state.SkipWithError("the baseline does not make the same text");
 }
-BENCHMARK(BM_StrftimeBaseline_WithWeekday);
+BENCHMARK(BM_StrftimeBaseline);
+
+// strftime alone, handed the weekday for free: a lower bound for the C library.
+void BM_StrftimeOnly_WeekdayGiven(benchmark::State& state) {
+  std::setlocale(LC_ALL, "C");
+  std::tm date{};
+  date.tm_year = 2005 - 1900;
+  date.tm_mon = 7;
+  date.tm_mday = 6;
+  date.tm_wday = 6;  // Saturday
+  const std::string format = "%A %-d/%-m/%Y";
+  char text[64];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(date);
+    const std::size_t length = std::strftime(text, sizeof text, format.c_str(), &date);
+    std::string entry(text, length);
+    benchmark::DoNotOptimize(entry);
+  }
+  if (std::string(text, std::strftime(text, sizeof text, format.c_str(), &date)) != "Saturday 6/8/2005") {
+    state.SkipWithError("the baseline does not make the same text");
+  }
+}
+BENCHMARK(BM_StrftimeOnly_WeekdayGiven);
 
 class MemorySink final : public mwv::RecordSink {
  public:

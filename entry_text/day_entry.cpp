@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstring>
 
 #include "calendar.h"
 
@@ -76,36 +75,6 @@ std::string_view WeekdayPart(std::string_view name, int placement) {
   }
 }
 
-// Copies texts into an entry sized beforehand, with no further checks.
-// Entries are made of many texts of a few bytes, for which a call of memcpy
-// costs more than the copy: those are moved in fixed-size, overlapping pieces.
-class Filler {
- public:
-  explicit Filler(char* at) : at_(at) {}
-  void Put(std::string_view text) {
-    const char* from = text.data();
-    const std::size_t n = text.size();
-    if (n >= 8 && n <= 16) {
-      std::memcpy(at_, from, 8);
-      std::memcpy(at_ + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(at_, from, 4);
-      std::memcpy(at_ + n - 4, from + n - 4, 4);
-    } else if (n >= 2 && n < 4) {
-      std::memcpy(at_, from, 2);
-      std::memcpy(at_ + n - 2, from + n - 2, 2);
-    } else if (n == 1) {
-      *at_ = *from;
-    } else if (n > 16) {
-      std::memcpy(at_, from, n);
-    }
-    at_ += n;
-  }
-
- private:
-  char* at_;
-};
-
 }  // namespace
 
 std::string JoinDatePart(std::string text, std::string_view part, std::string_view separator) {
@@ -161,22 +130,14 @@ std::string DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int 
   const bool after = choices.cboDays == 3 || choices.cboDays == 4;
   const std::size_t besideSize = before || after ? weekday.size() + comma.size() + 1 : 0;
 
-  std::string entry(besideSize + dateSize, '\0');
-  Filler filler(entry.data());
-  if (before) {
-    filler.Put(weekday);
-    filler.Put(comma);
-    filler.Put(" ");
-  }
+  std::string entry;
+  entry.reserve(besideSize + dateSize);
+  if (before) entry.append(weekday).append(comma).append(" ");
   for (std::size_t i = 0; i < partCount; ++i) {
-    if (i > 0) filler.Put(separator);
-    filler.Put(parts[i]);
+    if (i > 0) entry.append(separator);
+    entry.append(parts[i]);
   }
-  if (after) {
-    filler.Put(comma);
-    filler.Put(" ");
-    filler.Put(weekday);
-  }
+  if (after) entry.append(comma).append(" ").append(weekday);
   return entry;
 }
 

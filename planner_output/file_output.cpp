@@ -94,7 +94,8 @@ bool PosixFileSystem::Exists(const std::string& path) const {
 }
 
 CreatedFile PosixFileSystem::Create(const std::string& path) {
-  std::string pattern = FolderOf(path) + "/." + BaseNameOf(path) + ".XXXXXX";
+  // Cut so that the temporary name stays a valid name when the target's is.
+  std::string pattern = FolderOf(path) + "/." + BaseNameOf(path).substr(0, 200) + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int descriptor = ::mkstemp(name.data());

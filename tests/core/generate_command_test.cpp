@@ -310,6 +310,13 @@ TEST_F(Generate, ARealWriteFailureIsNotReportedAsSuccess) {
   EXPECT_THAT(FolderContents(folder), ElementsAre("plan.txt"));
 }
 
+TEST_F(Generate, TheLongestFileNameTheSystemAllowsCanBeWritten) {
+  const std::string name(251, 'n');  // 255 bytes with ".mwv"
+  dialogs.answer = (folder / name).string();
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_THAT(FolderContents(folder), ElementsAre(name + ".mwv"));
+}
+
 TEST_F(Generate, ANewFileGetsTheUsualPermissions) {
   const mode_t mask = ::umask(022);
   dialogs.answer = (folder / "plan").string();
