@@ -8,8 +8,7 @@
 namespace mwv::cli {
 
 // Carries out parsed settings: prints the preview, or writes the planner to
-// the named file (through a temporary file; a device or pipe is written in
-// place) or to `standardOutput`.
+// the named file or to `standardOutput`.
 // Returns the exit code; failures are reported on `err`.
 int RunCli(const CliSettings& settings, FileSystem& files, OutputFile& standardOutput, std::ostream& out,
            std::ostream& err);

@@ -29,7 +29,8 @@ class FileSystem {
   virtual CreatedFile Create(const std::string& path) = 0;
 };
 
-// Temporary file in the target's folder, flushed and renamed over the target.
+// Temporary file in the target's folder, flushed and renamed over the target;
+// a device or pipe is written in place, and a link to a file is followed.
 class PosixFileSystem final : public FileSystem {
  public:
   bool Exists(const std::string& path) const override;
@@ -50,7 +51,8 @@ class DescriptorSink final : public OutputFile {
   std::optional<std::string> error_;
 };
 
-// The message for a failed write of `path` with this errno value.
+// The messages for a failed create or write of `path` with this errno value.
+std::string CreateFailure(const std::string& path, int errorNumber);
 std::string WriteFailure(const std::string& path, int errorNumber);
 
 }  // namespace mwv

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <climits>
 #include <string>
@@ -20,6 +22,8 @@ struct EntryCase {
   const char* entry;
   int weekday;
 };
+// Test listings show the case by its name.
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
 
 class WorkedExamples : public testing::TestWithParam<EntryCase> {};
 

@@ -317,6 +317,17 @@ TEST_F(Generate, TheLongestFileNameTheSystemAllowsCanBeWritten) {
   EXPECT_THAT(FolderContents(folder), ElementsAre(name + ".mwv"));
 }
 
+TEST_F(Generate, ALinkChosenInTheDialogIsKeptAndItsFileReplaced) {
+  fs::create_directories(folder / "real");
+  std::ofstream(folder / "real" / "plan.mwv") << "earlier";
+  fs::create_symlink("real/plan.mwv", folder / "plan.mwv");
+  dialogs.answer = (folder / "plan.mwv").string();
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_TRUE(fs::is_symlink(folder / "plan.mwv"));
+  EXPECT_EQ(ReadFile(folder / "real" / "plan.mwv"), Expected());
+  EXPECT_THAT(FolderContents(folder / "real"), ElementsAre("plan.mwv"));
+}
+
 TEST_F(Generate, ANewFileGetsTheUsualPermissions) {
   const mode_t mask = ::umask(022);
   dialogs.answer = (folder / "plan").string();

@@ -2,6 +2,8 @@
 // what the window relies on.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -138,6 +140,8 @@ struct ParseCase {
   const char* text;
   std::optional<int> value;
 };
+// Test listings show the case by its name.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 
 class ParseYearTextTest : public ::testing::TestWithParam<ParseCase> {};
 

@@ -2,6 +2,8 @@
 // the real widgets, dialogs answered by fakes, files checked byte by byte.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -38,6 +40,8 @@ struct TodayCase {
   mwv::CivilDate today;
   const char* year;
 };
+// Test listings show the case by its name.
+void PrintTo(const TodayCase& c, std::ostream* out) { *out << c.name; }
 
 class DefaultYearTest : public WindowTest, public ::testing::WithParamInterface<TodayCase> {};
 
@@ -327,6 +331,8 @@ struct ListCase {
   QStringList years;
   QStringList headings;
 };
+// Test listings show the case by its name.
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
 
 class DependentListsTest : public WindowTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -400,6 +406,8 @@ struct ColourCase {
   bool textOutline;
   bool coloured;
 };
+// Test listings show the case by its name.
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 
 class PreviewColourTest : public WindowTest, public ::testing::WithParamInterface<ColourCase> {};
 
