@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Builds the program and runs it: the window on a display; the command-line
-# generator when options are given or there is no display.
+# generator when options are given, or its help when there is no display.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(cd "$(dirname "$0")/.." && pwd)
 
-scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
+(
+  cd "$root"
+  scripts/install-deps.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release
+) >&2
 
-if [ $# -gt 0 ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
-  [ $# -eq 0 ] && echo "No display: running the command-line generator (see --help)." >&2
-  exec build/release/cli/mwvcalgen-cli "$@"
+cli="$root/build/release/cli/mwvcalgen-cli"
+if [ $# -gt 0 ]; then
+  exec "$cli" "$@"
 fi
-exec build/release/options_window/mwvcalgen
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display for the window; the command-line generator does the same work:" >&2
+  echo >&2
+  exec "$cli" --help
+fi
+exec "$root/build/release/options_window/mwvcalgen"
