@@ -281,18 +281,27 @@ class KeyRecorder : public QWidget {
   void keyPressEvent(QKeyEvent* event) override { presses.push_back(event->key()); }
 };
 
-TEST(YearSpinEditKeys, TakesEnterAndEscItselfAndReportsTheirRelease) {
-  KeyRecorder window;
-  window.setLayout(new QVBoxLayout);
-  FakeBeeper beeper;
-  auto* year = new YearSpinEdit(1753, 2199, beeper);
-  window.layout()->addWidget(year);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  year->setFocus();
-  QSignalSpy keyUps(year, &YearSpinEdit::keyUp);
+// A focused year box in a window that records the key presses reaching it.
+class YearSpinEditKeys : public ::testing::Test {
+ protected:
+  YearSpinEditKeys() : year(new YearSpinEdit(1753, 2199, beeper)) {
+    window.setLayout(new QVBoxLayout);
+    window.layout()->addWidget(year);
+    window.show();
+    window.activateWindow();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    year->setFocus();
+  }
 
+  FakeBeeper beeper;  // outlives the box, which the window owns
+  KeyRecorder window;
+  YearSpinEdit* year;
+  QSignalSpy keyUps{year, &YearSpinEdit::keyUp};
+};
+
+TEST_F(YearSpinEditKeys, TakesEnterAndEscItselfAndReportsTheirRelease) {
   QTest::keyPress(year, Qt::Key_Return);
   QTest::keyPress(year, Qt::Key_Escape);
   EXPECT_TRUE(window.presses.empty()) << "neither reaches the window";
@@ -306,18 +315,7 @@ TEST(YearSpinEditKeys, TakesEnterAndEscItselfAndReportsTheirRelease) {
   EXPECT_TRUE(year->Text().isEmpty()) << "neither key goes into the text";
 }
 
-TEST(YearSpinEditKeys, AReleaseWhosePressWentElsewhereIsNotReported) {
-  QWidget window;
-  window.setLayout(new QVBoxLayout);
-  FakeBeeper beeper;
-  auto* year = new YearSpinEdit(1753, 2199, beeper);
-  window.layout()->addWidget(year);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  year->setFocus();
-  QSignalSpy keyUps(year, &YearSpinEdit::keyUp);
-
+TEST_F(YearSpinEditKeys, AReleaseWhosePressWentElsewhereIsNotReported) {
   // As when Esc pressed in a dialog closes it and the focus comes back here.
   QTest::keyRelease(year, Qt::Key_Escape);
   QTest::keyRelease(year, Qt::Key_Return);
