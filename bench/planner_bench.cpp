@@ -4,12 +4,12 @@
 
 #include <clocale>
 #include <ctime>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "date_separator.h"
 #include "day_entry.h"
-#include "outline_writer.h"
+#include "file_output.h"
 #include "planner_choices.h"
 #include "record_buffer.h"
 #include "year_walk.h"
@@ -31,7 +31,7 @@ void BM_BuildDayEntry(benchmark::State& state) {
   DayEntryFormatter formatter(separator);
   const PlannerChoices choices = DefaultChoices();
   for (auto _ : state) {
-    std::string entry = formatter.BuildDayEntry(choices, 2005, 8, 6);
+    mwv::DayEntry entry = formatter.BuildDayEntry(choices, 2005, 8, 6);
     benchmark::DoNotOptimize(entry);
   }
 }
@@ -44,7 +44,7 @@ void BM_BuildDayEntry_LocaleSeparator(benchmark::State& state) {
   DayEntryFormatter formatter(separator);
   const PlannerChoices choices = DefaultChoices();
   for (auto _ : state) {
-    std::string entry = formatter.BuildDayEntry(choices, 2005, 8, 6);
+    mwv::DayEntry entry = formatter.BuildDayEntry(choices, 2005, 8, 6);
     benchmark::DoNotOptimize(entry);
   }
 }
@@ -96,9 +96,10 @@ void BM_StrftimeOnly_WeekdayGiven(benchmark::State& state) {
 }
 BENCHMARK(BM_StrftimeOnly_WeekdayGiven);
 
-class MemorySink final : public mwv::RecordSink {
+class MemorySink final : public mwv::OutputFile {
  public:
   void Write(std::string_view record) override { bytes_.append(record); }
+  std::optional<std::string> Commit() override { return std::nullopt; }
   void Clear() { bytes_.clear(); }
   const std::string& Bytes() const { return bytes_; }
 
@@ -114,8 +115,7 @@ void YearToMemory(benchmark::State& state, mwv::OutputFormat format) {
   MemorySink sink;
   for (auto _ : state) {
     sink.Clear();
-    const std::unique_ptr<mwv::OutlineWriter> writer = mwv::MakeOutlineWriter(choices, sink);
-    mwv::WriteYear(choices, formatter, *writer);
+    mwv::WritePlanner(choices, formatter, sink);
     benchmark::DoNotOptimize(sink.Bytes().data());
   }
   state.counters["bytes"] = static_cast<double>(sink.Bytes().size());

@@ -3,40 +3,62 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <charconv>
 #include <cstdint>
 #include <utility>
 
 #include "generate_command.h"
 #include "month_heading.h"
+#include "output_formats.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
 namespace {
 
 // Names of the list positions, in list order: the position is the index.
-const std::vector<std::string> kFormatNames{"txt", "mwv"};  // OutputFormat order
-const std::vector<std::string> kWeekdayNames{"none", "short-before", "long-before", "short-after", "long-after"};
-const std::vector<std::string> kLayoutNames{"day", "dmy", "mdy", "ymd"};
-const std::vector<std::string> kDayFormatNames{"none", "plain", "two-digit"};
-const std::vector<std::string> kMonthFormatNames{"none", "plain", "two-digit", "short", "long"};
-const std::vector<std::string> kYearFormatNames{"none", "two-digit", "four-digit"};
-const std::vector<std::string> kHighlightNames{"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"};
+using Names = std::span<const std::string_view>;
+constexpr std::array<std::string_view, WeekdayPlacement::kCount> kWeekdayNames{
+    "none", "short-before", "long-before", "short-after", "long-after"};
+constexpr std::array<std::string_view, DateLayout::kCount> kLayoutNames{"day", "dmy", "mdy", "ymd"};
+constexpr std::array<std::string_view, DayFormat::kCount> kDayFormatNames{"none", "plain", "two-digit"};
+constexpr std::array<std::string_view, MonthFormat::kCount> kMonthFormatNames{"none", "plain", "two-digit", "short",
+                                                                             "long"};
+constexpr std::array<std::string_view, YearFormat::kCount> kYearFormatNames{"none", "two-digit", "four-digit"};
+constexpr std::array<std::string_view, Highlight::kCount> kHighlightNames{"none", "mon", "tue", "wed", "thu",
+                                                                         "fri", "sat", "sun", "weekend"};
+// Sized by the lists' own counts: one name too many does not compile, one
+// too few leaves an empty name, which this refuses.
+template <std::size_t Count>
+constexpr bool EveryPositionNamed(const std::array<std::string_view, Count>& names) {
+  return std::none_of(names.begin(), names.end(), [](std::string_view name) { return name.empty(); });
+}
+static_assert(EveryPositionNamed(kWeekdayNames) && EveryPositionNamed(kLayoutNames) &&
+              EveryPositionNamed(kDayFormatNames) && EveryPositionNamed(kMonthFormatNames) &&
+              EveryPositionNamed(kYearFormatNames) && EveryPositionNamed(kHighlightNames));
+static_assert(kHighlightNames[Highlight::kWeekend] == "weekend" && kLayoutNames[DateLayout::kDay] == "day");
 
-constexpr int kLastHeadingForm = 11;
+constexpr int kLastHeadingForm = HeadingForm::kCount - 1;
 
-std::string Joined(const std::vector<std::string>& names, std::string_view between) {
+std::string Joined(Names names, std::string_view between) {
   std::string joined;
-  for (const std::string& name : names) {
+  for (const std::string_view name : names) {
     if (!joined.empty()) joined += between;
     joined += name;
   }
   return joined;
 }
 
-int PositionOf(const std::vector<std::string>& names, const std::string& value) {
+int PositionOf(Names names, std::string_view value) {
   const auto found = std::find(names.begin(), names.end(), value);
-  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+  return found == names.end() ? kNoSelection : static_cast<int>(found - names.begin());
+}
+
+std::vector<std::string_view> FormatNames() {
+  std::vector<std::string_view> names;
+  for (const OutputFormatFacts& facts : kOutputFormats) names.push_back(facts.name);
+  return names;
 }
 
 // A whole decimal integer, or nothing.
@@ -83,24 +105,17 @@ std::string HexOf(const Rgb& colour) {
   return hex;
 }
 
-bool EndsWithTxt(std::string_view path) {
-  constexpr std::string_view extension = ".txt";
-  if (path.size() < extension.size()) return false;
-  return std::equal(extension.begin(), extension.end(), path.end() - static_cast<std::ptrdiff_t>(extension.size()),
-                    [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b); });
-}
-
 // A named list option: the value must be one of `names`, and sets the list
 // position to its index.
-void AddListOption(CLI::App& app, const std::string& flags, int& position, const std::vector<std::string>& names,
+void AddListOption(CLI::App& app, const std::string& flags, int& position, Names names,
                    const std::string& description) {
   const std::string allowed = Joined(names, ", ");
   app.add_option_function<std::string>(
-         flags, [&position, &names](const std::string& value) { position = PositionOf(names, value); },
-         description + " (default " + names[static_cast<std::size_t>(position)] + ")")
+         flags, [&position, names](const std::string& value) { position = PositionOf(names, value); },
+         description + " (default " + std::string(names[static_cast<std::size_t>(position)]) + ")")
       ->type_name(Joined(names, "|"))
       ->check(CLI::Validator(
-          [&names, allowed](std::string& value) -> std::string {
+          [names, allowed](std::string& value) -> std::string {
             if (PositionOf(names, value) >= 0) return {};
             return "'" + value + "' is not allowed; use one of " + allowed;
           },
@@ -111,7 +126,7 @@ void AddListOption(CLI::App& app, const std::string& flags, int& position, const
 struct RawOptions {
   CliSettings settings;
   std::optional<std::string> output;
-  int format = -1;  // not given: taken from the output name
+  std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
 };
 
@@ -132,14 +147,15 @@ void Declare(CLI::App& app, RawOptions& raw) {
       ->type_name("FILE")
       ->check(CLI::Validator(
           [](std::string& value) -> std::string { return value.empty() ? "the file name is empty" : ""; }, "", ""));
+  const std::vector<std::string_view> formatNames = FormatNames();
   app.add_option_function<std::string>(
-         "-f,--format", [&raw](const std::string& value) { raw.format = PositionOf(kFormatNames, value); },
+         "-f,--format", [&raw](const std::string& value) { raw.format = FormatNamed(value); },
          "The file format: a Mindweave model or a tabbed text outline "
-         "(default: txt for a name ending in .txt, else mwv)")
-      ->type_name("mwv|txt")
+         "(default: the format whose extension ends the output name, else mwv)")
+      ->type_name(Joined(formatNames, "|"))
       ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            return PositionOf(kFormatNames, value) >= 0 ? "" : "'" + value + "' is not allowed; use mwv or txt";
+          [allowed = Joined(formatNames, ", ")](std::string& value) -> std::string {
+            return FormatNamed(value) ? "" : "'" + value + "' is not allowed; use one of " + allowed;
           },
           "", ""));
   app.add_option("-y,--year", choices.edYear,
@@ -152,7 +168,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
       app.add_option_function<std::string>(
              "-t,--title",
              [&choices](const std::string& value) {
-               choices.cboTitle = 1;
+               choices.cboTitle = TitleList::kDiary;  // any position that shows the typed text
                choices.cboTitleText = value;
              },
              "The title put before the year (default " + choices.cboTitleText + ")")
@@ -163,7 +179,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
               },
               "", ""));
   app.add_flag_callback(
-         "--no-title", [&choices] { choices.cboTitle = 0; }, "No title: the root text is the year alone")
+         "--no-title", [&choices] { choices.cboTitle = TitleList::kNone; }, "No title: the root text is the year alone")
       ->excludes(title);
 
   AddListOption(app, "--weekday", choices.cboDays, kWeekdayNames, "The weekday name, short or long, before or after the date");
@@ -215,17 +231,16 @@ void Declare(CLI::App& app, RawOptions& raw) {
 void Settle(RawOptions& raw) {
   CliSettings& settings = raw.settings;
   PlannerChoices& choices = settings.choices;
-  choices.cbxCommaEnabled = choices.cboDays != 0;
+  choices.cbxCommaEnabled = choices.cboDays != WeekdayPlacement::kNone;
   choices.cbxCommaTicked = raw.comma;
-  if (raw.format >= 0) {
-    choices.format = raw.format == 0 ? OutputFormat::TextOutline : OutputFormat::MindweaveModel;
+  if (raw.format) {
+    choices.format = *raw.format;
   } else {
-    const bool txtName = raw.output && *raw.output != kStandardOutputName && EndsWithTxt(*raw.output);
-    choices.format = txtName ? OutputFormat::TextOutline : OutputFormat::MindweaveModel;
+    const std::optional<OutputFormat> named =
+        raw.output && *raw.output != kStandardOutputName ? FormatOfPath(*raw.output) : std::nullopt;
+    choices.format = named.value_or(OutputFormat::MindweaveModel);
   }
-  settings.outputPath =
-      raw.output ? *raw.output
-                 : RootText(choices) + (choices.format == OutputFormat::TextOutline ? ".txt" : ".mwv");
+  settings.outputPath = raw.output ? *raw.output : RootText(choices) + std::string(FactsOf(choices.format).extension);
 }
 
 }  // namespace
@@ -293,8 +308,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
 
   Settle(raw);
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
-    const int year = raw.settings.choices.edYear;
-    const std::string_view option = year < kFirstYear || year > kLastYear ? "--year" : "--title";
+    const std::string_view option = refusal->reason == RefusalReason::YearOutOfRange ? "--year" : "--title";
     result.exitCode = kExitBadOption;
     result.standardError = ErrorText(std::string(option) + ": " + refusal->message);
     return result;

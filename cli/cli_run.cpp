@@ -1,13 +1,11 @@
 #include "cli_run.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "date_separator.h"
 #include "day_entry.h"
 #include "generate_command.h"
-#include "outline_writer.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -18,26 +16,20 @@ int Report(std::ostream& err, const std::string& failure) {
   return kExitWriteFailed;
 }
 
-int WriteThrough(const PlannerChoices& choices, DayEntryFormatter& formatter, OutputFile& sink, std::ostream& err) {
-  const std::unique_ptr<OutlineWriter> writer = MakeOutlineWriter(choices, sink);
-  WriteYear(choices, formatter, *writer);
-  if (const std::optional<std::string> failure = sink.Commit()) return Report(err, *failure);
-  return kExitSuccess;
-}
-
 int Run(const CliSettings& settings, DayEntryFormatter& formatter, FileSystem& files, OutputFile& standardOutput,
         std::ostream& out, std::ostream& err) {
   const PlannerChoices& choices = settings.choices;
   if (settings.preview) {
-    out << formatter.BuildDayEntry(choices, choices.edYear, 8, 6) << '\n';
+    out << formatter.BuildPreviewEntry(choices).text << '\n';
     out.flush();
     if (!out) return Report(err, "Could not write the preview to standard output.");
     return kExitSuccess;
   }
-  if (settings.outputPath == kStandardOutputName) return WriteThrough(choices, formatter, standardOutput, err);
-  if (const std::optional<std::string> failure = WritePlannerFile(choices, formatter, files, settings.outputPath)) {
-    return Report(err, *failure);
-  }
+  const std::optional<std::string> failure =
+      settings.outputPath == kStandardOutputName
+          ? WritePlanner(choices, formatter, standardOutput)
+          : WritePlannerFile(choices, formatter, files, settings.outputPath);
+  if (failure) return Report(err, *failure);
   return kExitSuccess;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "calendar.h"
 
@@ -42,58 +43,53 @@ class PartText {
 };
 
 void SetDayText(PartText& text, int day, int format) {
-  if (format == 0) return;
-  text.SetDigits(day, format == 2);
+  if (format == DayFormat::kNone) return;
+  text.SetDigits(day, format == DayFormat::kTwoDigit);
 }
 
-void SetMonthText(PartText& text, int month, int format) {
-  const std::string_view name = MonthNames[static_cast<std::size_t>(month)];
+void SetMonthText(PartText& text, const CalendarNames& names, int month, int format) {
+  const auto index = static_cast<std::size_t>(month);
   switch (format) {
-    case 0: return;
-    case 2: text.SetDigits(month, true); return;
-    case 3: text.Set(name.substr(0, 3)); return;
-    case 4: text.Set(name); return;
+    case MonthFormat::kNone: return;
+    case MonthFormat::kTwoDigit: text.SetDigits(month, true); return;
+    case MonthFormat::kShortName: text.Set(names.shortMonthInDate[index]); return;
+    case MonthFormat::kLongName: text.Set(names.monthInDate[index]); return;
     default: text.SetDigits(month, false); return;
   }
 }
 
 // The decimal text of year + 10000, whole or cut as the year list says.
 void SetYearText(PartText& text, int year, int format) {
-  if (format == 0) return;
+  if (format == YearFormat::kNone) return;
   text.SetDigits(static_cast<long long>(year) + 10000, false);
-  if (format == 1) text.KeepCharacters(3, 2);
-  if (format == 2) text.KeepCharacters(1, 4);
+  if (format == YearFormat::kTwoDigit) text.KeepCharacters(3, 2);
+  if (format == YearFormat::kFourDigit) text.KeepCharacters(1, 4);
 }
 
-std::string_view WeekdayPart(std::string_view name, int placement) {
+std::string_view WeekdayPart(const CalendarNames& names, int weekday, int placement) {
+  const auto index = static_cast<std::size_t>(weekday);
   switch (placement) {
-    case 1:
-    case 3: return name.substr(0, 3);
-    case 2:
-    case 4: return name;
+    case WeekdayPlacement::kShortBefore:
+    case WeekdayPlacement::kShortAfter: return names.shortWeekday[index];
+    case WeekdayPlacement::kLongBefore:
+    case WeekdayPlacement::kLongAfter: return names.weekday[index];
     default: return {};
   }
 }
 
 }  // namespace
 
-std::string JoinDatePart(std::string text, std::string_view part, std::string_view separator) {
-  if (!text.empty() && !part.empty()) text += separator;
-  text += part;
-  return text;
-}
+int PreviewWeekday(int year) { return WeekdayOf(year, kPreviewMonth, kPreviewDay); }
 
 bool IsHighlightDay(int highlightPosition, int weekday) {
-  return highlightPosition == weekday || (highlightPosition == 8 && weekday >= 6);
+  return highlightPosition == weekday || (highlightPosition == Highlight::kWeekend && weekday >= 6);
 }
 
-std::string DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month,
-                                             int day) {
+DayEntry DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day) {
   const std::string separator = separator_.DateSeparator();
   lastWeekday_ = WeekdayOf(year, month, day);
-  lastWeekdayName_ = DayNames[static_cast<std::size_t>(lastWeekday_)];
 
-  const std::string_view weekday = WeekdayPart(lastWeekdayName_, choices.cboDays);
+  const std::string_view weekday = WeekdayPart(names_, lastWeekday_, choices.cboDays);
   const std::string_view comma =
       choices.cbxCommaEnabled && choices.cbxCommaTicked ? std::string_view(",") : std::string_view();
 
@@ -103,15 +99,15 @@ std::string DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int 
   PartText yearText;
   std::array<const PartText*, 3> order{};
   switch (choices.cboStyle) {
-    case 0: order = {&dayText, nullptr, nullptr}; break;
-    case 1: order = {&dayText, &monthText, &yearText}; break;
-    case 2: order = {&monthText, &dayText, &yearText}; break;
-    case 3: order = {&yearText, &monthText, &dayText}; break;
+    case DateLayout::kDay: order = {&dayText, nullptr, nullptr}; break;
+    case DateLayout::kDayMonthYear: order = {&dayText, &monthText, &yearText}; break;
+    case DateLayout::kMonthDayYear: order = {&monthText, &dayText, &yearText}; break;
+    case DateLayout::kYearMonthDay: order = {&yearText, &monthText, &dayText}; break;
     default: break;
   }
   if (order[0] != nullptr) SetDayText(dayText, day, choices.cboDay);
   if (order[1] != nullptr) {
-    SetMonthText(monthText, month, choices.cboMonth);
+    SetMonthText(monthText, names_, month, choices.cboMonth);
     SetYearText(yearText, year, choices.cboYear);
   }
 
@@ -126,8 +122,10 @@ std::string DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int 
   }
   if (partCount > 1) dateSize += (partCount - 1) * separator.size();
 
-  const bool before = choices.cboDays == 1 || choices.cboDays == 2;
-  const bool after = choices.cboDays == 3 || choices.cboDays == 4;
+  const bool before =
+      choices.cboDays == WeekdayPlacement::kShortBefore || choices.cboDays == WeekdayPlacement::kLongBefore;
+  const bool after =
+      choices.cboDays == WeekdayPlacement::kShortAfter || choices.cboDays == WeekdayPlacement::kLongAfter;
   const std::size_t besideSize = before || after ? weekday.size() + comma.size() + 1 : 0;
 
   std::string entry;
@@ -138,7 +136,7 @@ std::string DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int 
     entry.append(parts[i]);
   }
   if (after) entry.append(comma).append(" ").append(weekday);
-  return entry;
+  return {std::move(entry), lastWeekday_};
 }
 
 }  // namespace mwv

@@ -1,38 +1,58 @@
+// Entry text: turns a date and the user's choices into the text of a day
+// entry. Names come from a CalendarNames table (English unless told), the
+// separator from a DateSeparatorSource asked afresh for every entry.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "calendar_names.h"
 #include "date_separator.h"
 #include "planner_choices.h"
 
 namespace mwv {
 
-// Appends a date part with the separator, leaving none behind when either side is empty.
-std::string JoinDatePart(std::string text, std::string_view part, std::string_view separator);
+// The date whose entry the window previews: 6 August of the chosen year.
+inline constexpr int kPreviewMonth = 8;
+inline constexpr int kPreviewDay = 6;
+
+// The weekday of the preview date of a year (1 = Monday .. 7 = Sunday).
+int PreviewWeekday(int year);
 
 // Whether a day of this weekday (1 = Monday .. 7 = Sunday) gets the highlight
-// colour for the highlight list's position (-1, 0 none, 1..7 a day, 8 weekend).
+// colour for the highlight list's position (Highlight::k...).
 bool IsHighlightDay(int highlightPosition, int weekday);
 
-// Turns a date and the current choices into a day entry, and remembers the
-// date's weekday until the next call.
+// A day's entry text and the weekday it was worked out for.
+struct DayEntry {
+  std::string text;
+  int weekday;  // 1 = Monday .. 7 = Sunday
+};
+
 class DayEntryFormatter {
  public:
-  explicit DayEntryFormatter(const DateSeparatorSource& separator) : separator_(separator) {}
+  // The names must outlive the formatter.
+  explicit DayEntryFormatter(const DateSeparatorSource& separator, const CalendarNames& names = EnglishNames())
+      : separator_(separator), names_(names) {}
 
   // Month 1..12 and day 1..length of the month; any integer year.
-  std::string BuildDayEntry(const PlannerChoices& choices, int year, int month, int day);
+  DayEntry BuildDayEntry(const PlannerChoices& choices, int year, int month, int day);
+  // The entry of 6 August of the chosen year.
+  DayEntry BuildPreviewEntry(const PlannerChoices& choices) {
+    return BuildDayEntry(choices, choices.edYear, kPreviewMonth, kPreviewDay);
+  }
 
   // Weekday number of the latest call, 0 before the first.
   int LastWeekday() const { return lastWeekday_; }
-  // Its full English name, empty before the first call.
-  std::string_view LastWeekdayName() const { return lastWeekdayName_; }
+  // Its full name, empty before the first call.
+  std::string_view LastWeekdayName() const { return names_.weekday[static_cast<std::size_t>(lastWeekday_)]; }
+
+  const CalendarNames& Names() const { return names_; }
 
  private:
   const DateSeparatorSource& separator_;
+  const CalendarNames& names_;
   int lastWeekday_ = 0;
-  std::string_view lastWeekdayName_;
 };
 
 }  // namespace mwv

@@ -15,27 +15,95 @@ struct Rgb {
 
 inline constexpr Rgb kAqua{0x00, 0xFF, 0xFF};
 
+// Rows of the format table (output_formats.h); the first two are the window's.
 enum class OutputFormat { TextOutline, MindweaveModel };
 
 inline constexpr int kFirstYear = 1753;
 inline constexpr int kLastYear = 2199;
 
+// The positions of the window's lists. They stay plain ints, not enums: a
+// list with nothing selected is at -1, and every position must be storable.
+inline constexpr int kNoSelection = -1;
+
+struct TitleList {
+  static constexpr int kNone = 0;  // "< >": the root text is the year alone
+  static constexpr int kDiary = 1;
+  static constexpr int kCalendar = 2;
+  static constexpr int kYearPlanner = 3;
+  static constexpr int kCount = 4;
+};
+
+struct WeekdayPlacement {
+  static constexpr int kNone = 0;
+  static constexpr int kShortBefore = 1;
+  static constexpr int kLongBefore = 2;
+  static constexpr int kShortAfter = 3;
+  static constexpr int kLongAfter = 4;
+  static constexpr int kCount = 5;
+};
+
+struct DateLayout {
+  static constexpr int kDay = 0;  // "[Day]"
+  static constexpr int kDayMonthYear = 1;
+  static constexpr int kMonthDayYear = 2;
+  static constexpr int kYearMonthDay = 3;
+  static constexpr int kCount = 4;
+};
+
+struct DayFormat {
+  static constexpr int kNone = 0;
+  static constexpr int kPlain = 1;     // 6
+  static constexpr int kTwoDigit = 2;  // 06
+  static constexpr int kCount = 3;
+};
+
+struct MonthFormat {
+  static constexpr int kNone = 0;
+  static constexpr int kPlain = 1;      // 8
+  static constexpr int kTwoDigit = 2;   // 08
+  static constexpr int kShortName = 3;  // Aug
+  static constexpr int kLongName = 4;   // August
+  static constexpr int kCount = 5;
+};
+
+struct YearFormat {
+  static constexpr int kNone = 0;  // left out of entries; headings keep four digits
+  static constexpr int kTwoDigit = 1;
+  static constexpr int kFourDigit = 2;
+  static constexpr int kCount = 3;
+};
+
+// Forms 0..7 put the year first, 8..11 the month; form % 4 picks the month part.
+struct HeadingForm {
+  static constexpr int kTwoDigitMonth = 1;  // the only form with a leading zero
+  static constexpr int kFirstMonthFirst = 8;
+  static constexpr int kCount = 12;
+};
+
+struct Highlight {
+  static constexpr int kNone = 0;
+  static constexpr int kMonday = 1;  // 1..7 are the weekday numbers, Monday to Sunday
+  static constexpr int kSunday = 7;
+  static constexpr int kWeekend = 8;  // "Sat+Sun"
+  static constexpr int kCount = 9;
+};
+
 // Every choice of the options window, named after the control that holds it.
-// List positions count from 0; -1 means the list has nothing selected.
+// List positions count from 0; kNoSelection means the list has nothing selected.
 // The defaults are the window's defaults after it is shown (the year aside).
 struct PlannerChoices {
   int edYear = 2004;  // as typed: may lie outside 1753..2199 until the box is left
-  int cboTitle = 1;
+  int cboTitle = TitleList::kDiary;
   std::string cboTitleText = "Diary";
-  int cboDays = 2;  // 0 none, 1/2 short/long name before the date, 3/4 after
+  int cboDays = WeekdayPlacement::kLongBefore;
   bool cbxCommaEnabled = true;
   bool cbxCommaTicked = false;
-  int cboStyle = 1;    // 0 [Day], 1 D-M-Y, 2 M-D-Y, 3 Y-M-D
-  int cboDay = 1;      // 0 none, 1 plain, 2 two digits
-  int cboMonth = 1;    // 0 none, 1 plain, 2 two digits, 3 short name, 4 long name
-  int cboYear = 2;     // 0 none, 1 two digits, 2 four digits
-  int cboCaption = 3;  // month heading form 0..11
-  int cboHilite = 1;   // 0 none, 1..7 Monday..Sunday, 8 Saturday and Sunday
+  int cboStyle = DateLayout::kDayMonthYear;
+  int cboDay = DayFormat::kPlain;
+  int cboMonth = MonthFormat::kPlain;
+  int cboYear = YearFormat::kFourDigit;
+  int cboCaption = 3;  // "August": the month's long name after the year
+  int cboHilite = Highlight::kMonday;
   Rgb cboHiliteColour = kAqua;
   OutputFormat format = OutputFormat::MindweaveModel;
 };

@@ -22,6 +22,7 @@
 #include "compact_combo_style.h"
 #include "dependent_lists.h"
 #include "dialog_keys.h"
+#include "output_formats.h"
 #include "tick_box.h"
 #include "top_line_bevel.h"
 #include "window_fonts.h"
@@ -393,17 +394,18 @@ mwv::PlannerChoices TCalendarGen::ReadChoices() const {
 
 void TCalendarGen::FormShow() {
   edYear->SetValue(mwv::DefaultPlannerYear(ports_.today.Today()));
-  cboDays->SetPosition(2);
-  cboYear->SetPosition(2);
-  cboStyle->SetPosition(1);
-  cboDay->SetPosition(1);
-  cboMonth->SetPosition(1);
-  cboCaption->SetPosition(3);
-  cboTitle->SetPosition(1);
+  const mwv::PlannerChoices defaults;
+  cboDays->SetPosition(defaults.cboDays);
+  cboYear->SetPosition(defaults.cboYear);
+  cboStyle->SetPosition(defaults.cboStyle);
+  cboDay->SetPosition(defaults.cboDay);
+  cboMonth->SetPosition(defaults.cboMonth);
+  cboCaption->SetPosition(defaults.cboCaption);
+  cboTitle->SetPosition(defaults.cboTitle);
   cboTitle->setFocus();
   cbxComma->setEnabled(true);
   cbxComma->setChecked(false);
-  cboHilite->SetPosition(1);
+  cboHilite->SetPosition(defaults.cboHilite);
   cboHilite->SetBackgroundColour(kAquaColour);
   // The output format stays as the user left it.
   edChange();
@@ -420,13 +422,12 @@ void TCalendarGen::edChange() {
   std::exception_ptr failure;
   try {
     const int year = edYear->Value();
-    formatter_.BuildDayEntry(ReadChoices(), year, 8, 6);
-
     const int placement = cboDays->Position();
     cboDays->clear();
-    cbxComma->setEnabled(placement > 0);
+    cbxComma->setEnabled(placement > mwv::WeekdayPlacement::kNone);
     const bool comma = cbxComma->isChecked();
-    cboDays->AddItems(ToQStrings(WeekdayPlacementItems(formatter_.LastWeekdayName(), comma)));
+    const std::string_view weekdayName = formatter_.Names().weekday[static_cast<std::size_t>(mwv::PreviewWeekday(year))];
+    cboDays->AddItems(ToQStrings(WeekdayPlacementItems(weekdayName, comma)));
     cboDays->SetPosition(placement);
 
     cboYear->ReplaceItems(ToQStrings(YearFormatItems(year)));
@@ -435,14 +436,15 @@ void TCalendarGen::edChange() {
     failure = std::current_exception();
   }
 
-  btnColour->setEnabled(cboHilite->Position() > 0 && rdoMind->isChecked());
+  const mwv::PlannerChoices choices = ReadChoices();
+  btnColour->setEnabled(choices.cboHilite > mwv::Highlight::kNone && rdoMind->isChecked());
   QColor sample = kWhite;
-  if (rdoMind->isChecked() && mwv::IsHighlightDay(cboHilite->Position(), formatter_.LastWeekday())) {
+  if (mwv::FactsOf(choices.format).coloursDays &&
+      mwv::IsHighlightDay(choices.cboHilite, mwv::PreviewWeekday(choices.edYear))) {
     sample = cboHilite->BackgroundColour();
   }
   SetBackground(*edSample, QPalette::Window, sample);
-  const int year = edYear->Value();
-  edSample->setText(QString::fromStdString(formatter_.BuildDayEntry(ReadChoices(), year, 8, 6)));
+  edSample->setText(QString::fromStdString(formatter_.BuildPreviewEntry(choices).text));
 
   if (failure) std::rethrow_exception(failure);
 }
@@ -450,11 +452,11 @@ void TCalendarGen::edChange() {
 void TCalendarGen::rdoMwvTextClick() {
   cboHilite->setEnabled(rdoMind->isChecked());
   // Deliberately looser than the refresh's test: "< >" counts here.
-  btnColour->setEnabled(cboHilite->Position() >= 0 && rdoMind->isChecked());
+  btnColour->setEnabled(cboHilite->Position() >= mwv::Highlight::kNone && rdoMind->isChecked());
 }
 
 void TCalendarGen::btnColourClick() {
-  if (rdoText->isChecked() || cboHilite->Position() == 0) return;
+  if (rdoText->isChecked() || cboHilite->Position() == mwv::Highlight::kNone) return;
   if (customColours_.empty()) customColours_.push_back(ports_.systemColours.ButtonFace());
   if (const std::optional<QColor> picked = ports_.colourDialog.Pick(cboHilite->BackgroundColour(), customColours_)) {
     cboHilite->SetBackgroundColour(*picked);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "outline_writer.h"
+#include "output_formats.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -15,34 +15,37 @@ bool HasControlCharacter(std::string_view text) {
   });
 }
 
-std::string_view ExtensionOf(OutputFormat format) {
-  return format == OutputFormat::MindweaveModel ? ".mwv" : ".txt";
-}
-
 }  // namespace
 
+std::vector<FileType> WindowFileTypes() {
+  std::vector<FileType> types;
+  for (const OutputFormat format : kWindowFormats) {
+    const OutputFormatFacts& facts = FactsOf(format);
+    types.push_back({std::string(facts.dialogType), std::string(facts.dialogPattern)});
+  }
+  return types;
+}
+
 std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
-  if (choices.cboStyle == -1) return Refusal{std::string(kNoCalendarStyle), true};
-  if (choices.cboMonth == -1) return Refusal{std::string(kNoMonthStyle), true};
+  if (choices.cboStyle == kNoSelection) return Refusal{RefusalReason::NoDateLayout, std::string(kNoCalendarStyle)};
+  if (choices.cboMonth == kNoSelection) return Refusal{RefusalReason::NoMonthFormat, std::string(kNoMonthStyle)};
   if (choices.edYear < kFirstYear || choices.edYear > kLastYear) {
-    return Refusal{"The year " + std::to_string(choices.edYear) + " is outside " +
-                       std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-                       ". Choose a year in that range.",
-                   false};
+    return Refusal{RefusalReason::YearOutOfRange, "The year " + std::to_string(choices.edYear) + " is outside " +
+                                                      std::to_string(kFirstYear) + " to " +
+                                                      std::to_string(kLastYear) + ". Choose a year in that range."};
   }
   const std::string root = RootText(choices);
   if (HasControlCharacter(root)) {
-    return Refusal{"The title holds a tab, a line break or another control character. "
-                   "Remove it and try again.",
-                   false};
+    return Refusal{RefusalReason::TitleHasControlCharacter,
+                   "The title holds a tab, a line break or another control character. Remove it and try again."};
   }
-  const std::size_t limit = MaxRootTextBytes(choices.format);
-  if (root.size() > limit) {
-    const char* format = choices.format == OutputFormat::MindweaveModel ? "a Mindweave model" : "a text outline";
-    return Refusal{"The title is too long: with the year it makes " + std::to_string(root.size()) +
-                       " bytes, and " + format + " holds at most " + std::to_string(limit) +
-                       ". Choose a shorter title.",
-                   false};
+  const OutputFormatFacts& format = FactsOf(choices.format);
+  if (root.size() > format.maxRootTextBytes) {
+    return Refusal{RefusalReason::TitleTooLong, "The title is too long: with the year it makes " +
+                                                    std::to_string(root.size()) + " bytes, and " +
+                                                    std::string(format.kindOfFile) + " holds at most " +
+                                                    std::to_string(format.maxRootTextBytes) +
+                                                    ". Choose a shorter title."};
   }
   return std::nullopt;
 }
@@ -52,7 +55,7 @@ std::string ForceExtension(std::string_view path, OutputFormat format) {
   const std::size_t dot = path.rfind('.');
   const bool hasExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
   std::string forced(hasExtension ? path.substr(0, dot) : path);
-  forced += ExtensionOf(format);
+  forced += FactsOf(format).extension;
   return forced;
 }
 
@@ -60,14 +63,12 @@ std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEn
                                             FileSystem& files, const std::string& path) {
   CreatedFile created = files.Create(path);
   if (!created.file) return created.error;
-  const std::unique_ptr<OutlineWriter> writer = MakeOutlineWriter(choices, *created.file);
-  WriteYear(choices, formatter, *writer);
-  return created.file->Commit();
+  return WritePlanner(choices, formatter, *created.file);
 }
 
 GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
   if (const std::optional<Refusal> refusal = RefusalOf(choices)) {
-    if (refusal->isCheck) {
+    if (refusal->IsCheck()) {
       dialogs_.ShowMessage(refusal->message);
     } else {
       dialogs_.ShowError(refusal->message);
@@ -77,7 +78,9 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
 
   SaveDialogRequest request;
   request.fileName = RootText(choices);
-  request.selectedType = choices.format == OutputFormat::MindweaveModel ? 2 : 1;
+  // 1-based, as the type list counts.
+  const auto listed = std::find(kWindowFormats.begin(), kWindowFormats.end(), choices.format);
+  request.selectedType = listed == kWindowFormats.end() ? 1 : static_cast<int>(listed - kWindowFormats.begin()) + 1;
   const std::optional<std::string> chosen = dialogs_.AskSaveFileName(request);
   if (!chosen) return GenerateOutcome::Cancelled;
 

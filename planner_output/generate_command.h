@@ -20,10 +20,13 @@ struct FileType {
   std::string pattern;  // "*.txt"
 };
 
+// The window's formats, as the save dialog's type list shows them.
+std::vector<FileType> WindowFileTypes();
+
 // Everything the save dialog is set up with before it is shown.
 struct SaveDialogRequest {
   std::string title = "Save calendar as ...";
-  std::vector<FileType> types{{"Tabbed outline", "*.txt"}, {"Mindweave models", "*.mwv"}};
+  std::vector<FileType> types = WindowFileTypes();
   int selectedType = 1;  // 1-based, as the type list counts
   std::string defaultExtension = "mwv";
   std::string fileName;  // no folder, no extension
@@ -47,12 +50,23 @@ class PlannerDialogs {
   virtual void ShowError(const std::string& text) = 0;
 };
 
-// Why these choices cannot be written, checked in this order: the date layout,
-// the month format, the year's range, the root text. Nothing when they can.
-struct Refusal {
-  std::string message;
-  bool isCheck;  // one of the two checks (shown as a plain message)
+// Why choices cannot be written, in the order they are checked.
+enum class RefusalReason {
+  NoDateLayout,   // the two checks, shown as a plain message
+  NoMonthFormat,
+  YearOutOfRange,  // the rest are errors
+  TitleHasControlCharacter,
+  TitleTooLong,
 };
+
+struct Refusal {
+  RefusalReason reason;
+  std::string message;
+  // One of the two checks of the choices rather than a fault in a value.
+  bool IsCheck() const { return reason == RefusalReason::NoDateLayout || reason == RefusalReason::NoMonthFormat; }
+};
+
+// Why these choices cannot be written, or nothing when they can.
 std::optional<Refusal> RefusalOf(const PlannerChoices& choices);
 
 // The path with the format's extension in place of its own, or appended when

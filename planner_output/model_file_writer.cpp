@@ -25,25 +25,24 @@ void ModelFileWriter::WriteTitleNode(std::string_view rootText) {
   sink_.Write(buffer_.Record(end));
 }
 
-void ModelFileWriter::WriteMonthNode(std::string_view heading, bool january) {
-  std::size_t end = buffer_.PutByte(0, january ? kStepDown : kStepUp);
-  end = buffer_.PutByte(end, LengthByte(heading));
-  end = buffer_.PutText(end, heading);
+void ModelFileWriter::WriteMonthNode(const MonthNode& month) {
+  std::size_t end = buffer_.PutByte(0, month.first ? kStepDown : kStepUp);
+  end = buffer_.PutByte(end, LengthByte(month.heading));
+  end = buffer_.PutText(end, month.heading);
   sink_.Write(buffer_.Record(end));
 }
 
-void ModelFileWriter::WriteDayNode(std::string_view entry, bool firstOfMonth,
-                                   std::optional<Rgb> highlight) {
-  std::size_t end = buffer_.PutByte(0, firstOfMonth ? kStepDown : kStepSame);
-  if (highlight) {
+void ModelFileWriter::WriteDayNode(const DayNode& day) {
+  std::size_t end = buffer_.PutByte(0, day.firstOfMonth ? kStepDown : kStepSame);
+  if (const std::optional<Rgb>& highlight = day.highlight) {
     const char attribute[9] = {static_cast<char>(kHighlightTag), 0, 0, 0, 0,
                                static_cast<char>(highlight->red), static_cast<char>(highlight->green),
                                static_cast<char>(highlight->blue), 0};
     end = buffer_.PutText(end, std::string_view(attribute, sizeof attribute));
   }
-  end = buffer_.PutByte(end, LengthByte(entry));
+  end = buffer_.PutByte(end, LengthByte(day.entry));
   if (dayOnlyLayout_) end = buffer_.PutByte(end, 0);
-  end = buffer_.PutText(end, entry);
+  end = buffer_.PutText(end, day.entry);
   sink_.Write(buffer_.Record(end));
 }
 

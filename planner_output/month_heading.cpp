@@ -1,27 +1,36 @@
 #include "month_heading.h"
 
 #include "calendar.h"
+#include "planner_choices.h"
 
 namespace mwv {
+namespace {
+
+// What form % 4 puts in the month's place.
+enum MonthPart { kNumber = 0, kNumberOrTwoDigits = 1, kShortName = 2, kLongName = 3 };
+
+}  // namespace
 
 std::string HeadingYearText(int year, int yearFormat) {
-  return yearFormat == 1 ? TwoDigitYearText(year) : FourDigitYearText(year);
+  return yearFormat == YearFormat::kTwoDigit ? TwoDigitYearText(year) : FourDigitYearText(year);
 }
 
-std::string MonthHeading(int form, int month, std::string_view yearText) {
-  const std::string_view name = MonthNames[static_cast<std::size_t>(month)];
+std::string MonthHeading(int form, int month, std::string_view yearText, const CalendarNames& names) {
+  const auto index = static_cast<std::size_t>(month);
+  const int part = form % 4;
   std::string monthPart;
-  switch (form % 4) {
-    case 2: monthPart = name.substr(0, 3); break;
-    case 3: monthPart = name; break;
+  switch (part) {
+    case kShortName: monthPart = names.shortMonthAlone[index]; break;
+    case kLongName: monthPart = names.monthAlone[index]; break;
     default:
       monthPart = std::to_string(month);
-      if (form == 1 && month < 10) monthPart.insert(0, 1, '0');
+      if (form == HeadingForm::kTwoDigitMonth && month < 10) monthPart.insert(0, 1, '0');
       break;
   }
-  const std::string_view separator = form % 4 < 2 ? "-" : " ";
+  // A position below 0 (nothing selected) is read as a number, as it always was.
+  const std::string_view separator = part < kShortName ? "-" : " ";
   std::string heading;
-  if (form < 8) {
+  if (form < HeadingForm::kFirstMonthFirst) {
     heading.append(yearText).append(separator).append(monthPart);
   } else {
     heading.append(monthPart).append(separator).append(yearText);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -9,14 +8,34 @@
 
 namespace mwv {
 
-// The four operations through which the year walk writes a planner, one
-// record each; the two file formats implement them.
+// A month as the year walk hands it to a writer.
+struct MonthNode {
+  std::string_view heading;
+  int year;    // the month's own year
+  int month;   // 1..12
+  bool first;  // the planner's first month
+};
+
+// A day as the year walk hands it to a writer.
+struct DayNode {
+  std::string_view entry;
+  int year;
+  int month;
+  int day;
+  int weekday;  // 1 = Monday .. 7 = Sunday
+  bool firstOfMonth;
+  // The colour of a highlighted day; a format without colours ignores it.
+  std::optional<Rgb> highlight;
+};
+
+// The operations through which the year walk writes a planner, one record
+// (or one small batch) each; every output format implements them.
 class OutlineWriter {
  public:
   virtual ~OutlineWriter() = default;
   virtual void WriteTitleNode(std::string_view rootText) = 0;
-  virtual void WriteMonthNode(std::string_view heading, bool january) = 0;
-  virtual void WriteDayNode(std::string_view entry, bool firstOfMonth, std::optional<Rgb> highlight) = 0;
+  virtual void WriteMonthNode(const MonthNode& month) = 0;
+  virtual void WriteDayNode(const DayNode& day) = 0;
   virtual void WriteOutlineEnd() = 0;
 };
 
@@ -25,8 +44,8 @@ class TextOutlineWriter final : public OutlineWriter {
  public:
   explicit TextOutlineWriter(RecordSink& sink) : sink_(sink) {}
   void WriteTitleNode(std::string_view rootText) override;
-  void WriteMonthNode(std::string_view heading, bool january) override;
-  void WriteDayNode(std::string_view entry, bool firstOfMonth, std::optional<Rgb> highlight) override;
+  void WriteMonthNode(const MonthNode& month) override;
+  void WriteDayNode(const DayNode& day) override;
   void WriteOutlineEnd() override {}
 
  private:
@@ -42,8 +61,8 @@ class ModelFileWriter final : public OutlineWriter {
   // The "[Day]" layout puts a zero byte after each day's length byte.
   ModelFileWriter(RecordSink& sink, bool dayOnlyLayout) : sink_(sink), dayOnlyLayout_(dayOnlyLayout) {}
   void WriteTitleNode(std::string_view rootText) override;
-  void WriteMonthNode(std::string_view heading, bool january) override;
-  void WriteDayNode(std::string_view entry, bool firstOfMonth, std::optional<Rgb> highlight) override;
+  void WriteMonthNode(const MonthNode& month) override;
+  void WriteDayNode(const DayNode& day) override;
   void WriteOutlineEnd() override;
 
  private:
@@ -51,12 +70,5 @@ class ModelFileWriter final : public OutlineWriter {
   bool dayOnlyLayout_;
   RecordBuffer buffer_;
 };
-
-// The writer of the format the choices name.
-std::unique_ptr<OutlineWriter> MakeOutlineWriter(const PlannerChoices& choices, RecordSink& sink);
-
-// Longest root text each format can hold: a model file keeps a text's length
-// in one byte; a text line must fit the record buffer with its CR LF.
-std::size_t MaxRootTextBytes(OutputFormat format);
 
 }  // namespace mwv

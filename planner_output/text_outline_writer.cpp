@@ -11,13 +11,9 @@ void TextOutlineWriter::WriteLine(std::string_view indent, std::string_view text
 
 void TextOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteLine("", rootText); }
 
-void TextOutlineWriter::WriteMonthNode(std::string_view heading, bool /*january*/) {
-  WriteLine("\t", heading);
-}
+void TextOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteLine("\t", month.heading); }
 
-void TextOutlineWriter::WriteDayNode(std::string_view entry, bool /*firstOfMonth*/,
-                                     std::optional<Rgb> /*highlight*/) {
-  WriteLine("\t\t", entry);
-}
+// Highlighted days look like any other: a text line has no colour.
+void TextOutlineWriter::WriteDayNode(const DayNode& day) { WriteLine("\t\t", day.entry); }
 
 }  // namespace mwv

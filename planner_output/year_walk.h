@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "day_entry.h"
+#include "file_output.h"
 #include "outline_writer.h"
 #include "planner_choices.h"
 
@@ -12,8 +14,13 @@ namespace mwv {
 // the year, or the year alone when no title is chosen.
 std::string RootText(const PlannerChoices& choices);
 
-// Writes the whole year through one writer: the title node, each month's
+// Walks the whole year through one writer: the title node, each month's
 // heading followed by its days, and the end of the outline.
 void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer);
+
+// Writes the planner in the chosen format and commits it: the one path from
+// choices to bytes. Returns what failed, or nothing.
+std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter,
+                                        OutputFile& file);
 
 }  // namespace mwv

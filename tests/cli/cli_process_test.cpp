@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core_bytes.h"
 #include "date_separator.h"
 #include "day_entry.h"
 #include "default_year.h"
@@ -47,24 +48,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class MemorySink final : public RecordSink {
- public:
-  void Write(std::string_view record) override { bytes.append(record); }
-  std::string bytes;
-};
-
-// What the core writes for these choices.
-std::string CoreBytes(const PlannerChoices& choices, const DateSeparatorSource& separator) {
-  DayEntryFormatter formatter(separator);
-  MemorySink sink;
-  const std::unique_ptr<OutlineWriter> writer = MakeOutlineWriter(choices, sink);
-  WriteYear(choices, formatter, *writer);
-  return sink.bytes;
-}
-
-std::string CoreBytes(const PlannerChoices& choices, const std::string& separator) {
-  return CoreBytes(choices, FixedDateSeparator(separator));
-}
+using testing_support::CoreBytes;
 
 // Each test runs the generator in a folder of its own.
 class CliProcess : public ::testing::Test {

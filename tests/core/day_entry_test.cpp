@@ -40,7 +40,7 @@ TEST_P(WorkedExamples, GiveTheEntryAndWeekday) {
   choices.cboYear = c.yearFormat;
   choices.cboStyle = c.style;
 
-  EXPECT_EQ(formatter.BuildDayEntry(choices, c.year, c.month, c.day), c.entry);
+  EXPECT_EQ(formatter.BuildDayEntry(choices, c.year, c.month, c.day).text, c.entry);
   EXPECT_EQ(formatter.LastWeekday(), c.weekday);
   EXPECT_EQ(formatter.LastWeekdayName(), DayNames[static_cast<std::size_t>(c.weekday)]);
 }
@@ -81,9 +81,9 @@ TEST(Weekday, MatchesTheGregorianCalendarForEveryDayOfTheSupportedYears) {
     const int y = static_cast<int>(ymd.year());
     const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
     const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    formatter.BuildDayEntry(choices, y, m, d);
-    ASSERT_EQ(static_cast<unsigned>(formatter.LastWeekday()), weekday{date}.iso_encoding())
-        << y << "-" << m << "-" << d;
+    const DayEntry entry = formatter.BuildDayEntry(choices, y, m, d);
+    ASSERT_EQ(static_cast<unsigned>(entry.weekday), weekday{date}.iso_encoding()) << y << "-" << m << "-" << d;
+    ASSERT_EQ(formatter.LastWeekday(), entry.weekday);
   }
 }
 
@@ -114,7 +114,7 @@ TEST(Weekday, IsStoredEvenWhenNothingIsShown) {
   PlannerChoices nothing;
   nothing.cboDays = 0;
   nothing.cboStyle = -1;
-  EXPECT_EQ(formatter.BuildDayEntry(nothing, 2101, 5, 1), "");
+  EXPECT_EQ(formatter.BuildDayEntry(nothing, 2101, 5, 1).text, "");
   EXPECT_EQ(formatter.LastWeekday(), 7);
   EXPECT_EQ(formatter.LastWeekdayName(), "Sunday");
 }
@@ -137,20 +137,34 @@ TEST(DayEntry, TypedYearsOutsideTheRangeStillFormat) {
   const FixedDateSeparator separator("/");
   DayEntryFormatter formatter(separator);
   const PlannerChoices choices;
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2, 8, 6), "Tuesday 6/8/0002");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, -1, 8, 6), "Friday 6/8/999");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2, 8, 6).text, "Tuesday 6/8/0002");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, -1, 8, 6).text, "Friday 6/8/999");
   for (const int year : {INT_MIN, INT_MAX}) {
-    EXPECT_FALSE(formatter.BuildDayEntry(choices, year, 2, 28).empty());
+    EXPECT_FALSE(formatter.BuildDayEntry(choices, year, 2, 28).text.empty());
     EXPECT_GE(formatter.LastWeekday(), 1);
     EXPECT_LE(formatter.LastWeekday(), 7);
   }
 }
 
-TEST(JoinDatePart, NeverLeavesASeparatorAtAnEdgeOrDoubled) {
-  EXPECT_EQ(JoinDatePart("6", "8", "/"), "6/8");
-  EXPECT_EQ(JoinDatePart("", "8", "/"), "8");
-  EXPECT_EQ(JoinDatePart("6", "", "/"), "6");
-  EXPECT_EQ(JoinDatePart("", "", "/"), "");
+TEST(DayEntry, JoinsDatePartsWithoutASeparatorAtAnEdgeOrDoubled) {
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  struct Case {
+    int day, month, year;
+    const char* entry;
+  };
+  for (const Case& c : {Case{DayFormat::kPlain, MonthFormat::kPlain, YearFormat::kNone, "6/8"},
+                        Case{DayFormat::kNone, MonthFormat::kPlain, YearFormat::kNone, "8"},
+                        Case{DayFormat::kPlain, MonthFormat::kNone, YearFormat::kNone, "6"},
+                        Case{DayFormat::kNone, MonthFormat::kNone, YearFormat::kFourDigit, "2005"},
+                        Case{DayFormat::kNone, MonthFormat::kNone, YearFormat::kNone, ""}}) {
+    PlannerChoices choices;
+    choices.cboDays = WeekdayPlacement::kNone;
+    choices.cboDay = c.day;
+    choices.cboMonth = c.month;
+    choices.cboYear = c.year;
+    EXPECT_EQ(formatter.BuildDayEntry(choices, 2005, 8, 6).text, c.entry) << c.day << c.month << c.year;
+  }
 }
 
 TEST(IsHighlightDay, MatchesOnlyTheChosenDays) {
@@ -197,7 +211,7 @@ TEST(DateSeparator, FollowsTheLocaleAtEveryEntry) {
   const PlannerChoices choices;
   // The C locale's date format is %m/%d/%y.
   EXPECT_EQ(locale.DateSeparator(), "/");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2005, 8, 6), "Saturday 6/8/2005");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2005, 8, 6).text, "Saturday 6/8/2005");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core_bytes.h"
 #include "generate_command.h"
 #include "memory_sink.h"
 #include "outline_writer.h"
@@ -103,12 +104,7 @@ class Generate : public testing::Test {
   }
   GenerateOutcome Run() { return Run(posix); }
 
-  std::string Expected() const {
-    testing_support::MemorySink sink;
-    DayEntryFormatter formatter(separator);
-    WriteYear(choices, formatter, *MakeOutlineWriter(choices, sink));
-    return sink.Bytes();
-  }
+  std::string Expected() const { return testing_support::CoreBytes(choices, separator); }
 
   fs::path folder;
   FixedDateSeparator separator{"/"};

@@ -36,8 +36,7 @@ class PlannerFile : public testing::Test {
   MemorySink Write() {
     MemorySink sink;
     DayEntryFormatter formatter(separator);
-    const auto writer = MakeOutlineWriter(choices, sink);
-    WriteYear(choices, formatter, *writer);
+    EXPECT_EQ(WritePlanner(choices, formatter, sink), std::nullopt);
     return sink;
   }
 

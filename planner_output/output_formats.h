@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "outline_writer.h"
+#include "planner_choices.h"
+#include "record_buffer.h"
+
+namespace mwv {
+
+// Everything that differs between output formats, one row each: a new format
+// is a row here and a writer.
+struct OutputFormatFacts {
+  OutputFormat format;
+  std::string_view name;           // on the command line: "mwv"
+  std::string_view extension;      // ".mwv"
+  std::string_view dialogType;     // in the save dialog's type list: "Mindweave models"
+  std::string_view dialogPattern;  // "*.mwv"
+  std::string_view kindOfFile;     // in messages: "a Mindweave model"
+  std::size_t maxRootTextBytes;
+  bool coloursDays;  // shows the highlight colour of highlighted days
+  std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink);
+};
+
+// One row per OutputFormat.
+extern const std::array<OutputFormatFacts, 2> kOutputFormats;
+
+const OutputFormatFacts& FactsOf(OutputFormat format);
+
+// The row whose name is `name`, if any.
+std::optional<OutputFormat> FormatNamed(std::string_view name);
+
+// The row whose extension ends `path` (letter case aside), if any.
+std::optional<OutputFormat> FormatOfPath(std::string_view path);
+
+// The formats the window offers, in the order of its save dialog's type list.
+inline constexpr std::array<OutputFormat, 2> kWindowFormats{OutputFormat::TextOutline,
+                                                            OutputFormat::MindweaveModel};
+
+}  // namespace mwv
