@@ -55,6 +55,32 @@ int PositionOf(Names names, std::string_view value) {
   return found == names.end() ? kNoSelection : static_cast<int>(found - names.begin());
 }
 
+// "none", "weekend" or days joined by commas; nothing for anything else.
+std::optional<WeekdaySet> ParseWeekdaySet(std::string_view text) {
+  if (text == kHighlightNames[Highlight::kNone]) return WeekdaySet{};
+  WeekdaySet days;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::string_view name = text.substr(0, comma);
+    const int position = PositionOf(kHighlightNames, name);
+    if (position <= Highlight::kNone) return std::nullopt;
+    const WeekdaySet named = WeekdaysOfHighlight(position);
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+      if (named.Contains(weekday)) days.Add(weekday);
+    }
+    if (comma == std::string_view::npos) return days;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// The highlight list's position for exactly these days, or kNoSelection.
+int HighlightPositionOf(WeekdaySet days) {
+  for (int position = Highlight::kNone; position < Highlight::kCount; ++position) {
+    if (WeekdaysOfHighlight(position) == days) return position;
+  }
+  return kNoSelection;
+}
+
 std::vector<std::string_view> FormatNames() {
   std::vector<std::string_view> names;
   for (const OutputFormatFacts& facts : kOutputFormats) names.push_back(facts.name);
@@ -196,8 +222,28 @@ void Declare(CLI::App& app, RawOptions& raw) {
                      std::to_string(choices.cboCaption) + ")")
       ->type_name("N")
       ->check(NumberIn(0, kLastHeadingForm, "heading form"));
-  AddListOption(app, "--highlight", choices.cboHilite, kHighlightNames,
-                "The weekday, or the weekend, whose entries a Mindweave model colours");
+  app.add_option_function<std::string>(
+         "--highlight",
+         [&choices](const std::string& value) {
+           const std::optional<WeekdaySet> days = ParseWeekdaySet(value);
+           if (!days) return;
+           // A set the window's list can show is kept as that list position.
+           choices.extra.highlightDays.reset();
+           choices.cboHilite = HighlightPositionOf(*days);
+           if (choices.cboHilite == kNoSelection) choices.extra.highlightDays = days;
+         },
+         "The weekdays whose entries are highlighted: coloured in a Mindweave model, as a comma-separated list "
+         "such as sat,sun or mon,wed,fri; weekend is sat,sun (default " +
+             std::string(kHighlightNames[static_cast<std::size_t>(choices.cboHilite)]) + ")")
+      ->type_name("DAYS|weekend|none")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            return ParseWeekdaySet(value) ? ""
+                                          : "'" + value +
+                                                "' is not a list of weekdays; use mon, tue, wed, thu, fri, sat, sun "
+                                                "or weekend, joined by commas, or none";
+          },
+          "", ""));
   app.add_option_function<std::string>(
          "--colour",
          [&choices](const std::string& value) {
@@ -211,6 +257,13 @@ void Declare(CLI::App& app, RawOptions& raw) {
             return ParseColour(value) ? "" : "'" + value + "' is not a colour; use six hex digits RRGGBB, # allowed";
           },
           "", ""));
+  app.add_option("--start-month", choices.extra.startMonth,
+                 "The planner's first month, 1 to 12: twelve months from it, so 9 gives September to August "
+                 "of the next year (default 1)")
+      ->type_name("M")
+      ->check(NumberIn(1, 12, "month"));
+  app.add_flag("--week-numbers", choices.extra.weekNumbers,
+               "End each Monday's entry with its ISO 8601 week number, such as W31");
   app.add_option_function<std::string>(
          "--separator", [&raw](const std::string& value) { raw.settings.separator = value; },
          "The character between the date's parts (default: the locale's date separator, else /)")
@@ -308,7 +361,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
 
   Settle(raw);
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
-    const std::string_view option = refusal->reason == RefusalReason::YearOutOfRange ? "--year" : "--title";
+    std::string_view option = "--title";
+    if (refusal->reason == RefusalReason::YearOutOfRange) option = "--year";
+    if (refusal->reason == RefusalReason::StartMonthOutOfRange) option = "--start-month";
     result.exitCode = kExitBadOption;
     result.standardError = ErrorText(std::string(option) + ": " + refusal->message);
     return result;

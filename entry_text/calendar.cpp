@@ -33,6 +33,30 @@ int WeekdayOf(long long year, int month, int day) {
   return static_cast<int>(FloorMod(v - 1, 7)) + 1;
 }
 
+namespace {
+
+// Days from 1 January to the date (0..365).
+int DayOfYear(long long year, int month, int day) {
+  int days = day - 1;
+  for (int m = 1; m < month; ++m) days += DaysInMonthOfYear(year, m);
+  return days;
+}
+
+// Weeks in an ISO year: 53 when it starts on a Thursday, or on a Wednesday in a leap year.
+int IsoWeeksIn(long long year) {
+  const int january1 = WeekdayOf(year, 1, 1);
+  return january1 == 4 || (january1 == 3 && IsLeapYear(year)) ? 53 : 52;
+}
+
+}  // namespace
+
+int IsoWeekNumber(int year, int month, int day) {
+  const int week = (DayOfYear(year, month, day) + 1 - WeekdayOf(year, month, day) + 10) / 7;
+  if (week < 1) return IsoWeeksIn(static_cast<long long>(year) - 1);
+  if (week > IsoWeeksIn(year)) return 1;
+  return week;
+}
+
 std::string YearPlus10000(long long year) { return std::to_string(year + 10000); }
 
 std::string TwoDigitYearText(long long year) { return Characters(YearPlus10000(year), 3, 2); }

@@ -30,6 +30,11 @@ constexpr int DaysInMonthOfYear(long long year, int month) {
 // integer year; month 1..12 and day 1..31.
 int WeekdayOf(long long year, int month, int day);
 
+// ISO 8601 week number (1..53) of a date whose year lies well inside int:
+// the week that holds the year's first Thursday is week 1, so 3 January 2027
+// falls in week 53 of 2026.
+int IsoWeekNumber(int year, int month, int day);
+
 // The year's decimal text plus 10000: five characters for the years 1753..2199.
 std::string YearPlus10000(long long year);
 // Characters 4 and 5 (the last two digits), or those of them that exist.

@@ -128,14 +128,22 @@ DayEntry DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int yea
       choices.cboDays == WeekdayPlacement::kShortAfter || choices.cboDays == WeekdayPlacement::kLongAfter;
   const std::size_t besideSize = before || after ? weekday.size() + comma.size() + 1 : 0;
 
+  const bool weekNumber = choices.extra.weekNumbers && lastWeekday_ == 1;
+  constexpr std::size_t kWeekNumberSize = 4;  // " W31"
+
   std::string entry;
-  entry.reserve(besideSize + dateSize);
+  entry.reserve(besideSize + dateSize + (weekNumber ? kWeekNumberSize : 0));
   if (before) entry.append(weekday).append(comma).append(" ");
   for (std::size_t i = 0; i < partCount; ++i) {
     if (i > 0) entry.append(separator);
     entry.append(parts[i]);
   }
   if (after) entry.append(comma).append(" ").append(weekday);
+  if (weekNumber) {
+    const int week = IsoWeekNumber(year, month, day);
+    entry.append(" W").push_back(static_cast<char>('0' + week / 10));
+    entry.push_back(static_cast<char>('0' + week % 10));
+  }
   return {std::move(entry), lastWeekday_};
 }
 

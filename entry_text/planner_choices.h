@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace mwv {
@@ -88,6 +89,42 @@ struct Highlight {
   static constexpr int kCount = 9;
 };
 
+// A set of weekdays, 1 = Monday .. 7 = Sunday.
+class WeekdaySet {
+ public:
+  constexpr WeekdaySet() = default;
+  constexpr void Add(int weekday) {
+    if (weekday >= 1 && weekday <= 7) bits_ = static_cast<std::uint8_t>(bits_ | (1U << weekday));
+  }
+  constexpr bool Contains(int weekday) const { return weekday >= 1 && weekday <= 7 && (bits_ >> weekday & 1U) != 0; }
+  constexpr bool Empty() const { return bits_ == 0; }
+  friend constexpr bool operator==(WeekdaySet, WeekdaySet) = default;
+
+ private:
+  std::uint8_t bits_ = 0;
+};
+
+// The days a highlight list position stands for.
+constexpr WeekdaySet WeekdaysOfHighlight(int position) {
+  WeekdaySet days;
+  if (position == Highlight::kWeekend) {
+    days.Add(6);
+    days.Add(7);
+  } else {
+    days.Add(position);
+  }
+  return days;
+}
+
+// Choices the window does not offer and the command line does. Their
+// defaults leave every file exactly as the window writes it.
+struct ExtraChoices {
+  int startMonth = 1;                       // the planner's twelve months start here (1..12)
+  std::optional<WeekdaySet> highlightDays;  // when set, replaces cboHilite's days
+  bool weekNumbers = false;                 // Mondays end with their ISO week, " W31"
+  std::optional<Rgb> datesColour;           // days with special dates, over the highlight
+};
+
 // Every choice of the options window, named after the control that holds it.
 // List positions count from 0; kNoSelection means the list has nothing selected.
 // The defaults are the window's defaults after it is shown (the year aside).
@@ -106,6 +143,17 @@ struct PlannerChoices {
   int cboHilite = Highlight::kMonday;
   Rgb cboHiliteColour = kAqua;
   OutputFormat format = OutputFormat::MindweaveModel;
+  ExtraChoices extra;
 };
+
+// The weekdays whose days are highlighted.
+constexpr WeekdaySet HighlightedWeekdays(const PlannerChoices& choices) {
+  return choices.extra.highlightDays.value_or(WeekdaysOfHighlight(choices.cboHilite));
+}
+
+// The planner's last year: the first, or the next when it starts after January.
+constexpr int LastYearOf(const PlannerChoices& choices) {
+  return choices.extra.startMonth > 1 ? choices.edYear + 1 : choices.edYear;
+}
 
 }  // namespace mwv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar.h"
 #include "output_formats.h"
 #include "year_walk.h"
 
@@ -29,10 +30,21 @@ std::vector<FileType> WindowFileTypes() {
 std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
   if (choices.cboStyle == kNoSelection) return Refusal{RefusalReason::NoDateLayout, std::string(kNoCalendarStyle)};
   if (choices.cboMonth == kNoSelection) return Refusal{RefusalReason::NoMonthFormat, std::string(kNoMonthStyle)};
+  const int startMonth = choices.extra.startMonth;
+  if (startMonth < 1 || startMonth > 12) {
+    return Refusal{RefusalReason::StartMonthOutOfRange, "The start month " + std::to_string(startMonth) +
+                                                            " is outside 1 to 12. Choose a month in that range."};
+  }
   if (choices.edYear < kFirstYear || choices.edYear > kLastYear) {
     return Refusal{RefusalReason::YearOutOfRange, "The year " + std::to_string(choices.edYear) + " is outside " +
                                                       std::to_string(kFirstYear) + " to " +
                                                       std::to_string(kLastYear) + ". Choose a year in that range."};
+  }
+  if (LastYearOf(choices) > kLastYear) {
+    return Refusal{RefusalReason::YearOutOfRange,
+                   "A planner from " + std::string(MonthNames[static_cast<std::size_t>(startMonth)]) + " " +
+                       std::to_string(choices.edYear) + " runs into " + std::to_string(LastYearOf(choices)) +
+                       ", past " + std::to_string(kLastYear) + ". Choose an earlier year or start in January."};
   }
   const std::string root = RootText(choices);
   if (HasControlCharacter(root)) {

@@ -54,7 +54,8 @@ class PlannerDialogs {
 enum class RefusalReason {
   NoDateLayout,   // the two checks, shown as a plain message
   NoMonthFormat,
-  YearOutOfRange,  // the rest are errors
+  StartMonthOutOfRange,  // the rest are errors
+  YearOutOfRange,
   TitleHasControlCharacter,
   TitleTooLong,
 };

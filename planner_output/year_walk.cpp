@@ -7,28 +7,39 @@
 namespace mwv {
 
 std::string RootText(const PlannerChoices& choices) {
-  std::string year = std::to_string(choices.edYear);
-  if (choices.cboTitle > TitleList::kNone) return choices.cboTitleText + " " + year;
-  return year;
+  std::string years = std::to_string(choices.edYear);
+  if (LastYearOf(choices) != choices.edYear) years.append("-").append(std::to_string(LastYearOf(choices)));
+  if (choices.cboTitle > TitleList::kNone) return choices.cboTitleText + " " + years;
+  return years;
 }
 
 void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer) {
-  const int year = choices.edYear;
   writer.WriteTitleNode(RootText(choices));
   // Both highlights are made once, whole: an optional assembled field by field
   // for every day costs a stalled load when the writer reads it back.
   const std::optional<Rgb> highlightColour = choices.cboHiliteColour;
   const std::optional<Rgb> noHighlight;
-  const std::string yearText = HeadingYearText(year, choices.cboYear);
-  for (int month = 1; month <= 12; ++month) {
-    const std::string heading = MonthHeading(choices.cboCaption, month, yearText, formatter.Names());
-    writer.WriteMonthNode({heading, year, month, month == 1});
+  const WeekdaySet highlighted = HighlightedWeekdays(choices);
+  int year = choices.edYear;
+  int month = choices.extra.startMonth;
+  for (int count = 0; count < 12; ++count) {
+    const std::string heading =
+        MonthHeading(choices.cboCaption, month, HeadingYearText(year, choices.cboYear), formatter.Names());
+    writer.WriteMonthNode({heading, year, month, count == 0});
     const int days = DaysInMonthOfYear(year, month);
+    DayNode node{{}, year, month, 0, 0, true, noHighlight};
     for (int day = 1; day <= days; ++day) {
       const DayEntry entry = formatter.BuildDayEntry(choices, year, month, day);
-      const bool highlighted = IsHighlightDay(choices.cboHilite, entry.weekday);
-      writer.WriteDayNode(
-          {entry.text, year, month, day, entry.weekday, day == 1, highlighted ? highlightColour : noHighlight});
+      node.entry = entry.text;
+      node.day = day;
+      node.weekday = entry.weekday;
+      node.firstOfMonth = day == 1;
+      node.highlight = highlighted.Contains(entry.weekday) ? highlightColour : noHighlight;
+      writer.WriteDayNode(node);
+    }
+    if (++month > 12) {
+      month = 1;
+      ++year;
     }
   }
   writer.WriteOutlineEnd();

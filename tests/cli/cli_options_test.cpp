@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,68 @@ TEST(CliVersion, PrintsTheProgramAndItsVersion) {
   EXPECT_EQ(parse.exitCode, kExitSuccess);
   EXPECT_EQ(parse.standardOutput.rfind("mwvcalgen-cli ", 0), 0u) << parse.standardOutput;
   EXPECT_TRUE(parse.standardError.empty());
+}
+
+}  // namespace
+}  // namespace mwv::cli
+
+namespace mwv::cli {
+namespace {
+
+TEST(CliHighlight, TakesASetOfWeekdaysKeepingTheListsPositionsWhereTheyFit) {
+  struct Case {
+    const char* value;
+    int position;                  // the window's list position, or -1 for a set it cannot show
+    std::vector<int> weekdays;     // the days highlighted
+  };
+  const std::vector<Case> cases{
+      {"none", Highlight::kNone, {}},
+      {"wed", 3, {3}},
+      {"sat,sun", Highlight::kWeekend, {6, 7}},
+      {"sun,sat,sun", Highlight::kWeekend, {6, 7}},
+      {"weekend", Highlight::kWeekend, {6, 7}},
+      {"mon,wed,fri", kNoSelection, {1, 3, 5}},
+      {"weekend,mon", kNoSelection, {1, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    const PlannerChoices choices = Settings({"--highlight", c.value}).choices;
+    EXPECT_EQ(choices.cboHilite, c.position) << c.value;
+    EXPECT_EQ(choices.extra.highlightDays.has_value(), c.position == kNoSelection) << c.value;
+    for (int day = 1; day <= 7; ++day) {
+      const bool wanted = std::find(c.weekdays.begin(), c.weekdays.end(), day) != c.weekdays.end();
+      EXPECT_EQ(HighlightedWeekdays(choices).Contains(day), wanted) << c.value << " " << day;
+    }
+  }
+  // The last --highlight wins whole, also over an earlier set.
+  EXPECT_FALSE(Settings({"--highlight", "mon,tue", "--highlight", "fri"}).choices.extra.highlightDays);
+  for (const char* bad : {"mon,", ",mon", "none,mon", "mon;tue", "monday", "Mon", ""}) {
+    const CliParse parse = Parse({"--highlight", bad});
+    EXPECT_EQ(parse.exitCode, kExitBadOption) << bad;
+    EXPECT_NE(parse.standardError.find("--highlight"), std::string::npos) << bad << ": " << parse.standardError;
+  }
+}
+
+TEST(CliStartMonth, NamesBothYearsAndKeepsThemInRange) {
+  const CliSettings september = Settings({"--start-month", "9"});
+  EXPECT_EQ(september.choices.extra.startMonth, 9);
+  EXPECT_EQ(september.outputPath, "Diary 2027-2028.mwv");
+  EXPECT_EQ(Settings({}).choices.extra.startMonth, 1);
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* named;
+  };
+  for (const Case& c : {Case{{"--start-month", "0"}, "--start-month"}, Case{{"--start-month", "13"}, "--start-month"},
+                        Case{{"--start-month", "sep"}, "--start-month"},
+                        Case{{"-y", "2199", "--start-month", "2"}, "--year"}}) {
+    const CliParse parse = Parse(c.arguments);
+    EXPECT_EQ(parse.exitCode, kExitBadOption) << c.arguments.back();
+    EXPECT_NE(parse.standardError.find(c.named), std::string::npos) << parse.standardError;
+  }
+}
+
+TEST(CliWeekNumbers, IsAFlag) {
+  EXPECT_FALSE(Settings({}).choices.extra.weekNumbers);
+  EXPECT_TRUE(Settings({"--week-numbers"}).choices.extra.weekNumbers);
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+// Planners beyond the window's January-to-December year: any start month,
+// sets of highlighted weekdays, ISO week numbers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+#include "day_entry.h"
+#include "generate_command.h"
+#include "memory_sink.h"
+#include "year_walk.h"
+
+namespace mwv {
+namespace {
+
+using testing_support::MemorySink;
+
+// ISO week of a date the way the standard defines it: the week is the one of
+// the Thursday in the same Monday-to-Sunday week, counted in that Thursday's year.
+unsigned IsoWeekByThursday(std::chrono::sys_days date) {
+  using namespace std::chrono;
+  const sys_days thursday = date + days{4 - static_cast<int>(weekday{date}.iso_encoding())};
+  const year_month_day ymd{thursday};
+  return static_cast<unsigned>((thursday - sys_days{ymd.year() / January / 1}).count() / 7 + 1);
+}
+
+TEST(IsoWeek, MatchesTheThursdayRuleForEveryDayOfTheSupportedYears) {
+  using namespace std::chrono;
+  for (sys_days date = sys_days{1753y / January / 1}; date <= sys_days{2200y / December / 31}; date += days{1}) {
+    const year_month_day ymd{date};
+    const int y = static_cast<int>(ymd.year());
+    const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    ASSERT_EQ(static_cast<unsigned>(IsoWeekNumber(y, m, d)), IsoWeekByThursday(date)) << y << "-" << m << "-" << d;
+  }
+}
+
+TEST(IsoWeek, AwkwardYearEnds) {
+  struct Case {
+    const char* name;
+    int year, month, day, week;
+  };
+  for (const Case& c : {Case{"Sunday 3 January 2027 is in the last week of 2026", 2027, 1, 3, 53},
+                        Case{"Monday 4 January 2027 starts week 1", 2027, 1, 4, 1},
+                        Case{"2020 starts on a Wednesday and is a leap year: 53 weeks", 2020, 12, 31, 53},
+                        Case{"Friday 1 January 2016 is in week 53 of 2015", 2016, 1, 1, 53},
+                        Case{"Friday 1 January 2021 is in week 53 of 2020", 2021, 1, 1, 53},
+                        Case{"Sunday 1 January 2023 is in week 52 of 2022", 2023, 1, 1, 52},
+                        Case{"Monday 29 December 2025 is week 1 of 2026", 2025, 12, 29, 1},
+                        Case{"Tuesday 31 December 2024 is week 1 of 2025", 2024, 12, 31, 1}}) {
+    EXPECT_EQ(IsoWeekNumber(c.year, c.month, c.day), c.week) << c.name;
+  }
+}
+
+TEST(WeekNumbers, EndOnlyMondaysEntries) {
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  PlannerChoices choices;
+  choices.extra.weekNumbers = true;
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2026, 12, 28).text, "Monday 28/12/2026 W53");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 4).text, "Monday 4/1/2027 W01");
+  choices.cboDays = WeekdayPlacement::kShortAfter;
+  choices.cbxCommaTicked = true;
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 8, 2).text, "2/8/2027, Mon W31");
+  choices.extra.weekNumbers = false;
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 8, 2).text, "2/8/2027, Mon");
+}
+
+// A text outline's lines, without their CR LF.
+std::vector<std::string> Lines(const PlannerChoices& choices) {
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  MemorySink sink;
+  EXPECT_EQ(WritePlanner(choices, formatter, sink), std::nullopt);
+  std::vector<std::string> lines;
+  for (std::string record : sink.records) lines.push_back(record.substr(0, record.size() - 2));
+  return lines;
+}
+
+class StartMonth : public testing::Test {
+ protected:
+  StartMonth() {
+    choices.format = OutputFormat::TextOutline;
+    choices.edYear = 2027;
+    choices.extra.startMonth = 9;
+  }
+  PlannerChoices choices;
+};
+
+TEST_F(StartMonth, TwelveMonthsCrossIntoTheNextYearEachWithItsOwnYear) {
+  const std::vector<std::string> lines = Lines(choices);
+  ASSERT_EQ(lines.size(), 1u + 12u + 366u) << "September 2027 to August 2028 holds 29 February 2028";
+  EXPECT_EQ(lines[0], "Diary 2027-2028");
+  EXPECT_EQ(lines[1], "\t2027 September");
+  EXPECT_EQ(lines[2], "\t\tWednesday 1/9/2027");
+  std::vector<std::string> months;
+  for (const std::string& line : lines) {
+    if (line.size() > 1 && line[0] == '\t' && line[1] != '\t') months.push_back(line.substr(1));
+  }
+  EXPECT_EQ(months, (std::vector<std::string>{"2027 September", "2027 October", "2027 November", "2027 December",
+                                              "2028 January", "2028 February", "2028 March", "2028 April",
+                                              "2028 May", "2028 June", "2028 July", "2028 August"}));
+  EXPECT_EQ(lines.back(), "\t\tThursday 31/8/2028");
+}
+
+TEST_F(StartMonth, TheModelFileStepsDownOnlyIntoItsFirstMonth) {
+  choices.format = OutputFormat::MindweaveModel;
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  MemorySink sink;
+  ASSERT_EQ(WritePlanner(choices, formatter, sink), std::nullopt);
+  EXPECT_EQ(sink.records[1].substr(0, 2), std::string("\x01\x0E", 2)) << "September 2027 follows the title";
+  EXPECT_EQ(sink.records[1].substr(2), "2027 September");
+  int monthsSteppingDown = 0;
+  for (const std::string& record : sink.records) {
+    if (record.find("20") == 2 && record[0] == '\x01') ++monthsSteppingDown;
+  }
+  EXPECT_EQ(monthsSteppingDown, 1);
+}
+
+TEST_F(StartMonth, TheYearsAloneWithoutATitleAndJanuaryKeepsOneYear) {
+  choices.cboTitle = TitleList::kNone;
+  EXPECT_EQ(RootText(choices), "2027-2028");
+  choices.extra.startMonth = 1;
+  EXPECT_EQ(RootText(choices), "2027");
+}
+
+TEST_F(StartMonth, BothYearsMustLieInTheSupportedRange) {
+  struct Case {
+    int year, startMonth;
+    std::optional<RefusalReason> refusal;
+  };
+  for (const Case& c : {Case{2199, 1, std::nullopt}, Case{2198, 12, std::nullopt},
+                        Case{2199, 2, RefusalReason::YearOutOfRange}, Case{1753, 9, std::nullopt},
+                        Case{1752, 9, RefusalReason::YearOutOfRange}, Case{2027, 0, RefusalReason::StartMonthOutOfRange},
+                        Case{2027, 13, RefusalReason::StartMonthOutOfRange}}) {
+    choices.edYear = c.year;
+    choices.extra.startMonth = c.startMonth;
+    const std::optional<Refusal> refusal = RefusalOf(choices);
+    EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, c.refusal) << c.year << "/" << c.startMonth;
+  }
+  choices.edYear = 2199;
+  choices.extra.startMonth = 2;
+  EXPECT_EQ(RefusalOf(choices)->message,
+            "A planner from February 2199 runs into 2200, past 2199. Choose an earlier year or start in January.");
+}
+
+TEST(HighlightedWeekdays, ASetReplacesTheListsDays) {
+  PlannerChoices choices;
+  choices.cboHilite = Highlight::kMonday;
+  EXPECT_TRUE(HighlightedWeekdays(choices).Contains(1));
+  EXPECT_FALSE(HighlightedWeekdays(choices).Contains(3));
+  WeekdaySet monWedFri;
+  for (const int day : {1, 3, 5}) monWedFri.Add(day);
+  choices.extra.highlightDays = monWedFri;
+  for (int day = 1; day <= 7; ++day) EXPECT_EQ(HighlightedWeekdays(choices).Contains(day), day % 2 == 1 && day < 7) << day;
+  choices.extra.highlightDays = WeekdaySet{};
+  for (int day = 1; day <= 7; ++day) EXPECT_FALSE(HighlightedWeekdays(choices).Contains(day)) << day;
+}
+
+TEST(HighlightedWeekdays, ModelFilesColourEveryDayOfTheSet) {
+  PlannerChoices choices;
+  choices.edYear = 2027;
+  WeekdaySet monWedFri;
+  for (const int day : {1, 3, 5}) monWedFri.Add(day);
+  choices.extra.highlightDays = monWedFri;
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  MemorySink sink;
+  ASSERT_EQ(WritePlanner(choices, formatter, sink), std::nullopt);
+  int coloured = 0;
+  for (const std::string& record : sink.records) {
+    if (record.size() < 2 || record[1] != '\x81') continue;
+    ++coloured;
+    const bool wanted = record.find("Monday") != std::string::npos || record.find("Wednesday") != std::string::npos ||
+                        record.find("Friday") != std::string::npos;
+    EXPECT_TRUE(wanted) << record.substr(11);
+  }
+  EXPECT_EQ(coloured, 52 + 52 + 53) << "2027 starts on a Friday";
+}
+
+}  // namespace
+}  // namespace mwv
