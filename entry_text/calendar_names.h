@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace mwv {
+
+// Month and weekday names as one language writes them. Filled once per run
+// and then only read, so an entry costs no lookup. Index 0 is unused; months
+// are 1..12 and weekdays 1 = Monday .. 7 = Sunday.
+struct CalendarNames {
+  using Months = std::array<std::string_view, 13>;
+  using Weekdays = std::array<std::string_view, 8>;
+  Months monthInDate;       // the full name as it stands inside a date ("sierpnia")
+  Months shortMonthInDate;  // its abbreviation there
+  Months monthAlone;        // the full name on its own, as in a heading ("sierpień")
+  Months shortMonthAlone;
+  Weekdays weekday;
+  Weekdays shortWeekday;
+};
+
+// The window's own English tables; each short form is the first three letters.
+const CalendarNames& EnglishNames();
+
+}  // namespace mwv
