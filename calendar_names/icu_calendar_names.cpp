@@ -68,6 +68,11 @@ IcuNamesResult NotATag(std::string_view tag) {
   return Refused(Quoted(tag) + " is not a language tag; give one " + std::string(kExamples));
 }
 
+IcuNamesResult TooLong(std::string_view tag) {
+  return Refused(Quoted(tag) + " is too long for a language tag (at most " + std::to_string(kLongestLocaleId) +
+                 " characters); give one " + std::string(kExamples));
+}
+
 IcuNamesResult Unknown(std::string_view tag) {
   return Refused("ICU does not know the month and weekday names for " + Quoted(tag) + "; give a language it knows, " +
                  std::string(kExamples));
@@ -144,10 +149,7 @@ void CopyWeekdays(IcuTable table, std::array<std::string, 8>& texts, CalendarNam
 IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
   using Symbols = icu::DateFormatSymbols;
   if (tag.empty()) return Refused("no language given; give a language tag " + std::string(kExamples));
-  if (tag.size() > kLongestLocaleId) {
-    return Refused(Quoted(tag) + " is too long for a language tag (at most " + std::to_string(kLongestLocaleId) +
-                   " characters); give one " + std::string(kExamples));
-  }
+  if (tag.size() > kLongestLocaleId) return TooLong(tag);
   for (const char c : tag) {
     if (!IsTagByte(c)) return NotATag(tag);
   }
@@ -158,9 +160,8 @@ IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
   if (U_FAILURE(status) || locale.isBogus()) return NotATag(tag);
   // Old codes and aliases ("iw", "sh") become the ones ICU files its data under.
   locale.canonicalize(status);
-  if (U_FAILURE(status) || locale.isBogus() || std::strlen(locale.getName()) > kLongestLocaleId) {
-    return NotATag(tag);
-  }
+  if (U_FAILURE(status) || locale.isBogus()) return NotATag(tag);
+  if (std::strlen(locale.getName()) > kLongestLocaleId) return TooLong(tag);
   // "und", "root" and private use name no language; ICU would give its placeholders.
   if (*locale.getLanguage() == '\0' || !HasOwnLocaleData(locale.getName())) return Unknown(tag);
 
