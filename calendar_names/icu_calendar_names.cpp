@@ -1,0 +1,213 @@
+#include "icu_calendar_names.h"
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/ucal.h>
+#include <unicode/uloc.h>
+#include <unicode/unistr.h>
+#include <unicode/ures.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace mwv {
+
+// The strings the views in `names` point into. It lives on the heap and is
+// never copied or moved, so short strings kept inside a std::string do not
+// move away from under the views when the owner is moved.
+struct IcuCalendarNames::Storage {
+  Storage() = default;
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
+
+  std::array<std::string, 13> monthInDate, shortMonthInDate, monthAlone, shortMonthAlone;
+  std::array<std::string, 8> weekday, shortWeekday;
+  CalendarNames names;
+};
+
+IcuCalendarNames::IcuCalendarNames(std::unique_ptr<const Storage> storage) : storage_(std::move(storage)) {}
+IcuCalendarNames::IcuCalendarNames(IcuCalendarNames&&) noexcept = default;
+IcuCalendarNames& IcuCalendarNames::operator=(IcuCalendarNames&&) noexcept = default;
+IcuCalendarNames::~IcuCalendarNames() = default;
+
+const CalendarNames& IcuCalendarNames::Names() const { return storage_->names; }
+
+namespace {
+
+constexpr std::string_view kExamples = "such as de, fr, pl or pt-BR";
+// ICU's own bound on a locale ID; a tag becomes one, and may grow on the way
+// ("-u-ca-" turns into "@calendar=").
+constexpr std::size_t kLongestLocaleId = ULOC_FULLNAME_CAPACITY - 1;
+// Enough of a tag to recognise it in a message.
+constexpr std::size_t kShownBytes = 40;
+
+// The tag in quotes, fit for a terminal whatever its bytes: anything but
+// printable ASCII as \xNN, and a long tag cut short.
+std::string Quoted(std::string_view tag) {
+  std::string text = "\"";
+  for (const char c : tag.substr(0, kShownBytes)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+      text += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
+      text += escaped;
+    }
+  }
+  text += tag.size() > kShownBytes ? "\"..." : "\"";
+  return text;
+}
+
+IcuNamesResult Refused(std::string message) { return {std::nullopt, std::move(message)}; }
+
+IcuNamesResult NotATag(std::string_view tag) {
+  return Refused(Quoted(tag) + " is not a language tag; give one " + std::string(kExamples));
+}
+
+IcuNamesResult TooLong(std::string_view tag) {
+  return Refused(Quoted(tag) + " is too long for a language tag (at most " + std::to_string(kLongestLocaleId) +
+                 " characters); give one " + std::string(kExamples));
+}
+
+IcuNamesResult Unknown(std::string_view tag) {
+  return Refused("ICU does not know the month and weekday names for " + Quoted(tag) + "; give a language it knows, " +
+                 std::string(kExamples));
+}
+
+bool IsTagByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+// Whether ICU has a resource bundle for the locale or one of its parents.
+// ures_open falls back to the process's default locale and then to root
+// when it has none, and says so only through this warning.
+bool HasOwnLocaleData(const char* localeId) {
+  UErrorCode status = U_ZERO_ERROR;
+  UResourceBundle* bundle = ures_open(nullptr, localeId, &status);
+  ures_close(bundle);
+  return U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING;
+}
+
+// ICU counts weekdays from Sunday (UCAL_SUNDAY = 1); ours are 1 = Monday .. 7 = Sunday.
+int IcuWeekday(int weekday) { return weekday == 7 ? UCAL_SUNDAY : UCAL_MONDAY + weekday - 1; }
+
+struct IcuTable {
+  const icu::UnicodeString* names;
+  int32_t count;
+};
+
+IcuTable Months(const icu::DateFormatSymbols& symbols, icu::DateFormatSymbols::DtContextType context,
+                icu::DateFormatSymbols::DtWidthType width) {
+  IcuTable table{};
+  table.names = symbols.getMonths(table.count, context, width);
+  return table;
+}
+
+IcuTable Weekdays(const icu::DateFormatSymbols& symbols, icu::DateFormatSymbols::DtWidthType width) {
+  IcuTable table{};
+  table.names = symbols.getWeekdays(table.count, icu::DateFormatSymbols::FORMAT, width);
+  return table;
+}
+
+bool IsComplete(IcuTable table, int32_t count, int32_t first) {
+  if (table.names == nullptr || table.count != count) return false;
+  for (int32_t i = first; i < count; ++i) {
+    if (table.names[i].isEmpty()) return false;
+  }
+  return true;
+}
+
+bool SameNames(IcuTable a, IcuTable b) {
+  if (a.count != b.count) return false;
+  for (int32_t i = 0; i < a.count; ++i) {
+    if (a.names[i] != b.names[i]) return false;
+  }
+  return true;
+}
+
+void CopyMonths(IcuTable table, std::array<std::string, 13>& texts, CalendarNames::Months& views) {
+  for (std::size_t month = 1; month <= 12; ++month) {
+    table.names[month - 1].toUTF8String(texts[month]);
+    views[month] = texts[month];
+  }
+}
+
+void CopyWeekdays(IcuTable table, std::array<std::string, 8>& texts, CalendarNames::Weekdays& views) {
+  for (int weekday = 1; weekday <= 7; ++weekday) {
+    const auto index = static_cast<std::size_t>(weekday);
+    table.names[IcuWeekday(weekday)].toUTF8String(texts[index]);
+    views[index] = texts[index];
+  }
+}
+
+}  // namespace
+
+IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
+  using Symbols = icu::DateFormatSymbols;
+  if (tag.empty()) return Refused("no language given; give a language tag " + std::string(kExamples));
+  if (tag.size() > kLongestLocaleId) return TooLong(tag);
+  for (const char c : tag) {
+    if (!IsTagByte(c)) return NotATag(tag);
+  }
+
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale locale =
+      icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
+  if (U_FAILURE(status) || locale.isBogus()) return NotATag(tag);
+  // Old codes and aliases ("iw", "sh") become the ones ICU files its data under.
+  locale.canonicalize(status);
+  if (U_FAILURE(status) || locale.isBogus()) return NotATag(tag);
+  if (std::strlen(locale.getName()) > kLongestLocaleId) return TooLong(tag);
+  // "und", "root" and private use name no language; ICU would give its placeholders.
+  if (*locale.getLanguage() == '\0' || !HasOwnLocaleData(locale.getName())) return Unknown(tag);
+
+  // This constructor reads the Gregorian names, the planner's calendar,
+  // whatever calendar the tag asks for ("-u-ca-hebrew").
+  const Symbols symbols(locale, status);
+  if (U_FAILURE(status)) {
+    return Refused("ICU could not read the month names for " + Quoted(tag) + " (" + u_errorName(status) + ")");
+  }
+  // A second guard against a fallback to the default locale: the data used
+  // must be of the language asked for.
+  UErrorCode validStatus = U_ZERO_ERROR;
+  const icu::Locale valid = symbols.getLocale(ULOC_VALID_LOCALE, validStatus);
+  if (U_FAILURE(validStatus) || std::strcmp(valid.getLanguage(), locale.getLanguage()) != 0) return Unknown(tag);
+
+  const IcuTable monthInDate = Months(symbols, Symbols::FORMAT, Symbols::WIDE);
+  const IcuTable shortMonthInDate = Months(symbols, Symbols::FORMAT, Symbols::ABBREVIATED);
+  const IcuTable monthAlone = Months(symbols, Symbols::STANDALONE, Symbols::WIDE);
+  const IcuTable shortMonthAlone = Months(symbols, Symbols::STANDALONE, Symbols::ABBREVIATED);
+  const IcuTable weekday = Weekdays(symbols, Symbols::WIDE);
+  const IcuTable shortWeekday = Weekdays(symbols, Symbols::ABBREVIATED);
+  for (const IcuTable months : {monthInDate, shortMonthInDate, monthAlone, shortMonthAlone}) {
+    if (!IsComplete(months, 12, 0)) return Unknown(tag);
+  }
+  // Index 0 of ICU's weekday tables is unused.
+  for (const IcuTable weekdays : {weekday, shortWeekday}) {
+    if (!IsComplete(weekdays, UCAL_SATURDAY + 1, UCAL_SUNDAY)) return Unknown(tag);
+  }
+
+  // Some locales ICU lists lack Gregorian month or weekday names and inherit
+  // root's placeholders ("M08", "Sun" as the full name).
+  UErrorCode rootStatus = U_ZERO_ERROR;
+  const Symbols root(icu::Locale::getRoot(), rootStatus);
+  if (U_SUCCESS(rootStatus) && (SameNames(monthInDate, Months(root, Symbols::FORMAT, Symbols::WIDE)) ||
+                                SameNames(weekday, Weekdays(root, Symbols::WIDE)))) {
+    return Unknown(tag);
+  }
+
+  auto storage = std::make_unique<IcuCalendarNames::Storage>();
+  CopyMonths(monthInDate, storage->monthInDate, storage->names.monthInDate);
+  CopyMonths(shortMonthInDate, storage->shortMonthInDate, storage->names.shortMonthInDate);
+  CopyMonths(monthAlone, storage->monthAlone, storage->names.monthAlone);
+  CopyMonths(shortMonthAlone, storage->shortMonthAlone, storage->names.shortMonthAlone);
+  CopyWeekdays(weekday, storage->weekday, storage->names.weekday);
+  CopyWeekdays(shortWeekday, storage->shortWeekday, storage->names.shortWeekday);
+  return {IcuCalendarNames(std::move(storage)), {}};
+}
+
+}  // namespace mwv
