@@ -10,6 +10,7 @@
 #include "date_separator.h"
 #include "day_entry.h"
 #include "file_output.h"
+#include "icu_calendar_names.h"
 #include "planner_choices.h"
 #include "record_buffer.h"
 #include "year_walk.h"
@@ -107,9 +108,10 @@ class MemorySink final : public mwv::OutputFile {
   std::string bytes_;
 };
 
-void YearToMemory(benchmark::State& state, mwv::OutputFormat format) {
+void YearToMemory(benchmark::State& state, mwv::OutputFormat format,
+                  const mwv::CalendarNames& names = mwv::EnglishNames()) {
   const mwv::FixedDateSeparator separator("/");
-  DayEntryFormatter formatter(separator);
+  DayEntryFormatter formatter(separator, names);
   PlannerChoices choices = DefaultChoices();
   choices.format = format;
   MemorySink sink;
@@ -126,5 +128,16 @@ BENCHMARK(BM_YearToMemory);
 
 void BM_YearToMemory_TextOutline(benchmark::State& state) { YearToMemory(state, mwv::OutputFormat::TextOutline); }
 BENCHMARK(BM_YearToMemory_TextOutline);
+
+// German names from ICU, looked up once before the year: compare with BM_YearToMemory.
+void BM_YearToMemory_German(benchmark::State& state) {
+  const mwv::IcuNamesResult german = mwv::LoadIcuCalendarNames("de");
+  if (!german.names) {
+    state.SkipWithError(german.error.c_str());
+    return;
+  }
+  YearToMemory(state, mwv::OutputFormat::MindweaveModel, german.names->Names());
+}
+BENCHMARK(BM_YearToMemory_German);
 
 }  // namespace

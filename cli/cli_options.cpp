@@ -151,6 +151,7 @@ void AddListOption(CLI::App& app, const std::string& flags, int& position, Names
 // What a parse of the arguments fills in before the choices are settled.
 struct RawOptions {
   CliSettings settings;
+  std::optional<std::string> language;
   std::optional<std::string> output;
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
@@ -257,6 +258,12 @@ void Declare(CLI::App& app, RawOptions& raw) {
             return ParseColour(value) ? "" : "'" + value + "' is not a colour; use six hex digits RRGGBB, # allowed";
           },
           "", ""));
+  app.add_option_function<std::string>(
+         "--language", [&raw](const std::string& value) { raw.language = value; },
+         "Month and weekday names in this language, a BCP 47 tag such as de, fr, pl or pt-BR, from ICU: "
+         "the forms a date uses in day entries, the forms a month has on its own in headings "
+         "(default: the built-in English names)")
+      ->type_name("TAG");
   app.add_option("--start-month", choices.extra.startMonth,
                  "The planner's first month, 1 to 12: twelve months from it, so 9 gives September to August "
                  "of the next year (default 1)")
@@ -359,6 +366,15 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
     return result;
   }
 
+  if (raw.language) {
+    IcuNamesResult loaded = LoadIcuCalendarNames(*raw.language);
+    if (!loaded.names) {
+      result.exitCode = kExitBadOption;
+      result.standardError = ErrorText("--language: " + loaded.error);
+      return result;
+    }
+    raw.settings.names = std::make_shared<const IcuCalendarNames>(std::move(*loaded.names));
+  }
   Settle(raw);
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
     std::string_view option = "--title";

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "icu_calendar_names.h"
 #include "planner_choices.h"
 
 namespace mwv::cli {
@@ -22,6 +24,8 @@ inline constexpr int kExitBadOption = 2;
 // What one run of the generator is asked to do.
 struct CliSettings {
   PlannerChoices choices;
+  // Names of the language asked for, looked up once; none: the built-in English.
+  std::shared_ptr<const IcuCalendarNames> names;
   std::string outputPath;                // the file to write, or "-" for standard output
   std::optional<std::string> separator;  // none: the locale's, read for every entry
   bool preview = false;                  // print one entry instead of writing

@@ -37,13 +37,14 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, FileSystem& f
 
 int RunCli(const CliSettings& settings, FileSystem& files, OutputFile& standardOutput, std::ostream& out,
            std::ostream& err) {
+  const CalendarNames& names = settings.names ? settings.names->Names() : EnglishNames();
   if (settings.separator) {
     const FixedDateSeparator separator(*settings.separator);
-    DayEntryFormatter formatter(separator);
+    DayEntryFormatter formatter(separator, names);
     return Run(settings, formatter, files, standardOutput, out, err);
   }
   const LocaleDateSeparator separator;
-  DayEntryFormatter formatter(separator);
+  DayEntryFormatter formatter(separator, names);
   return Run(settings, formatter, files, standardOutput, out, err);
 }
 

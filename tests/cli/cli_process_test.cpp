@@ -428,3 +428,53 @@ TEST_F(CliProcess, PipesAndLinksAreWrittenThroughNotReplaced) {
 
 }  // namespace
 }  // namespace mwv
+
+namespace mwv {
+namespace {
+
+// Names in other languages: entries take the forms a date uses, headings the
+// forms a month has on its own, short names the language's abbreviations.
+TEST_F(CliProcess, ALanguageGivesItsNamesInEntriesAndHeadings) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string printed;
+  };
+  const std::vector<Case> cases{
+      {"Polish entry", {"--language", "pl", "--month-format", "long", "--separator", " ", "--preview"},
+       "piątek 6 sierpnia 2027\n"},
+      {"Polish short names", {"--language", "pl", "--weekday", "short-after", "--month-format", "short", "--preview"},
+       "6/sie/2027 pt.\n"},
+      {"Japanese", {"--language", "ja", "--weekday", "short-before", "--month-format", "long", "--preview"},
+       "金 6/8月/2027\n"},
+      {"German Monday with its week", {"--language", "de", "-y", "2029", "--preview", "--week-numbers"},
+       "Montag 6/8/2029 W32\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), {"-y", "2027", "--separator", "/"});
+    const Finished finished = Run(arguments);
+    EXPECT_EQ(finished.exitCode, 0) << c.name << ": " << finished.err;
+    EXPECT_EQ(finished.out, c.printed) << c.name;
+  }
+
+  const Finished outline =
+      Run({"-y", "2027", "--language", "pl", "--heading", "11", "--month-format", "long", "--separator", " ", "-f",
+           "txt", "-o", "-"});
+  ASSERT_EQ(outline.exitCode, 0) << outline.err;
+  EXPECT_NE(outline.out.find("\r\n\tsierpień 2027\r\n\t\tniedziela 1 sierpnia 2027\r\n"), std::string::npos);
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(CliProcess, ALanguageICUDoesNotKnowIsRefused) {
+  for (const char* tag : {"xx", "", "pl_PL", "zz-ZZ"}) {
+    const Finished finished = Run({"--language", tag});
+    EXPECT_EQ(finished.exitCode, 2) << tag;
+    EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
+    EXPECT_NE(finished.err.find("--language"), std::string::npos) << finished.err;
+  }
+  EXPECT_TRUE(Entries().empty());
+}
+
+}  // namespace
+}  // namespace mwv
