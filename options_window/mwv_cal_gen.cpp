@@ -16,17 +16,17 @@
 #include <algorithm>
 #include <tuple>
 
-#include "choice_list.h"
-#include "click_label.h"
-#include "click_memo.h"
-#include "compact_combo_style.h"
+#include "widgets/choice_list.h"
+#include "widgets/click_label.h"
+#include "widgets/click_memo.h"
+#include "widgets/compact_combo_style.h"
 #include "dependent_lists.h"
-#include "dialog_keys.h"
+#include "widgets/dialog_keys.h"
 #include "output_formats.h"
-#include "tick_box.h"
-#include "top_line_bevel.h"
-#include "window_fonts.h"
-#include "year_spin_edit.h"
+#include "widgets/tick_box.h"
+#include "widgets/top_line_bevel.h"
+#include "widgets/window_fonts.h"
+#include "widgets/year_spin_edit.h"
 
 namespace {
 

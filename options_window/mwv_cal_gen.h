@@ -10,7 +10,7 @@
 
 #include "day_entry.h"
 #include "default_year.h"
-#include "desktop_ports.h"
+#include "ports/desktop_ports.h"
 #include "file_output.h"
 #include "generate_command.h"
 #include "planner_choices.h"

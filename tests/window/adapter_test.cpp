@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "choice_list.h"
-#include "click_label.h"
-#include "dialog_keys.h"
+#include "widgets/choice_list.h"
+#include "widgets/click_label.h"
+#include "widgets/dialog_keys.h"
 #include "fakes.h"
-#include "tick_box.h"
-#include "year_spin_edit.h"
+#include "widgets/tick_box.h"
+#include "widgets/year_spin_edit.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QTest>
 
-#include "choice_list.h"
+#include "widgets/choice_list.h"
 #include "fakes.h"
 #include "mwv_cal_gen.h"
-#include "year_spin_edit.h"
+#include "widgets/year_spin_edit.h"
 
 class EdChangeBench : public QObject {
   Q_OBJECT

@@ -9,7 +9,7 @@
 
 #include "date_separator.h"
 #include "default_year.h"
-#include "desktop_ports.h"
+#include "ports/desktop_ports.h"
 #include "file_output.h"
 #include "generate_command.h"
 

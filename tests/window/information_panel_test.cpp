@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "tick_box.h"
+#include "widgets/tick_box.h"
 #include "url_catcher.h"
 #include "window_fixture.h"
 

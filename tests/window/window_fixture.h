@@ -8,10 +8,10 @@
 #include <QTest>
 #include <memory>
 
-#include "choice_list.h"
+#include "widgets/choice_list.h"
 #include "fakes.h"
 #include "mwv_cal_gen.h"
-#include "year_spin_edit.h"
+#include "widgets/year_spin_edit.h"
 
 // The window shown and active, with every platform port a fake.
 class WindowTest : public ::testing::Test {

@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "choice_list.h"
+#include "widgets/choice_list.h"
 #include "fakes.h"
 #include "window_fixture.h"
 #include "mwv_cal_gen.h"
-#include "tick_box.h"
-#include "year_spin_edit.h"
+#include "widgets/tick_box.h"
+#include "widgets/year_spin_edit.h"
 
 namespace {
 
