@@ -17,8 +17,9 @@ int main(int argc, char* argv[]) {
   QtColourDialog colourDialog;
   QtBeeper beeper;
   QtSystemColours systemColours;
+  QtWebBrowser browser;
 
-  TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours});
+  TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours, browser});
   dialogs.SetParent(&window);
   colourDialog.SetParent(&window);
   window.show();
