@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "core_bytes.h"
-#include "disk_files.h"
 #include "date_separator.h"
 #include "day_entry.h"
 #include "default_year.h"
+#include "disk_files.h"
 #include "outline_writer.h"
 #include "planner_choices.h"
 #include "record_buffer.h"
