@@ -1,3 +1,6 @@
+// cli/: the command-line generator mwvcalgen-cli. Its options are declared and
+// parsed here into the PlannerChoices the window would hold; cli_run.h then
+// previews or writes them through the same core, with no display and no Qt.
 #pragma once
 
 #include <memory>

@@ -4,11 +4,16 @@
 #include "month_heading.h"
 
 std::vector<std::string> WeekdayPlacementItems(std::string_view weekdayName, bool comma) {
+  return WeekdayPlacementItems(weekdayName, comma, "(date)");
+}
+
+std::vector<std::string> WeekdayPlacementItems(std::string_view weekdayName, bool comma, std::string_view dateText) {
   const std::string full(weekdayName);
   const std::string shortName = full.substr(0, 3);
+  const std::string date(dateText);
   const std::string c = comma ? "," : "";
-  return {"< >", shortName + c + " (date)", full + c + " (date)", "(date)" + c + " " + shortName,
-          "(date)" + c + " " + full};
+  return {"< >", shortName + c + " " + date, full + c + " " + date, date + c + " " + shortName,
+          date + c + " " + full};
 }
 
 std::vector<std::string> YearFormatItems(int year) {

@@ -4,8 +4,8 @@
 #include "default_year.h"
 #include "file_output.h"
 #include "mwv_cal_gen.h"
-#include "qt_desktop.h"
-#include "qt_planner_dialogs.h"
+#include "ports/qt_desktop.h"
+#include "ports/qt_planner_dialogs.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -17,8 +17,9 @@ int main(int argc, char* argv[]) {
   QtColourDialog colourDialog;
   QtBeeper beeper;
   QtSystemColours systemColours;
+  QtWebBrowser browser;
 
-  TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours});
+  TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours, browser});
   dialogs.SetParent(&window);
   colourDialog.SetParent(&window);
   window.show();

@@ -1,8 +1,7 @@
 #include "mwv_cal_gen.h"
 
-#include <QDesktopServices>
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
@@ -16,19 +15,26 @@
 #include <algorithm>
 #include <tuple>
 
-#include "choice_list.h"
-#include "click_label.h"
-#include "click_memo.h"
-#include "compact_combo_style.h"
 #include "dependent_lists.h"
-#include "dialog_keys.h"
 #include "output_formats.h"
-#include "tick_box.h"
-#include "top_line_bevel.h"
-#include "window_fonts.h"
-#include "year_spin_edit.h"
+#include "widgets/choice_list.h"
+#include "widgets/click_label.h"
+#include "widgets/click_memo.h"
+#include "widgets/compact_combo_style.h"
+#include "widgets/dialog_keys.h"
+#include "widgets/tick_box.h"
+#include "widgets/top_line_bevel.h"
+#include "widgets/window_fonts.h"
+#include "widgets/year_spin_edit.h"
 
 namespace {
+
+// What the controls show from the window's making until it is first shown,
+// when the dependent lists are rebuilt: the texts they were drawn with.
+constexpr int kDrawnYear = 2004;         // the year box and the year list
+constexpr int kDrawnHeadingYear = 2005;  // the headings
+constexpr std::string_view kDrawnWeekday = "Saturday";
+constexpr std::string_view kDrawnSeparator = "-";
 
 const QColor kWhite(255, 255, 255);
 const QColor kAquaColour(0, 255, 255);
@@ -168,7 +174,7 @@ void TCalendarGen::CreateInformationPanel() {
   QFont link = WindowFont(FontFace::MsSansSerif, 13, true);
   link.setUnderline(true);
   Label11 = text("Label11", WebAddress(), {97, 155, 0, 0}, link);
-  Label11->adjustSize();  // sized to its text
+  Label11->adjustSize();
   SetBackground(*Label11, QPalette::WindowText, QColor(0, 0, 255));
   Label11->setCursor(Qt::PointingHandCursor);
   Label11->setToolTip(QStringLiteral("Click here to find out even more about mindweave"));
@@ -214,17 +220,16 @@ void TCalendarGen::CreateOptionsPanel() {
   cboTitle->setToolTip(QStringLiteral("Choose a title (top entry) and name for the diary"));
 
   edYear = Place(new YearSpinEdit(mwv::kFirstYear, mwv::kLastYear, ports_.beeper, pnlDialog), "edYear", 167, 4, 57, 22);
-  edYear->SetValue(2004);
+  edYear->SetValue(kDrawnYear);
   edYear->setFont(boldFont);
   edYear->setToolTip(QStringLiteral("The year"));
 
   cboCaption = Place(new ChoiceList(pnlDialog), "cboCaption", 301, 4, 83, 21);
-  cboCaption->AddItems({"8", "08", "Aug", "August", "2005-8", "2005-08", "2005 Aug", "2005 August", "8-2005",
-                        "08-2005", "Aug 2005", "August 2005"});
+  cboCaption->AddItems(ToQStrings(HeadingItems(kDrawnHeadingYear, mwv::YearFormat::kFourDigit)));
   cboCaption->setToolTip(QStringLiteral("The month heading format"));
 
   cboDays = Place(new ChoiceList(pnlDialog), "cboDays", 54, 30, 170, 21);
-  cboDays->AddItems({"< >", "Sat ..[date]..", "Saturday ..[date]..", "..[date].. Sat", "..[date].. Saturday"});
+  cboDays->AddItems(ToQStrings(WeekdayPlacementItems(kDrawnWeekday, false, "..[date]..")));
   cboDays->setToolTip(QStringLiteral("Day and Date positions"));
 
   cbxComma = Place(new TickBox(QStringLiteral("&Comma separates day"), pnlDialog), "cbxComma", 228, 33, 153, 17);
@@ -233,7 +238,7 @@ void TCalendarGen::CreateOptionsPanel() {
   cbxComma->setToolTip(QStringLiteral("Use a comma to separate the dayname from the date"));
 
   cboStyle = Place(new ChoiceList(pnlDialog), "cboStyle", 53, 56, 172, 21);
-  cboStyle->AddItems({"[Day]", "[Day]-[Month]-[Year]", "[Month]-[Day]-[Year]", "[Year]-[Month]-[Day]"});
+  cboStyle->AddItems(ToQStrings(DateLayoutItems(kDrawnSeparator)));
   cboStyle->setToolTip(QStringLiteral("Date layout [optional bits]"));
 
   cboHilite = Place(new ChoiceList(pnlDialog), "cboHilite", 101, 80, 82, 21);
@@ -246,7 +251,7 @@ void TCalendarGen::CreateOptionsPanel() {
   btnColour->setToolTip(QStringLiteral("Background highlight for start-of-week"));
 
   cboYear = Place(new ChoiceList(pnlDialog), "cboYear", 228, 79, 53, 21);
-  cboYear->AddItems({"< >", "04", "2004"});
+  cboYear->AddItems(ToQStrings(YearFormatItems(kDrawnYear)));
   cboYear->setToolTip(QStringLiteral("Year format within Date"));
 
   cboMonth = Place(new ChoiceList(pnlDialog), "cboMonth", 282, 79, 52, 21);
@@ -422,22 +427,44 @@ void TCalendarGen::edChange() {
   std::exception_ptr failure;
   try {
     const int year = edYear->Value();
-    const int placement = cboDays->Position();
-    cboDays->clear();
-    cbxComma->setEnabled(placement > mwv::WeekdayPlacement::kNone);
-    const bool comma = cbxComma->isChecked();
-    const std::string_view weekdayName = formatter_.Names().weekday[static_cast<std::size_t>(mwv::PreviewWeekday(year))];
-    cboDays->AddItems(ToQStrings(WeekdayPlacementItems(weekdayName, comma)));
-    cboDays->SetPosition(placement);
-
-    cboYear->ReplaceItems(ToQStrings(YearFormatItems(year)));
-    cboCaption->ReplaceItems(ToQStrings(HeadingItems(year, cboYear->Position())));
+    RebuildWeekdayListAndCommaBox(year);
+    RebuildYearAndHeadingLists(year);
   } catch (...) {
     failure = std::current_exception();
   }
 
   const mwv::PlannerChoices choices = ReadChoices();
+  EnableColourButton(choices);
+  PaintPreview(choices);
+
+  if (failure) std::rethrow_exception(failure);
+}
+
+// The items name the preview's weekday; the comma box is enabled only while a
+// weekday name is shown, and the items show its tick even while it is not.
+void TCalendarGen::RebuildWeekdayListAndCommaBox(int year) {
+  const int placement = cboDays->Position();
+  cboDays->clear();
+  cbxComma->setEnabled(placement > mwv::WeekdayPlacement::kNone);
+  const bool comma = cbxComma->isChecked();
+  const std::string_view weekdayName = formatter_.Names().weekday[static_cast<std::size_t>(mwv::PreviewWeekday(year))];
+  cboDays->AddItems(ToQStrings(WeekdayPlacementItems(weekdayName, comma)));
+  cboDays->SetPosition(placement);
+}
+
+// The headings follow the year list's choice, so the year list comes first.
+void TCalendarGen::RebuildYearAndHeadingLists(int year) {
+  cboYear->ReplaceItems(ToQStrings(YearFormatItems(year)));
+  cboCaption->ReplaceItems(ToQStrings(HeadingItems(year, cboYear->Position())));
+}
+
+void TCalendarGen::EnableColourButton(const mwv::PlannerChoices& choices) {
   btnColour->setEnabled(choices.cboHilite > mwv::Highlight::kNone && rdoMind->isChecked());
+}
+
+// The preview shows the entry of 6 August, on the highlight colour when the
+// format colours days and that day is highlighted.
+void TCalendarGen::PaintPreview(const mwv::PlannerChoices& choices) {
   QColor sample = kWhite;
   if (mwv::FactsOf(choices.format).coloursDays &&
       mwv::IsHighlightDay(choices.cboHilite, mwv::PreviewWeekday(choices.edYear))) {
@@ -445,8 +472,6 @@ void TCalendarGen::edChange() {
   }
   SetBackground(*edSample, QPalette::Window, sample);
   edSample->setText(QString::fromStdString(formatter_.BuildPreviewEntry(choices).text));
-
-  if (failure) std::rethrow_exception(failure);
 }
 
 void TCalendarGen::rdoMwvTextClick() {
@@ -497,8 +522,7 @@ void TCalendarGen::MainDlgClick() {
 }
 
 void TCalendarGen::WebLinkClick() {
-  // Handed over without waiting; a missing browser stays silent.
-  QDesktopServices::openUrl(QUrl(WebAddress() + QStringLiteral("?from=diary"), QUrl::StrictMode));
+  ports_.browser.Open(QUrl(WebAddress() + QStringLiteral("?from=diary"), QUrl::StrictMode));
 }
 
 void TCalendarGen::FormKeyUp(int key, Qt::KeyboardModifiers /*modifiers*/) {

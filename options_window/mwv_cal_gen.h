@@ -10,10 +10,10 @@
 
 #include "day_entry.h"
 #include "default_year.h"
-#include "desktop_ports.h"
 #include "file_output.h"
 #include "generate_command.h"
 #include "planner_choices.h"
+#include "ports/desktop_ports.h"
 
 class ChoiceList;
 class ClickLabel;
@@ -37,6 +37,7 @@ struct WindowPorts {
   ColourDialog& colourDialog;
   Beeper& beeper;
   SystemColours& systemColours;
+  WebBrowser& browser;
 };
 
 // The options window "CalendarGen".
@@ -47,7 +48,6 @@ class TCalendarGen : public QWidget {
   explicit TCalendarGen(WindowPorts ports, QWidget* parent = nullptr);
   ~TCalendarGen() override;
 
-  // The current choices, read from the controls.
   mwv::PlannerChoices ReadChoices() const;
 
   // Event handlers, named after the events they serve.
@@ -77,7 +77,12 @@ class TCalendarGen : public QWidget {
   // Runs a handler; an exception escaping it is shown in an error box and
   // the window stays usable.
   void Guarded(const std::function<void()>& handler);
-  void RefreshPreview();
+
+  // The steps of edChange, in its order.
+  void RebuildWeekdayListAndCommaBox(int year);
+  void RebuildYearAndHeadingLists(int year);
+  void EnableColourButton(const mwv::PlannerChoices& choices);
+  void PaintPreview(const mwv::PlannerChoices& choices);
 
   WindowPorts ports_;
   mwv::DayEntryFormatter formatter_;

@@ -1,3 +1,6 @@
+// planner_output/: from the choices to the bytes of a file. The Generate
+// command checks the choices and asks for a name; WritePlanner (year_walk.h)
+// walks the year into the format's writer (output_formats.h), written safely.
 #pragma once
 
 #include <optional>

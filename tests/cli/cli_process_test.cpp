@@ -21,6 +21,7 @@
 #include "date_separator.h"
 #include "day_entry.h"
 #include "default_year.h"
+#include "disk_files.h"
 #include "outline_writer.h"
 #include "planner_choices.h"
 #include "record_buffer.h"
@@ -39,16 +40,12 @@ struct Finished {
   std::string err;
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteFile(const fs::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
 using testing_support::CoreBytes;
+using testing_support::ReadFile;
 
 // Each test runs the generator in a folder of its own.
 class CliProcess : public ::testing::Test {
@@ -101,14 +98,7 @@ class CliProcess : public ::testing::Test {
   }
 
   // Names in the folder, hidden temporary files included.
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Entries() const { return testing_support::FolderContents(folder_); }
 
   fs::path folder_;
   fs::path capture_ = fs::temp_directory_path() / ("mwvcalgen-cli-capture." + std::to_string(::getpid()));

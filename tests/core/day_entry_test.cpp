@@ -8,6 +8,7 @@
 
 #include "calendar.h"
 #include "day_entry.h"
+#include "row_names.h"
 
 namespace mwv {
 namespace {
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"NoLayoutNoNameIsEmpty", 2005, 8, 6, 0, true, false, 1, 1, 2, -1, "-", "", 6},
         EntryCase{"TwoDigitYearKeepsZero", 2009, 10, 12, 0, true, false, 2, 2, 1, 3, "/", "09/10/12", 1},
         EntryCase{"MultiByteSeparator", 2005, 8, 6, 0, true, false, 1, 1, 2, 1, "\xC2\xB7", "6\xC2\xB7" "8\xC2\xB7" "2005", 6}),
-    [](const testing::TestParamInfo<EntryCase>& param) { return std::string(param.param.name); });
+    testing_support::RowName());
 
 TEST(Weekday, MatchesTheGregorianCalendarForEveryDayOfTheSupportedYears) {
   using namespace std::chrono;

@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "core_bytes.h"
+#include "disk_files.h"
+#include "fake_dialogs.h"
 #include "generate_command.h"
 #include "memory_sink.h"
 #include "outline_writer.h"
@@ -21,25 +23,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-class FakeDialogs final : public PlannerDialogs {
- public:
-  std::optional<std::string> AskSaveFileName(const SaveDialogRequest& request) override {
-    requests.push_back(request);
-    return answer;
-  }
-  bool ConfirmReplace(const std::string& path) override {
-    replaceQuestions.push_back(path);
-    return replaceAnswer;
-  }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
-
-  std::optional<std::string> answer;
-  bool replaceAnswer = true;
-  std::vector<SaveDialogRequest> requests;
-  std::vector<std::string> replaceQuestions, messages, errors;
-};
+using testing_support::FakeDialogs;
+using testing_support::FolderContents;
+using testing_support::ReadFile;
 
 // The real file output, with the write of one record made to fail.
 class FailingWrites final : public FileSystem {
@@ -74,18 +60,6 @@ class FailingWrites final : public FileSystem {
   PosixFileSystem real_;
   std::size_t failingRecord_;
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> FolderContents(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class Generate : public testing::Test {
  protected:

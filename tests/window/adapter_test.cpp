@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "choice_list.h"
-#include "click_label.h"
-#include "dialog_keys.h"
+#include "widgets/choice_list.h"
+#include "widgets/click_label.h"
+#include "widgets/dialog_keys.h"
 #include "fakes.h"
-#include "tick_box.h"
-#include "year_spin_edit.h"
+#include "widgets/tick_box.h"
+#include "widgets/year_spin_edit.h"
 
 namespace {
 
@@ -49,6 +49,20 @@ class ActiveWindow : public ::testing::Test {
 };
 
 // --- Lists ---
+
+// Qt's own ways of adding items would select the first one; only AddItems and
+// ReplaceItems can be called on a ChoiceList.
+template <typename List>
+concept HasAddItem = requires(List& list) { list.addItem(QString()); };
+template <typename List>
+concept HasAddItems = requires(List& list) { list.addItems(QStringList()); };
+template <typename List>
+concept HasInsertItem = requires(List& list) { list.insertItem(0, QString()); };
+template <typename List>
+concept HasInsertItems = requires(List& list) { list.insertItems(0, QStringList()); };
+static_assert(HasAddItem<QComboBox> && HasAddItems<QComboBox> && HasInsertItem<QComboBox> && HasInsertItems<QComboBox>);
+static_assert(!HasAddItem<ChoiceList> && !HasAddItems<ChoiceList> && !HasInsertItem<ChoiceList> &&
+              !HasInsertItems<ChoiceList>);
 
 class ChoiceListTest : public ActiveWindow {};
 

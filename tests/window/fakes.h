@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <deque>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,11 +11,12 @@
 
 #include "date_separator.h"
 #include "default_year.h"
-#include "desktop_ports.h"
+#include "fake_dialogs.h"
 #include "file_output.h"
-#include "generate_command.h"
+#include "ports/desktop_ports.h"
 
-// Stand-ins for the platform, answering as a test tells them to.
+// Stand-ins for the platform, answering as a test tells them to; the fake
+// dialogs are shared with the core's tests (tests/support).
 
 struct FakeToday final : mwv::TodaySource {
   mwv::CivilDate date{2025, 6, 30};
@@ -27,29 +30,6 @@ struct SettableSeparator final : mwv::DateSeparatorSource {
     if (fail) throw std::runtime_error("the regional settings cannot be read");
     return separator;
   }
-};
-
-struct FakeDialogs final : mwv::PlannerDialogs {
-  std::deque<std::optional<std::string>> saveAnswers;  // empty: the user cancels
-  std::vector<mwv::SaveDialogRequest> requests;
-  std::vector<std::string> confirmations;
-  bool replace = true;
-  std::vector<std::string> messages;
-  std::vector<std::string> errors;
-
-  std::optional<std::string> AskSaveFileName(const mwv::SaveDialogRequest& request) override {
-    requests.push_back(request);
-    if (saveAnswers.empty()) return std::nullopt;
-    std::optional<std::string> answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    return answer;
-  }
-  bool ConfirmReplace(const std::string& path) override {
-    confirmations.push_back(path);
-    return replace;
-  }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
 };
 
 struct FakeColourDialog final : ColourDialog {
@@ -73,6 +53,11 @@ struct FakeBeeper final : Beeper {
 
 struct FakeSystemColours final : SystemColours {
   QColor ButtonFace() const override { return {212, 208, 200}; }
+};
+
+struct FakeWebBrowser final : WebBrowser {
+  QStringList opened;
+  void Open(const QUrl& address) override { opened << address.toString(QUrl::FullyEncoded); }
 };
 
 // Every file is created, but writing it fails as a full disk would.

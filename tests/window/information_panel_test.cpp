@@ -8,8 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "tick_box.h"
-#include "url_catcher.h"
+#include "widgets/tick_box.h"
 #include "window_fixture.h"
 
 namespace {
@@ -118,7 +117,6 @@ TEST_F(InformationPanelTest, EscReleasedTurnsBackWhateverModifierIsHeld) {
 }
 
 TEST_F(InformationPanelTest, TheLinkHandsTheAddressWithTheQueryToTheBrowser) {
-  UrlCatcher browser(QUrl(WebAddress()).scheme());
   Show();
   TurnToInformation();
   auto* link = Get<QLabel>("Label11");
@@ -126,12 +124,12 @@ TEST_F(InformationPanelTest, TheLinkHandsTheAddressWithTheQueryToTheBrowser) {
   EXPECT_EQ(link->toolTip(), "Click here to find out even more about mindweave");
 
   ClickAt(CentreOf(link));
-  EXPECT_EQ(browser.opened, QStringList{WebAddress() + "?from=diary"});
+  EXPECT_EQ(browser_.opened, QStringList{WebAddress() + "?from=diary"});
   EXPECT_TRUE(InformationSeen()) << "the panel stays";
 
-  browser.opened.clear();
+  browser_.opened.clear();
   ClickAt(CentreOf(link), true);
-  EXPECT_EQ(browser.opened.size(), 2) << "once for the click, once for the double-click";
+  EXPECT_EQ(browser_.opened.size(), 2) << "once for the click, once for the double-click";
   EXPECT_TRUE(InformationSeen());
 }
 

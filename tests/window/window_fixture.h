@@ -8,18 +8,22 @@
 #include <QTest>
 #include <memory>
 
-#include "choice_list.h"
+#include "widgets/choice_list.h"
 #include "fakes.h"
 #include "mwv_cal_gen.h"
-#include "year_spin_edit.h"
+#include "widgets/year_spin_edit.h"
 
 // The window shown and active, with every platform port a fake.
 class WindowTest : public ::testing::Test {
  protected:
-  void Show() {
+  // The window as made, not yet shown.
+  void Create() {
     window_ = std::make_unique<TCalendarGen>(WindowPorts{today_, separator_, dialogs_,
                                                          fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
-                                                         colourDialog_, beeper_, systemColours_});
+                                                         colourDialog_, beeper_, systemColours_, browser_});
+  }
+  void Show() {
+    Create();
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -78,13 +82,14 @@ class WindowTest : public ::testing::Test {
 
   FakeToday today_;
   SettableSeparator separator_;
-  FakeDialogs dialogs_;
+  mwv::testing_support::FakeDialogs dialogs_;
   mwv::PosixFileSystem files_;
   FullDiskFileSystem fullDiskFiles_;
   bool fullDisk_ = false;
   FakeColourDialog colourDialog_;
   FakeBeeper beeper_;
   FakeSystemColours systemColours_;
+  FakeWebBrowser browser_;
   QTemporaryDir folder_;
   std::unique_ptr<TCalendarGen> window_;
 };

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,12 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "choice_list.h"
+#include "core_bytes.h"
+#include "disk_files.h"
 #include "fakes.h"
-#include "window_fixture.h"
 #include "mwv_cal_gen.h"
-#include "tick_box.h"
-#include "year_spin_edit.h"
+#include "row_names.h"
+#include "widgets/choice_list.h"
+#include "widgets/tick_box.h"
+#include "widgets/year_spin_edit.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, DefaultYearTest,
                                            TodayCase{"NewYear", {2026, 1, 1}, "2026"},
                                            TodayCase{"JulyOfTheLastYear", {2199, 7, 1}, "2199"},
                                            TodayCase{"BeyondTheLastYear", {2300, 3, 1}, "2199"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         mwv::testing_support::RowName());
 
 TEST_F(WindowTest, ShowingSetsEveryDefault) {
   Show();
@@ -131,6 +133,30 @@ TEST_F(WindowTest, EveryControlHasItsPlaceAndHint) {
     EXPECT_EQ(control->geometry(), expected.place) << expected.name;
     EXPECT_EQ(control->toolTip(), expected.hint) << expected.name;
   }
+}
+
+// Until it is first shown the window shows the texts it was drawn with; the
+// dependent lists are rebuilt for the year only then.
+TEST_F(WindowTest, BeforeItIsShownTheListsHoldTheTextsTheyWereDrawnWith) {
+  Create();
+  const std::pair<const char*, QStringList> lists[] = {
+      {"cboTitle", {"< >", "Diary", "Calendar", "Year planner"}},
+      {"cboCaption",
+       {"8", "08", "Aug", "August", "2005-8", "2005-08", "2005 Aug", "2005 August", "8-2005", "08-2005", "Aug 2005",
+        "August 2005"}},
+      {"cboDays", {"< >", "Sat ..[date]..", "Saturday ..[date]..", "..[date].. Sat", "..[date].. Saturday"}},
+      {"cboStyle", {"[Day]", "[Day]-[Month]-[Year]", "[Month]-[Day]-[Year]", "[Year]-[Month]-[Day]"}},
+      {"cboHilite", {"< >", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Sat+Sun"}},
+      {"cboYear", {"< >", "04", "2004"}},
+      {"cboMonth", {"< >", "8", "08", "Aug", "August"}},
+      {"cboDay", {"< >", "6", "06"}},
+  };
+  for (const auto& [name, items] : lists) {
+    EXPECT_EQ(Items(List(name)), items) << name;
+    EXPECT_EQ(List(name)->Position(), mwv::kNoSelection) << name;
+  }
+  EXPECT_EQ(List("cboTitle")->currentText(), "Diary");
+  EXPECT_EQ(Year()->Text(), "2004");
 }
 
 TEST_F(WindowTest, LabelsMoveTheFocusToTheirControls) {
@@ -238,68 +264,84 @@ TEST_F(WindowTest, ALetterInTheYearBoxBeepsAndChangesNothing) {
 
 // --- Enter and Esc ---
 
-TEST_F(WindowTest, EnterInTheYearBoxGeneratesOnTheRelease) {
-  Show();
-  FocusOn(Year());
-  Press(Qt::Key_Return);
-  EXPECT_TRUE(dialogs_.requests.empty());
-  Release(Qt::Key_Return);
-  EXPECT_EQ(dialogs_.requests.size(), 1u);
-}
+// What a keystroke has done by a given moment.
+enum class Effect { Nothing, Generates, Closes };
 
-TEST_F(WindowTest, ShiftEnterReleasedInTheYearBoxStillGenerates) {
-  Show();
-  FocusOn(Year());
-  Press(Qt::Key_Return, Qt::ShiftModifier);
-  Release(Qt::Key_Return, Qt::ShiftModifier);
-  EXPECT_EQ(dialogs_.requests.size(), 1u);
-}
+struct KeyCase {
+  const char* name;
+  const char* focus;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  Effect onPress;    // once pressed; with no press sent, Nothing
+  Effect onRelease;  // once released too (a closed window gets no release)
+  bool pressed = true;  // false: a release without its press
+};
+// Test listings show the case by its name.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(WindowTest, EscInTheYearBoxClosesOnTheRelease) {
-  Show();
-  FocusOn(Year());
-  Press(Qt::Key_Escape);
-  EXPECT_TRUE(window_->isVisible());
-  Release(Qt::Key_Escape);
-  EXPECT_FALSE(window_->isVisible());
-}
-
-// Esc or Enter pressed to close a dialog comes back to the year box as a bare
-// release; it must not close the window or start the command again.
-TEST_F(WindowTest, AReleaseWithoutItsPressInTheYearBoxDoesNothing) {
-  Show();
-  FocusOn(Year());
-  Release(Qt::Key_Return);
-  Release(Qt::Key_Escape);
-  EXPECT_TRUE(dialogs_.requests.empty());
-  EXPECT_TRUE(window_->isVisible());
-}
-
-TEST_F(WindowTest, EnterInAListOrTheTitleBoxGeneratesOnThePress) {
-  Show();
-  for (const char* name : {"cboTitle", "cboDays", "cboHilite", "cboDay"}) {
-    FocusOn(List(name));
-    Press(Qt::Key_Return);
-    Release(Qt::Key_Return);
+class EnterEscTest : public WindowTest, public ::testing::WithParamInterface<KeyCase> {
+ protected:
+  void ExpectEffect(Effect effect, const char* moment) {
+    switch (effect) {
+      case Effect::Nothing:
+        EXPECT_TRUE(dialogs_.requests.empty()) << moment;
+        EXPECT_TRUE(window_->isVisible()) << moment;
+        break;
+      case Effect::Generates:
+        EXPECT_EQ(dialogs_.requests.size(), 1u) << moment;
+        EXPECT_TRUE(window_->isVisible()) << moment;
+        break;
+      case Effect::Closes:
+        EXPECT_TRUE(dialogs_.requests.empty()) << moment;
+        EXPECT_FALSE(window_->isVisible()) << moment;
+        break;
+    }
   }
-  EXPECT_EQ(dialogs_.requests.size(), 4u);
+};
+
+TEST_P(EnterEscTest, ActsOnThePressOrTheReleaseAsTheControlWants) {
+  const KeyCase& c = GetParam();
+  Show();
+  FocusOn(Get<QWidget>(c.focus));
+  if (c.pressed) {
+    Press(c.key, c.modifiers);
+    ExpectEffect(c.onPress, "after the press");
+  }
+  if (c.onPress != Effect::Closes) Release(c.key, c.modifiers);
+  ExpectEffect(c.onRelease, "after the release");
 }
 
-TEST_F(WindowTest, ShiftEnterInAListDoesNothing) {
-  Show();
-  FocusOn(List("cboStyle"));
-  Press(Qt::Key_Return, Qt::ShiftModifier);
-  Release(Qt::Key_Return, Qt::ShiftModifier);
-  EXPECT_TRUE(dialogs_.requests.empty());
-  EXPECT_TRUE(window_->isVisible());
-}
-
-TEST_F(WindowTest, EscInAListClosesOnThePress) {
-  Show();
-  FocusOn(List("cboMonth"));
-  Press(Qt::Key_Escape);
-  EXPECT_FALSE(window_->isVisible());
-}
+// The year box takes Enter and Esc itself and acts on the release; Esc or
+// Enter pressed to close a dialog comes back to it as a bare release, which
+// must not close the window or start the command again. The lists leave
+// them to the window's buttons, which act on the press and only with no
+// modifier held.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EnterEscTest,
+    ::testing::Values(
+        KeyCase{"EnterInTheYearBoxGeneratesOnTheRelease", "edYear", Qt::Key_Return, Qt::NoModifier, Effect::Nothing,
+                Effect::Generates},
+        KeyCase{"ShiftEnterReleasedInTheYearBoxStillGenerates", "edYear", Qt::Key_Return, Qt::ShiftModifier,
+                Effect::Nothing, Effect::Generates},
+        KeyCase{"EscInTheYearBoxClosesOnTheRelease", "edYear", Qt::Key_Escape, Qt::NoModifier, Effect::Nothing,
+                Effect::Closes},
+        KeyCase{"AnEnterReleaseWithoutItsPressInTheYearBoxDoesNothing", "edYear", Qt::Key_Return, Qt::NoModifier,
+                Effect::Nothing, Effect::Nothing, false},
+        KeyCase{"AnEscReleaseWithoutItsPressInTheYearBoxDoesNothing", "edYear", Qt::Key_Escape, Qt::NoModifier,
+                Effect::Nothing, Effect::Nothing, false},
+        KeyCase{"EnterInTheTitleBoxGeneratesOnThePress", "cboTitle", Qt::Key_Return, Qt::NoModifier, Effect::Generates,
+                Effect::Generates},
+        KeyCase{"EnterInTheDayListGeneratesOnThePress", "cboDays", Qt::Key_Return, Qt::NoModifier, Effect::Generates,
+                Effect::Generates},
+        KeyCase{"EnterInTheColourListGeneratesOnThePress", "cboHilite", Qt::Key_Return, Qt::NoModifier,
+                Effect::Generates, Effect::Generates},
+        KeyCase{"EnterInTheDayFormatListGeneratesOnThePress", "cboDay", Qt::Key_Return, Qt::NoModifier,
+                Effect::Generates, Effect::Generates},
+        KeyCase{"ShiftEnterInAListDoesNothing", "cboStyle", Qt::Key_Return, Qt::ShiftModifier, Effect::Nothing,
+                Effect::Nothing},
+        KeyCase{"EscInAListClosesOnThePress", "cboMonth", Qt::Key_Escape, Qt::NoModifier, Effect::Closes,
+                Effect::Closes}),
+    mwv::testing_support::RowName());
 
 // --- The comma box and the dependent lists ---
 
@@ -373,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"< >", "00", "2000"},
                  {"8", "08", "Aug", "August", "00-8", "00-08", "00 Aug", "00 August", "8-00", "08-00", "Aug 00",
                   "August 00"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    mwv::testing_support::RowName());
 
 TEST_F(WindowTest, TheLayoutListShowsTheSeparatorOnceARun) {
   separator_.separator = ".";
@@ -427,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewColourTest,
                                            ColourCase{"MondayIn2025", "2025", 1, false, false},
                                            ColourCase{"NoneOnAMonday", "2029", 0, false, false},
                                            ColourCase{"MondayInTextOutline", "2029", 1, true, false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         mwv::testing_support::RowName());
 
 TEST_F(WindowTest, ChoosingTheTextOutlineRecoloursOnlyAtTheNextChange) {
   today_.date = {2029, 1, 1};  // 6 August 2029 is a Monday
@@ -482,23 +524,18 @@ TEST_F(WindowTest, TheColourDialogSetsTheHighlightAndKeepsCustomColours) {
 // --- Generate, from key presses to bytes ---
 
 QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return QByteArray::fromStdString(mwv::testing_support::ReadFile(path.toStdString()));
 }
 
 // What the core writes for these choices, to compare the window's file with.
-QByteArray CoreBytes(const mwv::PlannerChoices& choices, const QString& path) {
-  mwv::FixedDateSeparator slash("/");
-  mwv::DayEntryFormatter formatter(slash);
-  mwv::PosixFileSystem files;
-  EXPECT_EQ(mwv::WritePlannerFile(choices, formatter, files, path.toStdString()), std::nullopt);
-  return ReadAll(path);
+QByteArray CoreBytes(const mwv::PlannerChoices& choices) {
+  return QByteArray::fromStdString(mwv::testing_support::CoreBytes(choices, "/"));
 }
 
 TEST_F(WindowTest, GenerateWritesAModelFileFromKeyPresses) {
   ASSERT_TRUE(folder_.isValid());
   Show();
-  dialogs_.saveAnswers.push_back(folder_.filePath("plan.doc").toStdString());
+  dialogs_.answer = folder_.filePath("plan.doc").toStdString();
   TypeYear("2005");
   Click(Qt::Key_Tab);
   Click(Qt::Key_Return);
@@ -514,13 +551,13 @@ TEST_F(WindowTest, GenerateWritesAModelFileFromKeyPresses) {
 
   mwv::PlannerChoices defaults;
   defaults.edYear = 2005;
-  EXPECT_EQ(bytes, CoreBytes(defaults, folder_.filePath("core.mwv")));
+  EXPECT_EQ(bytes, CoreBytes(defaults));
 }
 
 TEST_F(WindowTest, GenerateWritesATextOutlineFromKeyPresses) {
   ASSERT_TRUE(folder_.isValid());
   Show();
-  dialogs_.saveAnswers.push_back(folder_.filePath("plan").toStdString());
+  dialogs_.answer = folder_.filePath("plan").toStdString();
   Pick(List("cboHilite"), 8);  // no effect on a text outline
   Accelerator(Qt::Key_X);
   TypeYear("2004");
@@ -536,17 +573,17 @@ TEST_F(WindowTest, GenerateWritesATextOutlineFromKeyPresses) {
   mwv::PlannerChoices choices;
   choices.edYear = 2004;
   choices.format = mwv::OutputFormat::TextOutline;
-  EXPECT_EQ(bytes, CoreBytes(choices, folder_.filePath("core.txt")));
+  EXPECT_EQ(bytes, CoreBytes(choices));
 }
 
 TEST_F(WindowTest, ChoicesAreReadAtEveryGenerate) {
   ASSERT_TRUE(folder_.isValid());
   Show();
-  dialogs_.saveAnswers.push_back(folder_.filePath("a").toStdString());
-  dialogs_.saveAnswers.push_back(folder_.filePath("b").toStdString());
+  dialogs_.answer = folder_.filePath("a").toStdString();
   TypeYear("2005");
   Click(Qt::Key_Tab);
   Click(Qt::Key_Return);
+  dialogs_.answer = folder_.filePath("b").toStdString();
   Pick(List("cboTitle"), 0);
   Pick(List("cboStyle"), 0);
   Click(Qt::Key_Return);
@@ -571,7 +608,7 @@ TEST_F(WindowTest, AYearTypedOutOfRangeIsRefusedInAMessageBox) {
 TEST_F(WindowTest, AFailedWriteReachesAMessageBox) {
   fullDisk_ = true;
   Show();
-  dialogs_.saveAnswers.push_back("/tmp/full/plan");
+  dialogs_.answer = "/tmp/full/plan";
   Click(Qt::Key_Return);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_NE(dialogs_.errors[0].find("/tmp/full/plan.mwv"), std::string::npos);

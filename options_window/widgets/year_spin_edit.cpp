@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "desktop_ports.h"
+#include "ports/desktop_ports.h"
 
 std::optional<int> ParseYearText(QStringView text) {
   QStringView digits = text;

@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "choice_list.h"
 #include "fakes.h"
 #include "mwv_cal_gen.h"
-#include "year_spin_edit.h"
+#include "widgets/year_spin_edit.h"
 
 class EdChangeBench : public QObject {
   Q_OBJECT
@@ -15,12 +14,13 @@ class EdChangeBench : public QObject {
   void keystrokeInTheYearBox() {
     FakeToday today;
     SettableSeparator separator;
-    FakeDialogs dialogs;
+    mwv::testing_support::FakeDialogs dialogs;
     mwv::PosixFileSystem files;
     FakeColourDialog colours;
     FakeBeeper beeper;
     FakeSystemColours systemColours;
-    TCalendarGen window({today, separator, dialogs, files, colours, beeper, systemColours});
+    FakeWebBrowser browser;
+    TCalendarGen window({today, separator, dialogs, files, colours, beeper, systemColours, browser});
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -1,11 +1,13 @@
+// ports/: what the window takes from the desktop, each behind a small
+// interface (here) with its Qt side beside it (qt_desktop.h, and the Generate
+// command's dialogs in qt_planner_dialogs.h); the tests stand in with fakes.
 #pragma once
 
 #include <QColor>
 #include <optional>
 #include <vector>
 
-// The desktop services the window needs, each behind a small interface so
-// tests can stand in for them.
+class QUrl;
 
 class Beeper {
  public:
@@ -25,4 +27,12 @@ class ColourDialog {
  public:
   virtual ~ColourDialog() = default;
   virtual std::optional<QColor> Pick(const QColor& start, std::vector<QColor>& customColours) = 0;
+};
+
+// The desktop's web browser.
+class WebBrowser {
+ public:
+  virtual ~WebBrowser() = default;
+  // Hands the address over without waiting; a missing browser stays silent.
+  virtual void Open(const QUrl& address) = 0;
 };

@@ -22,3 +22,8 @@ class QtColourDialog final : public ColourDialog {
  private:
   QWidget* parent_ = nullptr;
 };
+
+class QtWebBrowser final : public WebBrowser {
+ public:
+  void Open(const QUrl& address) override;
+};

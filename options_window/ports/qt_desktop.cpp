@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QPalette>
+#include <QUrl>
 
 void QtBeeper::Beep() { QApplication::beep(); }
 
@@ -10,7 +12,7 @@ QColor QtSystemColours::ButtonFace() const { return QApplication::palette().colo
 
 std::optional<QColor> QtColourDialog::Pick(const QColor& start, std::vector<QColor>& customColours) {
   // Qt keeps one set of custom colours for the whole application; load ours
-  // into it so slotCount the user has not touched show white, as before.
+  // into it so slots the user has not touched show white, as before.
   const int slotCount = QColorDialog::customCount();
   for (int slot = 0; slot < slotCount; ++slot) {
     const auto index = static_cast<std::size_t>(slot);
@@ -22,3 +24,5 @@ std::optional<QColor> QtColourDialog::Pick(const QColor& start, std::vector<QCol
   for (int slot = 0; slot < slotCount; ++slot) customColours.push_back(QColorDialog::customColor(slot));
   return dialog.selectedColor();
 }
+
+void QtWebBrowser::Open(const QUrl& address) { QDesktopServices::openUrl(address); }

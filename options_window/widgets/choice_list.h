@@ -1,3 +1,6 @@
+// widgets/: the window's Qt adapters. Each keeps in one place a behaviour the
+// window relies on where Qt's default differs: lists, tick box, year box,
+// dialog keys, clickable label and memo, combo style, bevel, fonts.
 #pragma once
 
 #include <QColor>
@@ -24,11 +27,17 @@ class ChoiceList : public QComboBox {
   QColor BackgroundColour() const { return background_; }
   void SetBackgroundColour(const QColor& colour);
 
-
  signals:
   // The user picked an item, with the mouse or the keyboard.
   void changed();
 
  private:
+  // Qt's own would select the first item added to an empty list: only
+  // AddItems and ReplaceItems may add.
+  using QComboBox::addItem;
+  using QComboBox::addItems;
+  using QComboBox::insertItem;
+  using QComboBox::insertItems;
+
   QColor background_;
 };
