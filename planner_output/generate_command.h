@@ -57,6 +57,7 @@ enum class RefusalReason {
   YearOutOfRange,  // the rest are errors
   TitleHasControlCharacter,
   TitleTooLong,
+  TitleUnfitForFormat,  // the chosen format cannot hold the text as typed
 };
 
 struct Refusal {
