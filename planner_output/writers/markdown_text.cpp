@@ -2,16 +2,20 @@
 
 #include <array>
 
+#include "byte_scan.h"
+
 namespace mwv {
 namespace {
 
-constexpr std::array<bool, 256> MarkupCharacters() {
-  std::array<bool, 256> markup{};
-  for (const char c : std::string_view("\\`*_[]<>&#~$")) markup[static_cast<unsigned char>(c)] = true;
-  return markup;
+constexpr StopBytes Characters(std::string_view characters) {
+  StopBytes set{};
+  for (const char c : characters) set[static_cast<unsigned char>(c)] = true;
+  return set;
 }
 
-constexpr std::array<bool, 256> kMarkup = MarkupCharacters();
+constexpr StopBytes kMarkup = Characters("\\`*_[]<>&#~$");
+// Markup, and what needs a look at its place: blanks, list marks.
+constexpr StopBytes kMayNeedWork = Characters("\\`*_[]<>&#~$ -+.)");
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -22,7 +26,7 @@ void AppendMarkdownText(std::string& out, std::string_view text) {
   while (leadingDigits < text.size() && IsDigit(text[leadingDigits])) ++leadingDigits;
 
   std::size_t copied = 0;  // text before it is in `out`
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; (at = NextStop(text, at, kMayNeedWork)) < text.size(); ++at) {
     const char c = text[at];
     std::string_view prefix;
     bool replace = false;

@@ -27,7 +27,7 @@ class MindMapWriter final : public OutlineWriter {
 
   RecordSink& sink_;
   std::string record_;  // reused: records outgrow any fixed buffer once escaped
-  XmlOutline outline_{"node", "", ""};
+  XmlOutline outline_{"node", false};
   int monthsWritten_ = 0;
 };
 

@@ -26,7 +26,7 @@ class OpmlWriter final : public OutlineWriter {
 
   RecordSink& sink_;
   std::string record_;  // reused: records outgrow any fixed buffer once escaped
-  XmlOutline outline_{"outline", "\t\t", "\t"};
+  XmlOutline outline_{"outline", true, 2};
 };
 
 }  // namespace mwv

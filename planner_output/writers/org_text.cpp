@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "byte_scan.h"
+
 namespace mwv {
 namespace {
 
@@ -16,7 +18,15 @@ bool MayPrecedeEmphasis(char c) {
   return IsBlank(c) || IsBeyondAscii(c) || c == '-' || c == '(' || c == '\'' || c == '"' || c == '{';
 }
 
-bool IsEmphasisMark(char c) { return c == '*' || c == '/' || c == '_' || c == '=' || c == '~' || c == '+'; }
+// The characters at which markup may start: the emphasis marks and the
+// first characters of objects.
+constexpr StopBytes MarkupStarts() {
+  StopBytes stops{};
+  for (const char c : std::string_view("*/_=~+^\\[<{@:")) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}
+
+constexpr StopBytes kMayStartMarkup = MarkupStarts();
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
   if (text.size() < ending.size()) return false;
@@ -29,11 +39,14 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 // and a leading COMMENT as a mark; a zero-width space in front hides all
 // three. So does it a blank, which Org would otherwise trim.
 bool NeedsGuardInFront(std::string_view text) {
-  if (IsBlank(text.front()) || text.starts_with("COMMENT")) return true;
-  const std::string_view firstWord = text.substr(0, text.find_first_of(" \t"));
-  const bool hasCapital = std::any_of(firstWord.begin(), firstWord.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-  const bool hasSmall = std::any_of(firstWord.begin(), firstWord.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  return hasCapital && !hasSmall;
+  if (IsBlank(text.front()) || (text.front() == 'C' && text.starts_with("COMMENT"))) return true;
+  // One pass over the first word; most stop at its second letter.
+  bool hasCapital = false;
+  for (const char c : text) {
+    if (IsBlank(c) || (c >= 'a' && c <= 'z')) return hasCapital && !(c >= 'a' && c <= 'z');
+    hasCapital = hasCapital || (c >= 'A' && c <= 'Z');
+  }
+  return hasCapital;
 }
 
 // Org reads a title ending in ":word:" as tags and trims blanks at the end.
@@ -54,8 +67,9 @@ void AppendOrgText(std::string& out, std::string_view text) {
     return;
   }
   if (NeedsGuardInFront(text)) out.append(kZeroWidthSpace);
-  const std::size_t start = out.size();
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  std::size_t copied = 0;                               // text before it is in `out`
+  std::size_t guardedAfter = std::string_view::npos;  // the last character a guard follows
+  for (std::size_t at = 0; (at = NextStop(text, at, kMayStartMarkup)) < text.size(); ++at) {
     const char c = text[at];
     const bool hasNext = at + 1 < text.size();
     const char next = hasNext ? text[at + 1] : '\0';
@@ -63,36 +77,44 @@ void AppendOrgText(std::string& out, std::string_view text) {
 
     // Before the character: "type:" starts a plain link ("https:", "mailto:"
     // and any type a user adds), "call_"/"src_" inline code.
-    if ((c == ':' && at > 0 && IsAsciiLetter(text[at - 1]) && nonBlankNext) ||
-        (c == '_' && EndsInlineCodeName(text.substr(0, at)))) {
-      out.append(kZeroWidthSpace);
-    }
-    const bool afterStart = out.size() == start;
-    const bool emphasisMayOpen = afterStart || MayPrecedeEmphasis(out.back());
-    out.push_back(c);
+    const bool guardBefore = (c == ':' && at > 0 && IsAsciiLetter(text[at - 1]) && nonBlankNext) ||
+                             (c == '_' && EndsInlineCodeName(text.substr(0, at)));
 
     // After the character, so that what follows no longer continues markup.
-    bool guard = false;
+    bool guardAfter = false;
     switch (c) {
       case '_':   // subscript a_b, underline _a_
       case '^':   // superscript a^b
       case '\\':  // entity \alpha, LaTeX \frac{}, \(..\), line break \\ .
       case '[':   // link [[..]], footnote [fn:], cookie [1/3], timestamp [2027-..], citation, priority [#A]
       case '<':   // timestamp <2027-..>, target <<..>>, angle link <https:..>
-        guard = nonBlankNext;
+        guardAfter = nonBlankNext;
         break;
       case '{':  // macro {{{..}}}
-        guard = next == '{';
+        guardAfter = next == '{';
         break;
       case '@':  // export snippet @@..@@
-        guard = next == '@';
+        guardAfter = next == '@';
         break;
-      default:  // bold *a*, italic /a/, verbatim =a=, code ~a~, strike-through +a+
-        guard = IsEmphasisMark(c) && emphasisMayOpen && nonBlankNext;
+      case ':':
         break;
+      default: {  // bold *a*, italic /a/, verbatim =a=, code ~a~, strike-through +a+
+        const bool mayOpen = at == 0 || guardedAfter == at - 1 || MayPrecedeEmphasis(text[at - 1]);
+        guardAfter = mayOpen && nonBlankNext;
+        break;
+      }
     }
-    if (guard) out.append(kZeroWidthSpace);
+    if (!guardBefore && !guardAfter) continue;
+    out.append(text.data() + copied, at - copied);
+    if (guardBefore) out.append(kZeroWidthSpace);
+    out.push_back(c);
+    if (guardAfter) {
+      out.append(kZeroWidthSpace);
+      guardedAfter = at;
+    }
+    copied = at + 1;
   }
+  out.append(text.data() + copied, text.size() - copied);
   if (NeedsGuardBehind(text)) out.append(kZeroWidthSpace);
 }
 

@@ -4,9 +4,14 @@
 
 namespace mwv {
 
+XmlOutline::XmlOutline(std::string_view element, bool indented, std::size_t baseIndent)
+    : indented_(indented), baseIndent_(baseIndent) {
+  startTag_.append("<").append(element);
+  endTag_.append("</").append(element).append(">\n");
+}
+
 void XmlOutline::Indent(std::string& out, int depth) const {
-  out.append(baseIndent_);
-  for (int i = 0; i < depth; ++i) out.append(indent_);
+  if (indented_) out.append(baseIndent_ + static_cast<std::size_t>(depth), '\t');
 }
 
 void XmlOutline::EndPending(std::string& out, bool hasChildren) {
@@ -26,10 +31,10 @@ void XmlOutline::StartNode(std::string& out, int depth) {
   while (open_ > depth) {
     --open_;
     Indent(out, open_);
-    out.append("</").append(element_).append(">\n");
+    out.append(endTag_);
   }
   Indent(out, depth);
-  out.append("<").append(element_);
+  out.append(startTag_);
   pending_ = true;
 }
 
@@ -38,7 +43,7 @@ void XmlOutline::End(std::string& out) {
   while (open_ > 0) {
     --open_;
     Indent(out, open_);
-    out.append("</").append(element_).append(">\n");
+    out.append(endTag_);
   }
 }
 

@@ -11,10 +11,9 @@ namespace mwv {
 
 class XmlOutline {
  public:
-  // `element` is the tag name; each depth is indented by `indent` after
-  // `baseIndent` (both may be empty).
-  XmlOutline(std::string_view element, std::string_view baseIndent, std::string_view indent)
-      : element_(element), baseIndent_(baseIndent), indent_(indent) {}
+  // `element` is the tag name. Indented, a node at depth d starts after
+  // baseIndent + d tabs; else every line starts at the margin.
+  XmlOutline(std::string_view element, bool indented, std::size_t baseIndent = 0);
 
   // Ends what the node before needs ended and appends the start of a node at
   // `depth` (0 = the root) up to its attributes: "<node". The caller appends
@@ -28,9 +27,10 @@ class XmlOutline {
   void Indent(std::string& out, int depth) const;
   void EndPending(std::string& out, bool hasChildren);
 
-  std::string_view element_;
-  std::string_view baseIndent_;
-  std::string_view indent_;
+  std::string startTag_;  // "<node"
+  std::string endTag_;    // "</node>\n"
+  bool indented_;
+  std::size_t baseIndent_;
   int open_ = 0;          // nodes whose start tag ended with ">": depths 0 .. open_-1
   bool pending_ = false;  // a start tag at depth open_ not yet ended
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "byte_scan.h"
+
 namespace mwv {
 namespace {
 
@@ -35,10 +37,8 @@ constexpr AsciiEscapes HtmlInXmlEscapes() {
 constexpr AsciiEscapes kXmlEscapes = XmlEscapes();
 constexpr AsciiEscapes kHtmlInXmlEscapes = HtmlInXmlEscapes();
 
-// A byte that the copying loop must stop at: anything escaped, any control
-// character and any byte beyond ASCII.
-using StopBytes = std::array<bool, 256>;
-
+// The copying loop stops at anything escaped, any control character and any
+// byte beyond ASCII.
 constexpr StopBytes StopsFor(const AsciiEscapes& escapes) {
   StopBytes stops{};
   for (std::size_t byte = 0; byte < 256; ++byte) {
@@ -115,12 +115,8 @@ void AppendEscaped(std::string& out, std::string_view text, const AsciiEscapes& 
                    NonAscii nonAscii) {
   std::size_t copied = 0;  // text before it is in `out`
   std::size_t at = 0;
-  while (at < text.size()) {
+  while ((at = NextStop(text, at, stops)) < text.size()) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    if (!stops[byte]) {
-      ++at;
-      continue;
-    }
     out.append(text.data() + copied, at - copied);
     if (byte < 0x80) {
       if (!escapes[byte].empty()) {
