@@ -140,4 +140,19 @@ void BM_YearToMemory_German(benchmark::State& state) {
 }
 BENCHMARK(BM_YearToMemory_German);
 
+void BM_YearToMemory_Opml(benchmark::State& state) { YearToMemory(state, mwv::OutputFormat::Opml); }
+BENCHMARK(BM_YearToMemory_Opml);
+
+void BM_YearToMemory_OrgOutline(benchmark::State& state) { YearToMemory(state, mwv::OutputFormat::OrgOutline); }
+BENCHMARK(BM_YearToMemory_OrgOutline);
+
+void BM_YearToMemory_OrgDateTree(benchmark::State& state) { YearToMemory(state, mwv::OutputFormat::OrgDateTree); }
+BENCHMARK(BM_YearToMemory_OrgDateTree);
+
+void BM_YearToMemory_Markdown(benchmark::State& state) { YearToMemory(state, mwv::OutputFormat::Markdown); }
+BENCHMARK(BM_YearToMemory_Markdown);
+
+void BM_YearToMemory_MindMap(benchmark::State& state) { YearToMemory(state, mwv::OutputFormat::MindMap); }
+BENCHMARK(BM_YearToMemory_MindMap);
+
 }  // namespace

@@ -87,6 +87,16 @@ std::vector<std::string_view> FormatNames() {
   return names;
 }
 
+// "txt (a text outline, .txt), ..." from the format table.
+std::string FormatList() {
+  std::string list;
+  for (const OutputFormatFacts& facts : kOutputFormats) {
+    if (!list.empty()) list += ", ";
+    list += std::string(facts.name) + " (" + std::string(facts.kindOfFile) + ", " + std::string(facts.extension) + ")";
+  }
+  return list;
+}
+
 // A whole decimal integer, or nothing.
 std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
@@ -177,8 +187,10 @@ void Declare(CLI::App& app, RawOptions& raw) {
   const std::vector<std::string_view> formatNames = FormatNames();
   app.add_option_function<std::string>(
          "-f,--format", [&raw](const std::string& value) { raw.format = FormatNamed(value); },
-         "The file format: a Mindweave model or a tabbed text outline "
-         "(default: the format whose extension ends the output name, else mwv)")
+         "The file format: " + FormatList() +
+             ". Default: the format whose extension ends the output name (.org: org), else mwv. "
+             "org-datetree writes the date tree Org's capture files entries into: its headlines are Org's own, "
+             "so the wording options (--weekday to --heading, --separator, --highlight) do not apply to it")
       ->type_name(Joined(formatNames, "|"))
       ->check(CLI::Validator(
           [allowed = Joined(formatNames, ", ")](std::string& value) -> std::string {
@@ -233,8 +245,9 @@ void Declare(CLI::App& app, RawOptions& raw) {
            choices.cboHilite = HighlightPositionOf(*days);
            if (choices.cboHilite == kNoSelection) choices.extra.highlightDays = days;
          },
-         "The weekdays whose entries are highlighted: coloured in a Mindweave model, as a comma-separated list "
-         "such as sat,sun or mon,wed,fri; weekend is sat,sun (default " +
+         "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
+         "tagged :highlight: in an Org outline), as a comma-separated list such as sat,sun or mon,wed,fri; "
+         "weekend is sat,sun (default " +
              std::string(kHighlightNames[static_cast<std::size_t>(choices.cboHilite)]) + ")")
       ->type_name("DAYS|weekend|none")
       ->check(CLI::Validator(
@@ -343,7 +356,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
   RawOptions raw;
   raw.settings.choices.edYear = defaultYear;
 
-  CLI::App app("Writes a year planner as a Mindweave model (.mwv) or a tabbed text outline (.txt).",
+  CLI::App app("Writes a year planner as a Mindweave model (.mwv), a tabbed text outline (.txt), an OPML outline "
+               "(.opml), an Org outline or date tree (.org), Markdown (.md) or a mind map (.mm).",
                std::string(kProgramName));
   app.set_version_flag("--version", std::string(kProgramName) + " " + MWV_VERSION);
   Declare(app, raw);

@@ -17,7 +17,8 @@ struct Rgb {
 inline constexpr Rgb kAqua{0x00, 0xFF, 0xFF};
 
 // Rows of the format table (output_formats.h); the first two are the window's.
-enum class OutputFormat { TextOutline, MindweaveModel };
+// New formats go at the end: the order is never changed.
+enum class OutputFormat { TextOutline, MindweaveModel, Opml, OrgOutline, OrgDateTree, Markdown, MindMap };
 
 inline constexpr int kFirstYear = 1753;
 inline constexpr int kLastYear = 2199;

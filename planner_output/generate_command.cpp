@@ -59,6 +59,13 @@ std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
                                                     std::to_string(format.maxRootTextBytes) +
                                                     ". Choose a shorter title."};
   }
+  if (format.rootTextProblem) {
+    if (const std::optional<std::string_view> problem = format.rootTextProblem(root)) {
+      return Refusal{RefusalReason::TitleUnfitForFormat, "The title " + std::string(*problem) + ", so " +
+                                                             std::string(format.kindOfFile) +
+                                                             " cannot hold it as typed. Change the title."};
+    }
+  }
   return std::nullopt;
 }
 

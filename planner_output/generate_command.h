@@ -61,6 +61,7 @@ enum class RefusalReason {
   YearOutOfRange,
   TitleHasControlCharacter,
   TitleTooLong,
+  TitleUnfitForFormat,  // the chosen format cannot hold the text as typed
 };
 
 struct Refusal {

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "writers/markdown_writer.h"
+#include "writers/mind_map_writer.h"
+#include "writers/opml_writer.h"
+#include "writers/org_outline_writer.h"
+#include "writers/org_text.h"
+#include "writers/xml_text.h"
+
 namespace mwv {
 namespace {
 
@@ -14,6 +21,31 @@ std::unique_ptr<OutlineWriter> MakeModelFileWriter(const PlannerChoices& choices
   return std::make_unique<ModelFileWriter>(sink, choices.cboStyle == DateLayout::kDay);
 }
 
+template <class Writer>
+std::unique_ptr<OutlineWriter> Make(const PlannerChoices& /*choices*/, RecordSink& sink) {
+  return std::make_unique<Writer>(sink);
+}
+
+std::unique_ptr<OutlineWriter> MakeOrgDateTreeWriter(const PlannerChoices& choices, RecordSink& sink) {
+  return std::make_unique<OrgDateTreeWriter>(sink, choices.cboTitle > TitleList::kNone);
+}
+
+std::optional<std::string_view> XmlProblem(std::string_view rootText) {
+  if (IsXmlText(rootText)) return std::nullopt;
+  return "is not valid UTF-8 text";
+}
+
+std::optional<std::string_view> OrgProblem(std::string_view rootText) {
+  if (!OrgReadsLatexBetweenDollars(rootText)) return std::nullopt;
+  return "holds text between $ signs that Org reads as a LaTeX formula";
+}
+
+// The new formats hold a title as long as a text outline line does, so a
+// title that fits one text format fits them all. Their writers assemble
+// records in a string of their own, which escaping may grow past the record
+// buffer.
+constexpr std::size_t kLineTitleBytes = RecordBuffer::kSize - 2;
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
@@ -24,13 +56,24 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 
 }  // namespace
 
-const std::array<OutputFormatFacts, 2> kOutputFormats{{
+const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats{{
     // A text line must fit the record buffer with its CR LF.
     {OutputFormat::TextOutline, "txt", ".txt", "Tabbed outline", "*.txt", "a text outline",
      RecordBuffer::kSize - 2, false, MakeTextOutlineWriter},
     // A model file keeps a text's length in one byte.
     {OutputFormat::MindweaveModel, "mwv", ".mwv", "Mindweave models", "*.mwv", "a Mindweave model", 255, true,
      MakeModelFileWriter},
+    {OutputFormat::Opml, "opml", ".opml", "OPML outlines", "*.opml", "an OPML outline", kLineTitleBytes, false,
+     Make<OpmlWriter>, true, XmlProblem},
+    {OutputFormat::OrgOutline, "org", ".org", "Org outlines", "*.org", "an Org outline", kLineTitleBytes, false,
+     Make<OrgOutlineWriter>, true, OrgProblem},
+    // Shares ".org" with the outline, which a name ending in it picks.
+    {OutputFormat::OrgDateTree, "org-datetree", ".org", "Org date trees", "*.org", "an Org date tree",
+     kLineTitleBytes, false, MakeOrgDateTreeWriter, false, OrgProblem},
+    {OutputFormat::Markdown, "md", ".md", "Markdown", "*.md", "a Markdown file", kLineTitleBytes, false,
+     Make<MarkdownWriter>},
+    {OutputFormat::MindMap, "mm", ".mm", "Mind maps", "*.mm", "a mind map", kLineTitleBytes, true,
+     Make<MindMapWriter>, true, XmlProblem},
 }};
 
 const OutputFormatFacts& FactsOf(OutputFormat format) {
@@ -49,7 +92,7 @@ std::optional<OutputFormat> FormatNamed(std::string_view name) {
 
 std::optional<OutputFormat> FormatOfPath(std::string_view path) {
   for (const OutputFormatFacts& facts : kOutputFormats) {
-    if (EndsWithIgnoringCase(path, facts.extension)) return facts.format;
+    if (facts.pickedByExtension && EndsWithIgnoringCase(path, facts.extension)) return facts.format;
   }
   return std::nullopt;
 }

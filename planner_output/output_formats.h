@@ -24,10 +24,18 @@ struct OutputFormatFacts {
   std::size_t maxRootTextBytes;
   bool coloursDays;  // shows the highlight colour of highlighted days
   std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink);
+  // Whether an output name ending in the extension picks this format; a
+  // format that shares its extension with another is picked by name only.
+  bool pickedByExtension = true;
+  // Why the format cannot hold this root text ("is not valid UTF-8 text"),
+  // or nothing; length and control characters are checked for every format.
+  std::optional<std::string_view> (*rootTextProblem)(std::string_view rootText) = nullptr;
 };
 
+inline constexpr std::size_t kOutputFormatCount = 7;
+
 // One row per OutputFormat.
-extern const std::array<OutputFormatFacts, 2> kOutputFormats;
+extern const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats;
 
 const OutputFormatFacts& FactsOf(OutputFormat format);
 

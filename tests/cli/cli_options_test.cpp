@@ -131,12 +131,36 @@ TEST(CliFormat, FollowsTheOptionElseTheOutputName) {
       {{"-o", "-"}, OutputFormat::MindweaveModel, "-"},
       {{"-o", "-", "-f", "txt"}, OutputFormat::TextOutline, "-"},
       {{"-f", "txt"}, OutputFormat::TextOutline, "Diary 2027.txt"},
+      {{"-o", "plan.opml"}, OutputFormat::Opml, "plan.opml"},
+      {{"-o", "plan.org"}, OutputFormat::OrgOutline, "plan.org"},
+      {{"-o", "plan.org", "-f", "org-datetree"}, OutputFormat::OrgDateTree, "plan.org"},
+      {{"-f", "org-datetree"}, OutputFormat::OrgDateTree, "Diary 2027.org"},
+      {{"-o", "plan.md"}, OutputFormat::Markdown, "plan.md"},
+      {{"-f", "mm"}, OutputFormat::MindMap, "Diary 2027.mm"},
   };
   for (const Case& c : cases) {
     const CliSettings settings = Settings(c.arguments);
     EXPECT_EQ(settings.choices.format, c.format) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(settings.outputPath, c.path) << ::testing::PrintToString(c.arguments);
   }
+}
+
+TEST(CliFormat, HelpNamesEveryFormatAndWhatTheDateTreeIgnores) {
+  const std::string help = Parse({"--help"}).standardOutput;
+  for (const char* name : {"txt|mwv|opml|org|org-datetree|md|mm", "opml (an OPML outline, .opml)",
+                           "org-datetree (an Org date tree, .org)", "mm (a mind map, .mm)",
+                           "the wording options (--weekday to --heading, --separator, --highlight) do not apply"}) {
+    EXPECT_NE(help.find(name), std::string::npos) << name;
+  }
+}
+
+TEST(CliFormat, ATitleTheFormatCannotHoldIsABadTitle) {
+  const CliParse parse = Parse({"-f", "org", "-t", "Budget $x$"});
+  EXPECT_FALSE(parse.settings);
+  EXPECT_EQ(parse.exitCode, kExitBadOption);
+  EXPECT_NE(parse.standardError.find("--title: The title holds text between $ signs"), std::string::npos)
+      << parse.standardError;
+  EXPECT_TRUE(Parse({"-f", "md", "-t", "Budget $x$"}).settings);
 }
 
 TEST(CliSeparator, AcceptsExactlyOnePrintableCharacter) {

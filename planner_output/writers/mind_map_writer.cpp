@@ -1,0 +1,75 @@
+#include "mind_map_writer.h"
+
+#include "xml_text.h"
+
+namespace mwv {
+namespace {
+
+constexpr std::string_view kZeroWidthSpaceReference = "&#x200b;";
+
+// Whether a reader could take the text for HTML: its first '<' comes after
+// nothing but blanks. Characters beyond ASCII count as blanks here, since
+// some of them are.
+bool MayReadAsHtml(std::string_view text) {
+  for (const char c : text) {
+    if (c == '<') return true;
+    if (c != ' ' && static_cast<unsigned char>(c) < 0x80) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void AppendMindMapText(std::string& out, std::string_view text) {
+  if (text.starts_with('=') || MayReadAsHtml(text)) out.append(kZeroWidthSpaceReference);
+  AppendXmlAttributeText(out, text, NonAscii::AsReferences);
+}
+
+void MindMapWriter::Flush() {
+  sink_.Write(record_);
+  record_.clear();
+}
+
+void MindMapWriter::AppendNode(int depth, std::string_view text) {
+  outline_.StartNode(record_, depth);
+  record_.append(" TEXT=\"");
+  AppendMindMapText(record_, text);
+  record_.push_back('"');
+}
+
+void MindMapWriter::WriteTitleNode(std::string_view rootText) {
+  record_.append("<map version=\"1.0.1\">\n");
+  AppendNode(0, rootText);
+  Flush();
+}
+
+void MindMapWriter::WriteMonthNode(const MonthNode& month) {
+  AppendNode(1, month.heading);
+  // The first six months of the planner go right, the others left.
+  record_.append(monthsWritten_ < 6 ? " POSITION=\"right\"" : " POSITION=\"left\"");
+  record_.append(" FOLDED=\"true\"");
+  ++monthsWritten_;
+  Flush();
+}
+
+void MindMapWriter::WriteDayNode(const DayNode& day) {
+  AppendNode(2, day.entry);
+  if (const std::optional<Rgb>& colour = day.highlight) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    record_.append(" BACKGROUND_COLOR=\"#");
+    for (const std::uint8_t part : {colour->red, colour->green, colour->blue}) {
+      record_.push_back(digits[part >> 4]);
+      record_.push_back(digits[part & 0x0F]);
+    }
+    record_.push_back('"');
+  }
+  Flush();
+}
+
+void MindMapWriter::WriteOutlineEnd() {
+  outline_.End(record_);
+  record_.append("</map>\n");
+  Flush();
+}
+
+}  // namespace mwv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "outline_writer.h"
+
+namespace mwv {
+
+// An Org outline: "* " root text, "** " month heading, "*** " day entry, in
+// the user's wording, each escaped so Org reads it as plain text.
+// Highlighted days carry the tag :highlight:.
+class OrgOutlineWriter final : public OutlineWriter {
+ public:
+  explicit OrgOutlineWriter(RecordSink& sink) : sink_(sink) {}
+  void WriteTitleNode(std::string_view rootText) override;
+  void WriteMonthNode(const MonthNode& month) override;
+  void WriteDayNode(const DayNode& day) override;
+  void WriteOutlineEnd() override {}
+
+ private:
+  // A headline at `depth` (0 = the root), one star deeper per level.
+  void WriteHeadline(int depth, std::string_view text, bool highlight);
+
+  RecordSink& sink_;
+  std::string record_;  // reused: records outgrow any fixed buffer once escaped
+};
+
+// The tree Org's date-tree commands make and look for, so that capture
+// templates file entries under the planner's days: an optional "#+TITLE:"
+// line, then "* 2027", "** 2027-08 August", "*** 2027-08-06 Friday", with the
+// English names Org writes under the C locale. The wording choices do not
+// apply; no tag either, since Org finds a day only when its weekday ends the
+// line.
+class OrgDateTreeWriter final : public OutlineWriter {
+ public:
+  // `titled`: a title is chosen, so the root text is more than the year.
+  OrgDateTreeWriter(RecordSink& sink, bool titled) : sink_(sink), titled_(titled) {}
+  void WriteTitleNode(std::string_view rootText) override;
+  void WriteMonthNode(const MonthNode& month) override;
+  void WriteDayNode(const DayNode& day) override;
+  void WriteOutlineEnd() override {}
+
+ private:
+  RecordSink& sink_;
+  bool titled_;
+  int lastYear_ = 0;  // the year headline written last; 0 before the first
+  std::string record_;
+};
+
+}  // namespace mwv
