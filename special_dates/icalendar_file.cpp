@@ -70,12 +70,6 @@ bool IsComponentName(std::string_view name) {
   });
 }
 
-// Components whose contents decide what is shown; problems elsewhere
-// (VTODO, VJOURNAL, VALARM, X- components) are left alone.
-bool IsReadComponent(std::string_view name) {
-  return name == "VCALENDAR" || name == "VEVENT" || name == "VTIMEZONE" || name == "STANDARD" || name == "DAYLIGHT";
-}
-
 // Properties whose date values are checked line by line, so that a date
 // such as 20271345 is reported on its own line.
 bool HasDateValues(std::string_view name) {
@@ -205,16 +199,33 @@ class ICalendarReader {
   std::optional<std::string> Read(std::string_view text);
 
  private:
+  // One unfolded content line inside unfolded_, and the line it starts on.
+  struct LineRef {
+    std::size_t offset;
+    std::size_t length;
+    std::uint32_t line;
+  };
+  // A component directly inside a VCALENDAR: its BEGIN and END lines.
+  struct Block {
+    std::size_t first;
+    std::size_t last;
+    std::size_t calendar;     // which VCALENDAR of the file
+    bool replacesOccurrence;  // a VEVENT with RECURRENCE-ID
+  };
+
   std::string Fail(std::uint32_t line, std::string_view what) const {
     return dates_.FileName(file_) + ", line " + std::to_string(line) + ": " + std::string(what);
   }
   std::string FailEvent(std::uint32_t line, std::string_view summary, std::string_view what) const {
     return Fail(line, "the event \"" + std::string(summary) + "\" " + std::string(what));
   }
+  std::string_view Line(std::size_t i) const { return std::string_view(unfolded_).substr(lines_[i].offset, lines_[i].length); }
 
   std::optional<std::string> SplitLines(std::string_view text);
-  std::optional<std::string> Parse();
-  void CollectMovedOccurrences(icalcomponent* calendar);
+  std::optional<std::string> Scan();
+  std::optional<std::string> CheckedAdd(icalparser* parser, std::size_t i, const LineParts& parts, icalcomponent** done);
+  std::optional<std::string> ParseBlock(const Block& block, ComponentPtr& component);
+  std::optional<std::string> CollectMovedOccurrence(const Block& block);
   std::optional<std::string> ReadEvent(icalcomponent* event, std::uint32_t line);
   std::optional<std::string> AddRuleStarts(icalproperty* rule, const icaltimetype& start, std::int64_t length,
                                            std::uint32_t line, std::string_view summary);
@@ -224,9 +235,12 @@ class ICalendarReader {
   SpecialDatesBuilder& dates_;
   std::int64_t spanFirstDay_;  // days since 1970-01-01
   std::int64_t spanLastDay_;
-  std::vector<ContentLine> lines_;
-  std::vector<ComponentPtr> calendars_;
-  std::vector<std::uint32_t> eventLines_;  // BEGIN:VEVENT lines of the calendars' events, in order
+  std::string unfolded_;
+  std::vector<LineRef> lines_;
+  std::vector<Block> events_;
+  // Per VCALENDAR of the file, a calendar holding its VTIMEZONEs: each event
+  // is read as its child, so that its TZIDs resolve, one event at a time.
+  std::vector<ComponentPtr> zones_;
   // Occurrences replaced by an event of their own (RECURRENCE-ID), by UID.
   std::unordered_map<std::string, std::vector<icaltimetype>> moved_;
   std::vector<std::int64_t> starts_;
@@ -236,6 +250,7 @@ class ICalendarReader {
 
 std::optional<std::string> ICalendarReader::SplitLines(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  unfolded_.reserve(text.size());
   std::uint32_t lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -246,104 +261,190 @@ std::optional<std::string> ICalendarReader::SplitLines(std::string_view text) {
     if (line.find('\0') != std::string_view::npos) return Fail(lineNumber, "a zero byte; this is not an iCalendar file");
     // A line that starts with a blank or tab continues the one before it.
     if ((line.starts_with(' ') || line.starts_with('\t')) && !lines_.empty()) {
-      lines_.back().text.append(line.substr(1));
+      unfolded_.append(line.substr(1));
+      lines_.back().length += line.size() - 1;
     } else {
-      lines_.push_back(ContentLine{std::string(line), lineNumber});
+      lines_.push_back(LineRef{unfolded_.size(), line.size(), lineNumber});
+      unfolded_.append(line);
     }
   }
   return std::nullopt;
 }
 
-std::optional<std::string> ICalendarReader::Parse() {
-  std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
+// Checks the nesting of the whole file, reads the calendars' own properties
+// and time zones, and notes where each event is.
+std::optional<std::string> ICalendarReader::Scan() {
   struct Open {
     std::string name;
-    std::uint32_t line;
+    std::size_t index;
   };
   std::vector<Open> open;
-  std::uint32_t lastLine = 1;
-  for (ContentLine& content : lines_) {
-    lastLine = content.line;
-    if (TrimBlanks(content.text).empty()) continue;
-    const LineParts parts = SplitLine(content.text);
+  std::unique_ptr<icalparser, ParserDeleter> calendarParser;
+  bool replaces = false;  // the open event has a RECURRENCE-ID
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string_view text = Line(i);
+    if (TrimBlanks(text).empty()) continue;
+    const std::uint32_t line = lines_[i].line;
+    const LineParts parts = SplitLine(text);
     const bool begin = EqualsNoCase(parts.name, "BEGIN");
     if (begin || EqualsNoCase(parts.name, "END")) {
       const std::string_view name = TrimBlanks(parts.value);
       if (!parts.hasColon || !parts.parameters.empty() || !IsComponentName(name)) {
-        return Fail(content.line, begin ? "expected BEGIN:NAME" : "expected END:NAME");
+        return Fail(line, begin ? "expected BEGIN:NAME" : "expected END:NAME");
       }
       const std::string upper = Upper(name);
       if (begin) {
-        if (open.empty() && upper != "VCALENDAR") return Fail(content.line, "expected BEGIN:VCALENDAR");
-        open.push_back(Open{upper, content.line});
-        if (upper == "VEVENT" && open.size() == 2) eventLines_.push_back(content.line);
-      } else {
-        if (open.empty()) return Fail(content.line, "END:" + upper + " without its BEGIN");
-        if (open.back().name != upper) return Fail(content.line, "expected END:" + open.back().name);
-        open.pop_back();
-      }
-      // libical reads the tidied form, so that its tree and ours agree.
-      content.text = (begin ? "BEGIN:" : "END:") + upper;
-    } else {
-      if (open.empty()) return Fail(content.line, "expected BEGIN:VCALENDAR");
-      // libical refuses an empty value; an empty property says nothing, so it is left out.
-      if (parts.hasColon && TrimBlanks(parts.value).empty()) continue;
-    }
-
-    const bool read = std::all_of(open.begin(), open.end(), [](const Open& o) { return IsReadComponent(o.name); });
-    icalcomponent* done = icalparser_add_line(parser.get(), content.text.data());
-    if (done != nullptr) calendars_.emplace_back(done);
-    if (!read) continue;
-    if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
-      std::string reason = LibicalReason(content.text);
-      if (HasDateValues(parts.name)) reason += "; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS";
-      return Fail(content.line, reason);
-    }
-    if (HasDateValues(parts.name)) {
-      // libical takes 20271345 for a date: check each value's fields.
-      std::string_view values = parts.value;
-      while (!values.empty()) {
-        const std::size_t comma = values.find(',');
-        std::string_view value = values.substr(0, comma);
-        values.remove_prefix(comma == std::string_view::npos ? values.size() : comma + 1);
-        value = TrimBlanks(value.substr(0, value.find('/')));  // a period's start
-        const icaltimetype t = icaltime_from_string(std::string(value).c_str());
-        if (!IsValidTime(t)) {
-          return Fail(content.line, std::string(value) + " is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS");
+        if (open.empty()) {
+          if (upper != "VCALENDAR") return Fail(line, "expected BEGIN:VCALENDAR");
+          zones_.emplace_back(icalcomponent_new_vcalendar());
+          calendarParser.reset(icalparser_new());
+          icalparser_add_line(calendarParser.get(), std::string("BEGIN:VCALENDAR").data());
         }
+        open.push_back(Open{upper, i});
+        replaces = false;
+        continue;
       }
+      if (open.empty()) return Fail(line, "END:" + upper + " without its BEGIN");
+      if (open.back().name != upper) return Fail(line, "expected END:" + open.back().name);
+      const Open closed = open.back();
+      open.pop_back();
+      if (open.empty()) {
+        ComponentPtr calendar(icalparser_add_line(calendarParser.get(), std::string("END:VCALENDAR").data()));
+      } else if (open.size() == 1 && upper == "VEVENT") {
+        events_.push_back(Block{closed.index, i, zones_.size() - 1, replaces});
+      } else if (open.size() == 1 && upper == "VTIMEZONE") {
+        ComponentPtr zone;
+        if (auto error = ParseBlock(Block{closed.index, i, zones_.size() - 1, false}, zone)) return error;
+        icalcomponent_add_component(zones_.back().get(), zone.release());
+      }
+      continue;
+    }
+    if (open.empty()) return Fail(line, "expected BEGIN:VCALENDAR");
+    if (open.size() == 1) {
+      icalcomponent* done = nullptr;
+      if (auto error = CheckedAdd(calendarParser.get(), i, parts, &done)) return error;
+    } else if (open.size() == 2 && EqualsNoCase(parts.name, "RECURRENCE-ID")) {
+      replaces = true;
     }
   }
   if (!open.empty()) {
-    return Fail(lastLine, "BEGIN:" + open.back().name + " on line " + std::to_string(open.back().line) + " has no END:" +
-                              open.back().name);
+    return Fail(lines_.back().line, "BEGIN:" + open.back().name + " on line " + std::to_string(lines_[open.back().index].line) +
+                                        " has no END:" + open.back().name);
   }
-  if (calendars_.empty()) return Fail(lastLine, "expected BEGIN:VCALENDAR");
+  if (zones_.empty()) return Fail(lines_.empty() ? 1 : lines_.back().line, "expected BEGIN:VCALENDAR");
   return std::nullopt;
 }
 
-void ICalendarReader::CollectMovedOccurrences(icalcomponent* calendar) {
-  for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != nullptr;
-       event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-    icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
-    icalproperty* uid = icalcomponent_get_first_property(event, ICAL_UID_PROPERTY);
-    if (id == nullptr || uid == nullptr || icalproperty_get_uid(uid) == nullptr) continue;
-    moved_[icalproperty_get_uid(uid)].push_back(icalproperty_get_datetime_with_component(id, event));
+// Hands one property line to libical and reports the line if libical
+// cannot read it or, for dates, if a date it took does not exist.
+std::optional<std::string> ICalendarReader::CheckedAdd(icalparser* parser, std::size_t i, const LineParts& parts,
+                                                       icalcomponent** done) {
+  // libical refuses an empty value; an empty property says nothing, so it is left out.
+  if (parts.hasColon && TrimBlanks(parts.value).empty()) return std::nullopt;
+  std::string text(Line(i));
+  *done = icalparser_add_line(parser, text.data());
+  const std::uint32_t line = lines_[i].line;
+  if (icalparser_get_state(parser) == ICALPARSER_ERROR) {
+    std::string reason = LibicalReason(std::string(Line(i)));
+    if (HasDateValues(parts.name)) reason += "; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS";
+    return Fail(line, reason);
   }
+  if (HasDateValues(parts.name)) {
+    // libical takes 20271345 for a date: check each value's fields.
+    std::string_view values = parts.value;
+    while (!values.empty()) {
+      const std::size_t comma = values.find(',');
+      std::string_view value = values.substr(0, comma);
+      values.remove_prefix(comma == std::string_view::npos ? values.size() : comma + 1);
+      value = TrimBlanks(value.substr(0, value.find('/')));  // a period's start
+      const icaltimetype t = icaltime_from_string(std::string(value).c_str());
+      if (!IsValidTime(t)) {
+        return Fail(line, std::string(value) + " is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS");
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Parses one VEVENT or VTIMEZONE on its own. Components inside an event
+// (alarms) are left out; a time zone keeps its STANDARD and DAYLIGHT parts.
+std::optional<std::string> ICalendarReader::ParseBlock(const Block& block, ComponentPtr& component) {
+  std::unique_ptr<icalparser, ParserDeleter> parser(icalparser_new());
+  const bool zone = EqualsNoCase(TrimBlanks(SplitLine(Line(block.first)).value), "VTIMEZONE");
+  int depth = 0;
+  int skippedFrom = 0;  // the depth of a component left out, 0 when none
+  for (std::size_t i = block.first; i <= block.last; ++i) {
+    const std::string_view text = Line(i);
+    if (TrimBlanks(text).empty()) continue;
+    const LineParts parts = SplitLine(text);
+    const bool begin = EqualsNoCase(parts.name, "BEGIN");
+    if (begin || EqualsNoCase(parts.name, "END")) {
+      // Scan checked the nesting and the names.
+      const std::string upper = Upper(TrimBlanks(parts.value));
+      if (begin) {
+        ++depth;
+        if (skippedFrom == 0 && depth > 1 && !(zone && depth == 2 && (upper == "STANDARD" || upper == "DAYLIGHT"))) {
+          skippedFrom = depth;
+        }
+      }
+      const bool skipped = skippedFrom != 0;
+      if (!begin) {
+        if (skippedFrom == depth) skippedFrom = 0;
+        --depth;
+      }
+      if (skipped) continue;
+      std::string tidy = (begin ? "BEGIN:" : "END:") + upper;
+      if (icalcomponent* done = icalparser_add_line(parser.get(), tidy.data())) component.reset(done);
+      continue;
+    }
+    if (skippedFrom != 0) continue;
+    icalcomponent* done = nullptr;
+    if (auto error = CheckedAdd(parser.get(), i, parts, &done)) return error;
+  }
+  if (!component) return Fail(lines_[block.first].line, "cannot read this component");
+  return std::nullopt;
+}
+
+// Reads an event as a child of its calendar's time zones, then lets it go.
+class AttachedEvent {
+ public:
+  AttachedEvent(icalcomponent* calendar, ComponentPtr event) : calendar_(calendar), event_(std::move(event)) {
+    icalcomponent_add_component(calendar_, event_.get());
+  }
+  ~AttachedEvent() { icalcomponent_remove_component(calendar_, event_.get()); }
+  AttachedEvent(const AttachedEvent&) = delete;
+  AttachedEvent& operator=(const AttachedEvent&) = delete;
+  icalcomponent* get() const { return event_.get(); }
+
+ private:
+  icalcomponent* calendar_;
+  ComponentPtr event_;
+};
+
+std::optional<std::string> ICalendarReader::CollectMovedOccurrence(const Block& block) {
+  ComponentPtr parsed;
+  if (auto error = ParseBlock(block, parsed)) return error;
+  const AttachedEvent event(zones_[block.calendar].get(), std::move(parsed));
+  icalproperty* id = icalcomponent_get_first_property(event.get(), ICAL_RECURRENCEID_PROPERTY);
+  icalproperty* uid = icalcomponent_get_first_property(event.get(), ICAL_UID_PROPERTY);
+  if (id != nullptr && uid != nullptr && icalproperty_get_uid(uid) != nullptr) {
+    moved_[icalproperty_get_uid(uid)].push_back(icalproperty_get_datetime_with_component(id, event.get()));
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> ICalendarReader::Read(std::string_view text) {
   if (auto error = SplitLines(text)) return error;
-  if (auto error = Parse()) return error;
-  for (const ComponentPtr& calendar : calendars_) CollectMovedOccurrences(calendar.get());
-  std::size_t next = 0;
-  for (const ComponentPtr& calendar : calendars_) {
-    for (icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
-         event != nullptr; event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
-      const std::uint32_t line = next < eventLines_.size() ? eventLines_[next] : 0;
-      ++next;
-      if (auto error = ReadEvent(event, line)) return error;
-    }
+  if (auto error = Scan()) return error;
+  for (const Block& block : events_) {
+    if (!block.replacesOccurrence) continue;
+    if (auto error = CollectMovedOccurrence(block)) return error;
+  }
+  for (const Block& block : events_) {
+    ComponentPtr parsed;
+    if (auto error = ParseBlock(block, parsed)) return error;
+    const AttachedEvent event(zones_[block.calendar].get(), std::move(parsed));
+    if (auto error = ReadEvent(event.get(), lines_[block.first].line)) return error;
   }
   return std::nullopt;
 }
