@@ -32,12 +32,6 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-// One unfolded content line and the physical line it starts on.
-struct ContentLine {
-  std::string text;
-  std::uint32_t line;
-};
-
 // NAME;PARAM=VALUE:VALUE split at the first colon outside quotes.
 struct LineParts {
   std::string_view name;
@@ -345,7 +339,7 @@ std::optional<std::string> ICalendarReader::CheckedAdd(icalparser* parser, std::
   *done = icalparser_add_line(parser, text.data());
   const std::uint32_t line = lines_[i].line;
   if (icalparser_get_state(parser) == ICALPARSER_ERROR) {
-    std::string reason = LibicalReason(std::string(Line(i)));
+    std::string reason = ShownSafely(LibicalReason(std::string(Line(i))));
     if (HasDateValues(parts.name)) reason += "; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS";
     return Fail(line, reason);
   }
@@ -359,7 +353,7 @@ std::optional<std::string> ICalendarReader::CheckedAdd(icalparser* parser, std::
       value = TrimBlanks(value.substr(0, value.find('/')));  // a period's start
       const icaltimetype t = icaltime_from_string(std::string(value).c_str());
       if (!IsValidTime(t)) {
-        return Fail(line, std::string(value) + " is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS");
+        return Fail(line, ShownSafely(value) + " is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS");
       }
     }
   }

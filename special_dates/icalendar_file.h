@@ -16,8 +16,10 @@ inline constexpr std::int64_t kMaxRuleOccurrences = 50'000;
 // Reads an iCalendar text with libical and adds its events to dates under
 // the file `file` (from dates.AddFile): every VEVENT that is not cancelled
 // and has a summary, on each day of the span it covers, repeats included.
+// A timed event's day is the date written with its time, in its own zone.
 // Returns the message for the first problem, naming the file and the line,
-// or nothing.
+// or nothing. Problems inside components that are not read (VTODO,
+// VJOURNAL, VALARM, X- components) are left alone.
 //
 // Repeat rules are never walked past the span's last day, and a rule without
 // COUNT starts walking just before the span's first day. A rule whose walk

@@ -69,6 +69,24 @@ std::string CodePointName(char32_t codePoint) {
   return name;
 }
 
+std::string ShownSafely(std::string_view text) {
+  constexpr std::size_t kLongest = 100;
+  std::string shown;
+  char32_t codePoint = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (shown.size() >= kLongest) return shown + "...";
+    const std::size_t length = DecodeOne(text, i, codePoint);
+    if (length == 0 || codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F)) {
+      shown += '?';
+      i += length == 0 ? 1 : length;
+    } else {
+      shown.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  return shown;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};

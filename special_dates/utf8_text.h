@@ -18,6 +18,10 @@ std::optional<char32_t> FirstControlCharacter(std::string_view text);
 // "U+0009".
 std::string CodePointName(char32_t codePoint);
 
+// Text from a file as it may be shown in a message: control characters and
+// malformed bytes become '?', and it is cut to about 100 bytes.
+std::string ShownSafely(std::string_view text);
+
 // Text without leading and trailing blanks and tabs.
 std::string_view TrimBlanks(std::string_view text);
 

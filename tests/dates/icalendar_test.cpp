@@ -265,6 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 3: expected END:VEVENT"},
         BadCalendar{"UnknownProperty", WithEvent({"DTSTART;VALUE=DATE:20271001", "WHATEVER:1"}),
                     "line 7: Parse error in property name"},
+        BadCalendar{"TerminalControlsAreNotEchoed", WithEvent({"DTSTART;VALUE=DATE:20271001", "X\x1b[2J:1"}),
+                    "line 7: Parse error in property name: X?[2J"},
         BadCalendar{"LineWithoutName", WithEvent({"DTSTART;VALUE=DATE:20271001", ":oops"}), "line 7: "},
         BadCalendar{"BadRule", WithEvent({"DTSTART;VALUE=DATE:20271001", "RRULE:FREQ=SOMETIMES"}), "line 7: "},
         BadCalendar{"EverySecond", WithEvent({"DTSTART:20271001T100000", "RRULE:FREQ=SECONDLY"}),
