@@ -58,7 +58,8 @@ LineParts SplitLine(std::string_view line) {
   return parts;
 }
 
-bool IsComponentName(std::string_view name) {
+// A component or property name: letters, digits and hyphens.
+bool IsName(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
   });
@@ -69,6 +70,13 @@ bool IsComponentName(std::string_view name) {
 bool HasDateValues(std::string_view name) {
   return EqualsNoCase(name, "DTSTART") || EqualsNoCase(name, "DTEND") || EqualsNoCase(name, "EXDATE") ||
          EqualsNoCase(name, "RDATE") || EqualsNoCase(name, "RECURRENCE-ID");
+}
+
+// Properties of an event that decide its days: one libical cannot read stops
+// the load. Others (an unknown name, a GEO or PRIORITY it cannot read) say
+// nothing a planner shows, and libical leaves them out.
+bool DecidesTheDays(std::string_view name) {
+  return HasDateValues(name) || EqualsNoCase(name, "DURATION") || EqualsNoCase(name, "RRULE");
 }
 
 bool IsValidTime(const icaltimetype& t) {
@@ -217,7 +225,8 @@ class ICalendarReader {
 
   std::optional<std::string> SplitLines(std::string_view text);
   std::optional<std::string> Scan();
-  std::optional<std::string> CheckedAdd(icalparser* parser, std::size_t i, const LineParts& parts, icalcomponent** done);
+  std::optional<std::string> CheckedAdd(icalparser* parser, std::size_t i, const LineParts& parts, bool everyProperty,
+                                        icalcomponent** done);
   std::optional<std::string> ParseBlock(const Block& block, ComponentPtr& component);
   std::optional<std::string> CollectMovedOccurrence(const Block& block);
   std::optional<std::string> ReadEvent(icalcomponent* event, std::uint32_t line);
@@ -283,7 +292,7 @@ std::optional<std::string> ICalendarReader::Scan() {
     const bool begin = EqualsNoCase(parts.name, "BEGIN");
     if (begin || EqualsNoCase(parts.name, "END")) {
       const std::string_view name = TrimBlanks(parts.value);
-      if (!parts.hasColon || !parts.parameters.empty() || !IsComponentName(name)) {
+      if (!parts.hasColon || !parts.parameters.empty() || !IsName(name)) {
         return Fail(line, begin ? "expected BEGIN:NAME" : "expected END:NAME");
       }
       const std::string upper = Upper(name);
@@ -316,7 +325,7 @@ std::optional<std::string> ICalendarReader::Scan() {
     if (open.empty()) return Fail(line, "expected BEGIN:VCALENDAR");
     if (open.size() == 1) {
       icalcomponent* done = nullptr;
-      if (auto error = CheckedAdd(calendarParser.get(), i, parts, &done)) return error;
+      if (auto error = CheckedAdd(calendarParser.get(), i, parts, false, &done)) return error;
     } else if (open.size() == 2 && EqualsNoCase(parts.name, "RECURRENCE-ID")) {
       replaces = true;
     }
@@ -329,16 +338,20 @@ std::optional<std::string> ICalendarReader::Scan() {
   return std::nullopt;
 }
 
-// Hands one property line to libical and reports the line if libical
-// cannot read it or, for dates, if a date it took does not exist.
+// Hands one property line to libical and reports the line if it is no
+// property at all, if libical cannot read a property that decides the
+// days (any property, with everyProperty), or if a date it took does not exist.
 std::optional<std::string> ICalendarReader::CheckedAdd(icalparser* parser, std::size_t i, const LineParts& parts,
-                                                       icalcomponent** done) {
+                                                       bool everyProperty, icalcomponent** done) {
+  const std::uint32_t line = lines_[i].line;
+  if (!IsName(parts.name) || !parts.hasColon) {
+    return Fail(line, "expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE");
+  }
   // libical refuses an empty value; an empty property says nothing, so it is left out.
-  if (parts.hasColon && TrimBlanks(parts.value).empty()) return std::nullopt;
+  if (TrimBlanks(parts.value).empty()) return std::nullopt;
   std::string text(Line(i));
   *done = icalparser_add_line(parser, text.data());
-  const std::uint32_t line = lines_[i].line;
-  if (icalparser_get_state(parser) == ICALPARSER_ERROR) {
+  if (icalparser_get_state(parser) == ICALPARSER_ERROR && (everyProperty || DecidesTheDays(parts.name))) {
     std::string reason = ShownSafely(LibicalReason(std::string(Line(i))));
     if (HasDateValues(parts.name)) reason += "; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS";
     return Fail(line, reason);
@@ -393,7 +406,7 @@ std::optional<std::string> ICalendarReader::ParseBlock(const Block& block, Compo
     }
     if (skippedFrom != 0) continue;
     icalcomponent* done = nullptr;
-    if (auto error = CheckedAdd(parser.get(), i, parts, &done)) return error;
+    if (auto error = CheckedAdd(parser.get(), i, parts, zone, &done)) return error;
   }
   if (!component) return Fail(lines_[block.first].line, "cannot read this component");
   return std::nullopt;

@@ -221,10 +221,12 @@ TEST(ICalendarText, EventsWithoutSummaryCancelledEventsAndOtherComponentsAreLeft
   EXPECT_EQ(read.dates->Where(*read.dates->On(2027, 10, 6)[0]), "dates.ics, line 25");
 }
 
-TEST(ICalendarText, ProblemsInsideIgnoredComponentsDoNotStopTheLoad) {
-  const Read read = ReadCalendar(Calendar({"BEGIN:VTODO", "DUE:not a date", "NONSENSE-LINE", "END:VTODO", "BEGIN:VEVENT",
-                                           "SUMMARY:Fine", "DTSTART;VALUE=DATE:20271001", "BEGIN:VALARM",
-                                           "TRIGGER:garbage", "END:VALARM", "END:VEVENT"}));
+TEST(ICalendarText, ProblemsThatDoNotDecideTheDaysDoNotStopTheLoad) {
+  const Read read = ReadCalendar(Calendar({"X-WR-CALNAME:Ours", "REFRESH-LATER:P1W", "BEGIN:VTODO", "DUE:not a date",
+                                           "NONSENSE-LINE", "END:VTODO", "BEGIN:VEVENT", "SUMMARY:Fine",
+                                           "DTSTART;VALUE=DATE:20271001", "PRIORITY:high", "GEO:here", "WHATEVER:1",
+                                           "STATUS:POSTPONED", "BEGIN:VALARM", "TRIGGER:garbage", "END:VALARM",
+                                           "END:VEVENT"}));
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-01 Fine"));
 }
@@ -263,11 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 4: BEGIN:VEVENT on line 2 has no END:VEVENT"},
         BadCalendar{"CrossedEnds", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VCALENDAR\r\nEND:VEVENT\r\n",
                     "line 3: expected END:VEVENT"},
-        BadCalendar{"UnknownProperty", WithEvent({"DTSTART;VALUE=DATE:20271001", "WHATEVER:1"}),
-                    "line 7: Parse error in property name"},
-        BadCalendar{"TerminalControlsAreNotEchoed", WithEvent({"DTSTART;VALUE=DATE:20271001", "X\x1b[2J:1"}),
-                    "line 7: Parse error in property name: X?[2J"},
-        BadCalendar{"LineWithoutName", WithEvent({"DTSTART;VALUE=DATE:20271001", ":oops"}), "line 7: "},
+        BadCalendar{"TerminalControlsAreNotEchoed", WithEvent({"DTSTART;VALUE=DATE:20271001", "DURATION:P\x1b[2J"}),
+                    "line 7: Can't parse as DURATION value in DURATION property. Removing entire property: P?[2J"},
+        BadCalendar{"LineWithoutName", WithEvent({"DTSTART;VALUE=DATE:20271001", ":oops"}),
+                    "line 7: expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE"},
+        BadCalendar{"LineWithoutColon", WithEvent({"DTSTART;VALUE=DATE:20271001", "Just a note"}),
+                    "line 7: expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE"},
+        BadCalendar{"LineOfTheCalendarWithoutColon", Calendar({"Nonsense"}),
+                    "line 4: expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE"},
         BadCalendar{"BadRule", WithEvent({"DTSTART;VALUE=DATE:20271001", "RRULE:FREQ=SOMETIMES"}), "line 7: "},
         BadCalendar{"EverySecond", WithEvent({"DTSTART:20271001T100000", "RRULE:FREQ=SECONDLY"}),
                     "line 4: the event \"Bad\" repeats too finely to list its dates up to the planner's last day "
