@@ -3,6 +3,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -191,8 +192,9 @@ std::string OneLine(std::string_view summary) {
 
 class ICalendarReader {
  public:
-  ICalendarReader(std::uint32_t file, SpecialDatesBuilder& dates)
-      : file_(file),
+  ICalendarReader(std::uint32_t file, SpecialDatesBuilder& dates, double ruleSeconds)
+      : ruleSeconds_(ruleSeconds),
+        file_(file),
         dates_(dates),
         spanFirstDay_(DaysFromCivil(dates.Span().year, dates.Span().startMonth, 1)),
         spanLastDay_(spanFirstDay_ + dates.DayCount() - 1),
@@ -234,6 +236,8 @@ class ICalendarReader {
                                            std::uint32_t line, std::string_view summary);
   void AddDays(std::int64_t start, std::int64_t length, bool allDay);
 
+  double ruleSeconds_;
+  std::clock_t ruleClocks_ = 0;  // processor time spent in libical's rule expansion so far
   std::uint32_t file_;
   SpecialDatesBuilder& dates_;
   std::int64_t spanFirstDay_;  // days since 1970-01-01
@@ -607,14 +611,33 @@ std::optional<std::string> ICalendarReader::AddRuleStarts(icalproperty* property
   struct IteratorDeleter {
     void operator()(icalrecur_iterator* iterator) const { icalrecur_iterator_free(iterator); }
   };
+  // Counts the processor time of this rule's expansion when it ends.
+  struct Timed {
+    std::clock_t& total;
+    std::clock_t began = std::clock();
+    ~Timed() { total += std::clock() - began; }
+    std::clock_t Now() const { return total + std::clock() - began; }
+  } timed{ruleClocks_};
+  const auto overBudget = [&] { return static_cast<double>(timed.Now()) / CLOCKS_PER_SEC > ruleSeconds_; };
+  const auto budgetSpent = [&] {
+    return FailEvent(line, summary,
+                     "is one repeat rule too many: this file's rules took more than " +
+                         std::to_string(static_cast<int>(ruleSeconds_)) +
+                         " seconds to expand; expected rules that have dates (libical looks for a rule's first date "
+                         "up to the year 20000)");
+  };
+
   std::unique_ptr<icalrecur_iterator, IteratorDeleter> iterator(icalrecur_iterator_new(rule, start));
+  if (overBudget()) return budgetSpent();
   if (!iterator) return std::nullopt;  // libical finds no date for this rule
   if (walkFrom > startLocal && !icalrecur_iterator_set_start(iterator.get(), TimeFromLocal(walkFrom, start))) {
-    return std::nullopt;  // its first date lies beyond what libical counts
+    return overBudget() ? std::optional(budgetSpent()) : std::nullopt;  // no date before what libical counts
   }
+  if (overBudget()) return budgetSpent();
   std::int64_t count = 0;
   for (icaltimetype t = icalrecur_iterator_next(iterator.get()); !icaltime_is_null_time(t);
        t = icalrecur_iterator_next(iterator.get())) {
+    if (count % 4096 == 0 && overBudget()) return budgetSpent();
     if (++count > kMaxRuleOccurrences) {
       return FailEvent(line, summary,
                        "repeats more than " + std::to_string(kMaxRuleOccurrences) +
@@ -642,10 +665,11 @@ bool StartsAsICalendar(std::string_view text) {
   return false;
 }
 
-std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates) {
+std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
+                                         double ruleSeconds) {
   // libical would otherwise abort on some malformed data in builds that make its errors fatal.
   icalerror_set_errors_are_fatal(0);
-  ICalendarReader reader(file, dates);
+  ICalendarReader reader(file, dates, ruleSeconds);
   return reader.Read(text);
 }
 

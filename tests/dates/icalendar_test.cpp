@@ -231,6 +231,26 @@ TEST(ICalendarText, ProblemsThatDoNotDecideTheDaysDoNotStopTheLoad) {
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-01 Fine"));
 }
 
+// A monthly rule on 31 April never matches: libical searches to the year
+// 20000 for its first date. The file's time for rules runs out, with a message.
+TEST(ICalendarRepeats, RulesThatNeverMatchRunOutOfTimeWithAMessage) {
+  std::vector<std::string> lines;
+  for (const char* summary : {"First", "Second"}) {
+    const auto event = Event(summary, {"DTSTART;VALUE=DATE:20270101", "RRULE:FREQ=MONTHLY;BYMONTHDAY=31;BYMONTH=4"});
+    lines.insert(lines.end(), event.begin(), event.end());
+  }
+  SpecialDatesBuilder builder(PlannerSpan{2027, 9});
+  const std::uint32_t file = builder.AddFile("dates.ics");
+  const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, 0.001);
+  ASSERT_TRUE(error);
+  EXPECT_THAT(*error, testing::StartsWith("dates.ics, line 4: the event \"First\" is one repeat rule too many: this "
+                                          "file's rules took more than 0 seconds to expand"));
+  // Given the time, such a rule simply has no dates.
+  const Read read = ReadCalendar(Calendar(lines));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAre());
+}
+
 struct BadCalendar {
   const char* name;
   std::string text;
