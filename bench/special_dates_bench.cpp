@@ -111,7 +111,11 @@ void BM_LoadAndAskEveryDay(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
-void BM_ICalendar(benchmark::State& state) { BM_LoadAndAskEveryDay<mwv::ReadICalendar, MakeCalendar>(state); }
+std::optional<std::string> ReadCalendar(std::string_view text, std::uint32_t file, mwv::SpecialDatesBuilder& dates) {
+  return mwv::ReadICalendar(text, file, dates);
+}
+
+void BM_ICalendar(benchmark::State& state) { BM_LoadAndAskEveryDay<ReadCalendar, MakeCalendar>(state); }
 BENCHMARK(BM_ICalendar)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_PlainList(benchmark::State& state) { BM_LoadAndAskEveryDay<mwv::ReadPlainList, MakePlainList>(state); }
