@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "planner_span.h"
+#include "special_dates.h"
+
+namespace mwv {
+
+struct FileText {
+  std::string text;
+  std::string error;  // names the file and the system's reason; empty when read
+};
+
+// Where dates files come from: the file system, or memory in tests.
+class DatesFileReader {
+ public:
+  virtual ~DatesFileReader() = default;
+  virtual FileText Read(const std::string& path) const = 0;
+};
+
+// Reads whole files, pipes included, up to kMaxDatesFileBytes.
+class PosixDatesFileReader final : public DatesFileReader {
+ public:
+  FileText Read(const std::string& path) const override;
+};
+
+// Larger files are refused: /dev/zero or a runaway pipe must not fill memory.
+inline constexpr std::size_t kMaxDatesFileBytes = 64u << 20;
+
+// A file is read as iCalendar when its name ends in .ics (any case) or its
+// first line that is not blank is BEGIN:VCALENDAR; else as a plain list.
+bool IsICalendarFile(std::string_view path, std::string_view text);
+
+struct LoadedDates {
+  std::optional<SpecialDates> dates;  // set when every file was read
+  std::string error;                  // the first problem, for the user, otherwise
+};
+
+// Reads every file, in command-line order, for the twelve months of span.
+LoadedDates LoadSpecialDates(std::span<const std::string> paths, PlannerSpan span, const DatesFileReader& files);
+
+}  // namespace mwv

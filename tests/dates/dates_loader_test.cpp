@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dates_loader.h"
+#include "dates_test_support.h"
+
+namespace mwv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing_support::Listing;
+using testing_support::MemoryFiles;
+using testing_support::TextsOn;
+
+TEST(DatesLoader, ReadsAFileAsICalendarByItsNameOrItsFirstLine) {
+  struct Case {
+    const char* path;
+    const char* text;
+    bool iCalendar;
+  };
+  for (const Case& c : {Case{"a.ics", "", true}, Case{"A.ICS", "01-01 x", true},
+                        Case{"dates.txt", "\r\n  \r\n  begin:vcalendar  \r\n", true},
+                        Case{"dates", "\xEF\xBB\xBF" "BEGIN:VCALENDAR\n", true}, Case{"dates.txt", "01-01 x", false},
+                        Case{"notes", "BEGIN:VEVENT\n", false}, Case{"ics", "", false}, Case{"a.ics.txt", "", false},
+                        Case{"dates.txt", "# BEGIN:VCALENDAR\n", false}}) {
+    EXPECT_EQ(IsICalendarFile(c.path, c.text), c.iCalendar) << c.path << " " << c.text;
+  }
+}
+
+const std::string kCalendar =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+    "BEGIN:VEVENT\r\nSUMMARY:B timed 10\r\nDTSTART:20271001T100000\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nSUMMARY:B timed 9\r\nDTSTART:20271001T090000\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nSUMMARY:B all day\r\nDTSTART;VALUE=DATE:20271001\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+TEST(DatesLoader, OrdersADayAllDayFirstThenByStartThenByFileAndLine) {
+  MemoryFiles files;
+  files.Add("a.txt", "10-01 A first\n10-01 A second\n")
+      .Add("b.ics", kCalendar)
+      .Add("c.ics",
+           "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:C timed 9\r\nDTSTART:20271001T090000\r\nEND:VEVENT\r\n"
+           "BEGIN:VEVENT\r\nSUMMARY:C all day\r\nDTSTART;VALUE=DATE:20271001\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  const std::vector<std::string> paths{"c.ics", "a.txt", "b.ics"};
+  LoadedDates loaded = LoadSpecialDates(paths, PlannerSpan{2027, 9}, files);
+  ASSERT_TRUE(loaded.dates) << loaded.error;
+  EXPECT_THAT(TextsOn(*loaded.dates, 2027, 10, 1),
+              ElementsAre("C all day", "A first", "A second", "B all day", "C timed 9", "B timed 9", "B timed 10"));
+  const auto day = loaded.dates->On(2027, 10, 1);
+  EXPECT_EQ(loaded.dates->Where(*day[1]), "a.txt, line 1");
+  EXPECT_EQ(loaded.dates->Where(*day[3]), "b.ics, line 11");
+  EXPECT_EQ(loaded.dates->Where(*day[4]), "c.ics, line 2");
+}
+
+TEST(DatesLoader, AnyBadFileFailsTheWholeLoadWithItsMessage) {
+  MemoryFiles files;
+  files.Add("good.txt", "10-01 Fine\n").Add("bad.txt", "10-01 Fine\n10-32 Not fine\n");
+  const std::vector<std::string> paths{"good.txt", "bad.txt", "good.txt"};
+  const LoadedDates loaded = LoadSpecialDates(paths, PlannerSpan{2027, 9}, files);
+  EXPECT_FALSE(loaded.dates);
+  EXPECT_EQ(loaded.error, "bad.txt, line 2: 10-32 is not a date; expected MM-DD text or YYYY-MM-DD text");
+
+  const std::vector<std::string> missing{"good.txt", "nowhere.txt"};
+  const LoadedDates unread = LoadSpecialDates(missing, PlannerSpan{2027, 9}, files);
+  EXPECT_FALSE(unread.dates);
+  EXPECT_EQ(unread.error, "Cannot read the dates file nowhere.txt: No such file or directory");
+}
+
+TEST(DatesLoader, NoFilesGiveNoDatesForAnyDay) {
+  const MemoryFiles files;
+  const LoadedDates loaded = LoadSpecialDates({}, PlannerSpan{2028, 1}, files);
+  ASSERT_TRUE(loaded.dates);
+  for (int day = -1; day <= 366; ++day) EXPECT_TRUE(loaded.dates->On(day).empty()) << day;
+}
+
+TEST(DatesLoader, AsksOnlyForDaysOfTheSpan) {
+  MemoryFiles files;
+  files.Add("a.txt", "09-01 First\n08-31 Last\n");
+  const std::vector<std::string> paths{"a.txt"};
+  const LoadedDates loaded = LoadSpecialDates(paths, PlannerSpan{2027, 9}, files);
+  ASSERT_TRUE(loaded.dates);
+  EXPECT_EQ(SpanDayCount(loaded.dates->Span()), 366);
+  EXPECT_THAT(TextsOn(*loaded.dates, 2027, 9, 1), ElementsAre("First"));
+  EXPECT_THAT(TextsOn(*loaded.dates, 2028, 8, 31), ElementsAre("Last"));
+  EXPECT_EQ(loaded.dates->On(365).size(), 1u);
+  for (const auto& [y, m, d] : {std::tuple{2027, 8, 31}, std::tuple{2028, 9, 1}, std::tuple{2026, 9, 1},
+                                std::tuple{2029, 8, 31}, std::tuple{1027, 9, 1}}) {
+    EXPECT_TRUE(loaded.dates->On(y, m, d).empty()) << y << "-" << m << "-" << d;
+  }
+  EXPECT_TRUE(loaded.dates->On(366).empty());
+  EXPECT_TRUE(loaded.dates->On(-1).empty());
+}
+
+TEST(PosixDatesFileReader, ReadsFilesAndNamesTheProblemWithOthers) {
+  const std::string folder = ::testing::TempDir();
+  const std::string path = folder + "/mwv_dates_reader_test.txt";
+  std::ofstream(path) << "12-25 Christmas\n";
+  const PosixDatesFileReader reader;
+  EXPECT_EQ(reader.Read(path).text, "12-25 Christmas\n");
+  EXPECT_EQ(reader.Read(path).error, "");
+  std::remove(path.c_str());
+  EXPECT_EQ(reader.Read(path).error, "Cannot read the dates file " + path + ": No such file or directory");
+  EXPECT_EQ(reader.Read("/").error, "Cannot read the dates file /: Is a directory");
+}
+
+TEST(PosixDatesFileReader, StopsAtTheSizeLimitInsteadOfFillingMemory) {
+  const FileText endless = PosixDatesFileReader().Read("/dev/zero");
+  EXPECT_EQ(endless.error, "Cannot read the dates file /dev/zero: it is larger than 64 MiB");
+  EXPECT_TRUE(endless.text.empty());
+}
+
+}  // namespace
+}  // namespace mwv

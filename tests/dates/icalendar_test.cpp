@@ -1,0 +1,315 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dates_test_support.h"
+#include "icalendar_file.h"
+
+namespace mwv {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing_support::DateName;
+using testing_support::Listing;
+using testing_support::TextsOn;
+
+struct Read {
+  std::optional<SpecialDates> dates;
+  std::string error;
+};
+
+Read ReadCalendar(const std::string& text, PlannerSpan span = {2027, 9}) {
+  SpecialDatesBuilder builder(span);
+  const std::uint32_t file = builder.AddFile("dates.ics");
+  if (auto error = ReadICalendar(text, file, builder)) return Read{std::nullopt, *error};
+  return Read{std::move(builder).Build(), {}};
+}
+
+// A calendar around the given lines, CR LF as the standard asks.
+std::string Calendar(const std::vector<std::string>& lines) {
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text + "END:VCALENDAR\r\n";
+}
+
+// One event with a summary and the given properties.
+std::vector<std::string> Event(const std::string& summary, const std::vector<std::string>& properties) {
+  std::vector<std::string> lines{"BEGIN:VEVENT", "SUMMARY:" + summary};
+  lines.insert(lines.end(), properties.begin(), properties.end());
+  lines.push_back("END:VEVENT");
+  return lines;
+}
+
+std::vector<std::string> ListingOf(const std::vector<std::string>& properties, PlannerSpan span = {2027, 9}) {
+  const Read read = ReadCalendar(Calendar(Event("E", properties)), span);
+  EXPECT_TRUE(read.dates) << read.error;
+  return read.dates ? Listing(*read.dates) : std::vector<std::string>{};
+}
+
+struct DaysCase {
+  const char* name;
+  std::vector<std::string> properties;
+  std::vector<std::string> days;  // the listing, every day showing "E"
+};
+void PrintTo(const DaysCase& c, std::ostream* out) { *out << c.name; }
+
+class EventDays : public testing::TestWithParam<DaysCase> {};
+
+TEST_P(EventDays, AreTheDaysTheEventCovers) {
+  EXPECT_THAT(ListingOf(GetParam().properties), ElementsAreArray(GetParam().days));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ICalendar, EventDays,
+    testing::Values(
+        // Time zones: the date written with the time, in its own zone.
+        DaysCase{"ZonedTimeKeepsItsLocalDate", {"DTSTART;TZID=Pacific/Auckland:20280115T073000"}, {"2028-01-15 E"}},
+        DaysCase{"UtcTimeKeepsTheUtcDate", {"DTSTART:20280114T183000Z"}, {"2028-01-14 E"}},
+        DaysCase{"FloatingTimeIsItsOwnDate", {"DTSTART:20280115T003000"}, {"2028-01-15 E"}},
+        // Lengths: an all-day DTEND is the first day after the event.
+        DaysCase{"AllDayDtendIsExclusive", {"DTSTART;VALUE=DATE:20271025", "DTEND;VALUE=DATE:20271027"},
+                 {"2027-10-25 E", "2027-10-26 E"}},
+        DaysCase{"AllDayWithoutEndIsOneDay", {"DTSTART;VALUE=DATE:20271025"}, {"2027-10-25 E"}},
+        DaysCase{"AllDayEndingWhereItStartsIsOneDay", {"DTSTART;VALUE=DATE:20271025", "DTEND;VALUE=DATE:20271025"},
+                 {"2027-10-25 E"}},
+        DaysCase{"AllDayDuration", {"DTSTART;VALUE=DATE:20271230", "DURATION:P3D"},
+                 {"2027-12-30 E", "2027-12-31 E", "2028-01-01 E"}},
+        DaysCase{"TimedEndingAtMidnightStaysOnItsDay", {"DTSTART:20271230T220000", "DTEND:20271231T000000"},
+                 {"2027-12-30 E"}},
+        DaysCase{"TimedPastMidnightCoversBothDays", {"DTSTART:20271230T220000", "DTEND:20271231T003000"},
+                 {"2027-12-30 E", "2027-12-31 E"}},
+        DaysCase{"TimedDurationPastMidnight", {"DTSTART:20271230T220000", "DURATION:PT3H"},
+                 {"2027-12-30 E", "2027-12-31 E"}},
+        DaysCase{"EndInAnotherZone",  // 23:00 in London is 10:00 next day in Auckland
+                 {"DTSTART;TZID=Pacific/Auckland:20280115T090000", "DTEND;TZID=Europe/London:20280115T230000"},
+                 {"2028-01-15 E", "2028-01-16 E"}},
+        DaysCase{"CutAtTheSpansEdges", {"DTSTART;VALUE=DATE:20270830", "DTEND;VALUE=DATE:20270903"},
+                 {"2027-09-01 E", "2027-09-02 E"}},
+        // Repeats.
+        DaysCase{"ExdateAndRdate",
+                 {"DTSTART;VALUE=DATE:20270906", "RRULE:FREQ=WEEKLY;COUNT=4", "EXDATE;VALUE=DATE:20270913",
+                  "RDATE;VALUE=DATE:20270915,20271101"},
+                 {"2027-09-06 E", "2027-09-15 E", "2027-09-20 E", "2027-09-27 E", "2027-11-01 E"}},
+        DaysCase{"ExdateInUtcOfAZonedEvent",  // 16:00 London summer time is 15:00 UTC
+                 {"DTSTART;TZID=Europe/London:20270907T160000", "RRULE:FREQ=WEEKLY;COUNT=3",
+                  "EXDATE:20270914T150000Z"},
+                 {"2027-09-07 E", "2027-09-21 E"}},
+        DaysCase{"UntilInUtc", {"DTSTART;TZID=Pacific/Auckland:20270907T080000", "RRULE:FREQ=DAILY;UNTIL=20270908T200000Z"},
+                 {"2027-09-07 E", "2027-09-08 E", "2027-09-09 E"}},
+        DaysCase{"YearlyFrom1970", {"DTSTART;VALUE=DATE:19700312", "RRULE:FREQ=YEARLY"}, {"2028-03-12 E"}},
+        DaysCase{"YearlyOnTheLeapDayFrom1904", {"DTSTART;VALUE=DATE:19040229", "RRULE:FREQ=YEARLY;INTERVAL=4"},
+                 {"2028-02-29 E"}},
+        DaysCase{"MultiDayRepeatStartedBeforeTheSpan",
+                 {"DTSTART;VALUE=DATE:19950829", "DTEND;VALUE=DATE:19950903", "RRULE:FREQ=YEARLY"},
+                 {"2027-09-01 E", "2027-09-02 E", "2028-08-29 E", "2028-08-30 E", "2028-08-31 E"}},
+        DaysCase{"RepeatsWithinADayShowOnce", {"DTSTART:20270910T080000", "RRULE:FREQ=HOURLY;INTERVAL=6;COUNT=6"},
+                 {"2027-09-10 E", "2027-09-11 E"}},
+        DaysCase{"StartsAfterTheSpan", {"DTSTART;VALUE=DATE:20300101", "RRULE:FREQ=DAILY"}, {}},
+        DaysCase{"CountEndsBeforeTheSpan", {"DTSTART;VALUE=DATE:19900101", "RRULE:FREQ=WEEKLY;COUNT=100"}, {}}),
+    [](const testing::TestParamInfo<DaysCase>& param) { return std::string(param.param.name); });
+
+// Walking a rule from just before the span must give the same days as
+// walking it from DTSTART (which COUNT forces).
+TEST(ICalendarRepeats, StartingNearTheSpanGivesTheDaysOfAWalkFromTheStart) {
+  for (const std::string rule : {"FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", "FREQ=MONTHLY;BYMONTHDAY=-1",
+                                 "FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,TH", "FREQ=DAILY;INTERVAL=10",
+                                 "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", "FREQ=YEARLY;BYWEEKNO=1;BYDAY=MO",
+                                 "FREQ=MONTHLY;INTERVAL=5;BYDAY=2WE", "FREQ=YEARLY;INTERVAL=4;BYMONTH=2;BYMONTHDAY=29"}) {
+    const std::vector<std::string> nearTheSpan = ListingOf({"DTSTART;VALUE=DATE:20000104", "RRULE:" + rule});
+    const std::vector<std::string> fromTheStart =
+        ListingOf({"DTSTART;VALUE=DATE:20000104", "RRULE:" + rule + ";COUNT=100000"});
+    EXPECT_EQ(nearTheSpan, fromTheStart) << rule;
+    EXPECT_FALSE(nearTheSpan.empty()) << rule;
+  }
+}
+
+TEST(ICalendarRepeats, WeeklyRuleFromDecadesAgoKeepsItsWeeks) {
+  // Every third Wednesday since 5 Jan 1977, counted with std::chrono.
+  using namespace std::chrono;
+  std::vector<std::string> expected;
+  for (sys_days day = sys_days{1977y / January / 5}; day <= sys_days{2028y / August / 31}; day += days{21}) {
+    const year_month_day date{day};
+    if (day >= sys_days{2027y / September / 1}) {
+      expected.push_back(DateName(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
+                                  static_cast<int>(unsigned(date.day()))) +
+                         " E");
+    }
+  }
+  EXPECT_THAT(ListingOf({"DTSTART;VALUE=DATE:19770105", "RRULE:FREQ=WEEKLY;INTERVAL=3"}), ElementsAreArray(expected));
+  // The same rule counted from its start ends exactly where COUNT says.
+  const int count = 890;  // its last date falls in March 2028
+  const sys_days last = sys_days{1977y / January / 5} + days{21 * (count - 1)};
+  const std::vector<std::string> counted =
+      ListingOf({"DTSTART;VALUE=DATE:19770105", "RRULE:FREQ=WEEKLY;INTERVAL=3;COUNT=" + std::to_string(count)});
+  ASSERT_FALSE(counted.empty());
+  const year_month_day lastDate{last};
+  EXPECT_EQ(counted.back(), DateName(static_cast<int>(lastDate.year()), static_cast<int>(unsigned(lastDate.month())),
+                                     static_cast<int>(unsigned(lastDate.day()))) +
+                                " E");
+}
+
+TEST(ICalendarRepeats, SpanAcrossTheYearEndTakesBothYears) {
+  const Read read = ReadCalendar(Calendar(Event("Birthday", {"DTSTART;VALUE=DATE:19800105", "RRULE:FREQ=YEARLY"})),
+                                 PlannerSpan{2027, 9});
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAre("2028-01-05 Birthday"));
+  const Read december = ReadCalendar(
+      Calendar(Event("Party", {"DTSTART;VALUE=DATE:19991231", "RRULE:FREQ=YEARLY"})), PlannerSpan{2027, 9});
+  ASSERT_TRUE(december.dates);
+  EXPECT_THAT(Listing(*december.dates), ElementsAre("2027-12-31 Party"));
+}
+
+TEST(ICalendarRepeats, MovedOccurrenceLeavesItsOldDay) {
+  std::vector<std::string> lines =
+      Event("Team lunch", {"UID:lunch@example.org", "DTSTART:20270906T120000", "RRULE:FREQ=WEEKLY;COUNT=3"});
+  const std::vector<std::string> moved =
+      Event("Team lunch (moved)", {"UID:lunch@example.org", "RECURRENCE-ID:20270913T120000", "DTSTART:20270915T130000"});
+  const std::vector<std::string> dropped = Event(
+      "Team lunch", {"UID:lunch@example.org", "RECURRENCE-ID:20270920T120000", "DTSTART:20270920T120000", "STATUS:CANCELLED"});
+  lines.insert(lines.end(), moved.begin(), moved.end());
+  lines.insert(lines.end(), dropped.begin(), dropped.end());
+  const Read read = ReadCalendar(Calendar(lines));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-09-06 Team lunch", "2027-09-15 Team lunch (moved)"));
+}
+
+TEST(ICalendarOrder, AllDayFirstThenByStartWithCarriedOnEventsAtMidnight) {
+  std::vector<std::string> lines;
+  for (const auto& event : {Event("Breakfast", {"DTSTART:20271002T070000"}),
+                            Event("Night shift", {"DTSTART:20271001T220000", "DTEND:20271002T060000"}),
+                            Event("Harvest festival", {"DTSTART;VALUE=DATE:20271002"}),
+                            // Hourly from 11:00, and once at 06:30: it shows once, at 06:30.
+                            Event("Check the oven", {"DTSTART:20271002T110000", "RRULE:FREQ=HOURLY;COUNT=3",
+                                                     "RDATE:20271002T063000"})}) {
+    lines.insert(lines.end(), event.begin(), event.end());
+  }
+  const Read read = ReadCalendar(Calendar(lines));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 2), ElementsAre("Harvest festival", "Night shift", "Check the oven", "Breakfast"));
+  EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 1), ElementsAre("Night shift"));
+  const auto day = read.dates->On(2027, 10, 2);
+  EXPECT_TRUE(day[0]->allDay);
+  EXPECT_FALSE(day[1]->allDay);
+}
+
+TEST(ICalendarText, SummaryIsUnescapedAndKeptOnOneLine) {
+  const Read read = ReadCalendar(Calendar(Event("Tea\\, cake\\; and \\\\ more\\nnext line\\Nlast", {"DTSTART;VALUE=DATE:20271001"})));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 1), ElementsAre("Tea, cake; and \\ more next line last"));
+}
+
+TEST(ICalendarText, EventsWithoutSummaryCancelledEventsAndOtherComponentsAreLeftOut) {
+  std::vector<std::string> lines{"BEGIN:VEVENT", "DTSTART;VALUE=DATE:20271001", "END:VEVENT",
+                                 "BEGIN:VEVENT", "SUMMARY:", "DTSTART;VALUE=DATE:20271002", "END:VEVENT",
+                                 "BEGIN:VTODO", "SUMMARY:Todo", "DUE;VALUE=DATE:20271003", "DTSTART;VALUE=DATE:20271003",
+                                 "END:VTODO", "BEGIN:VJOURNAL", "SUMMARY:Journal", "DTSTART;VALUE=DATE:20271004",
+                                 "END:VJOURNAL"};
+  const auto cancelled = Event("Cancelled", {"DTSTART;VALUE=DATE:20271005", "STATUS:CANCELLED"});
+  const auto kept = Event("Kept", {"DTSTART;VALUE=DATE:20271006", "STATUS:CONFIRMED"});
+  lines.insert(lines.end(), cancelled.begin(), cancelled.end());
+  lines.insert(lines.end(), kept.begin(), kept.end());
+  const Read read = ReadCalendar(Calendar(lines));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-06 Kept"));
+  EXPECT_EQ(read.dates->Where(*read.dates->On(2027, 10, 6)[0]), "dates.ics, line 25");
+}
+
+TEST(ICalendarText, ProblemsThatDoNotDecideTheDaysDoNotStopTheLoad) {
+  const Read read = ReadCalendar(Calendar({"X-WR-CALNAME:Ours", "REFRESH-LATER:P1W", "BEGIN:VTODO", "DUE:not a date",
+                                           "NONSENSE-LINE", "END:VTODO", "BEGIN:VEVENT", "SUMMARY:Fine",
+                                           "DTSTART;VALUE=DATE:20271001", "PRIORITY:high", "GEO:here", "WHATEVER:1",
+                                           "STATUS:POSTPONED", "BEGIN:VALARM", "TRIGGER:garbage", "END:VALARM",
+                                           "END:VEVENT"}));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-01 Fine"));
+}
+
+// A monthly rule on 31 April never matches: libical searches to the year
+// 20000 for its first date. The file's time for rules runs out, with a message.
+TEST(ICalendarRepeats, RulesThatNeverMatchRunOutOfTimeWithAMessage) {
+  std::vector<std::string> lines;
+  for (const char* summary : {"First", "Second"}) {
+    const auto event = Event(summary, {"DTSTART;VALUE=DATE:20270101", "RRULE:FREQ=MONTHLY;BYMONTHDAY=31;BYMONTH=4"});
+    lines.insert(lines.end(), event.begin(), event.end());
+  }
+  SpecialDatesBuilder builder(PlannerSpan{2027, 9});
+  const std::uint32_t file = builder.AddFile("dates.ics");
+  const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, 0.001);
+  ASSERT_TRUE(error);
+  EXPECT_THAT(*error, testing::StartsWith("dates.ics, line 4: the event \"First\" is one repeat rule too many: this "
+                                          "file's rules took more than 0 seconds to expand"));
+  // Given the time, such a rule simply has no dates.
+  const Read read = ReadCalendar(Calendar(lines));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAre());
+}
+
+struct BadCalendar {
+  const char* name;
+  std::string text;
+  const char* message;  // the whole message, or a part of it after the file and line
+};
+void PrintTo(const BadCalendar& c, std::ostream* out) { *out << c.name; }
+
+class ICalendarErrors : public testing::TestWithParam<BadCalendar> {};
+
+TEST_P(ICalendarErrors, NameTheFileTheLineAndWhatWasExpected) {
+  const Read read = ReadCalendar(GetParam().text);
+  EXPECT_FALSE(read.dates);
+  EXPECT_THAT(read.error, HasSubstr(GetParam().message));
+  EXPECT_THAT(read.error, testing::StartsWith("dates.ics, line "));
+}
+
+std::string WithEvent(const std::vector<std::string>& properties) { return Calendar(Event("Bad", properties)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    ICalendar, ICalendarErrors,
+    testing::Values(
+        BadCalendar{"NoDtstart", WithEvent({"DTEND;VALUE=DATE:20271002"}),
+                    "line 4: the event \"Bad\" has no DTSTART; expected DTSTART:YYYYMMDD or DTSTART:YYYYMMDDTHHMMSS"},
+        BadCalendar{"MalformedDtstart", WithEvent({"DTSTART:2027x"}), "line 6: "},
+        BadCalendar{"DtstartThatIsNoDate", WithEvent({"DTSTART;VALUE=DATE:20271345"}),
+                    "line 6: 20271345 is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS"},
+        BadCalendar{"ExdateThatIsNoDate", WithEvent({"DTSTART;VALUE=DATE:20271001", "EXDATE;VALUE=DATE:20270230"}),
+                    "line 7: 20270230 is not a date"},
+        BadCalendar{"NotICalendar", "Dear diary,\r\ntoday nothing happened.\r\n", "line 1: expected BEGIN:VCALENDAR"},
+        BadCalendar{"EmptyFile", "", "line 1: expected BEGIN:VCALENDAR"},
+        BadCalendar{"MissingEnd", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nDTSTART:20271001T100000\r\n",
+                    "line 4: BEGIN:VEVENT on line 2 has no END:VEVENT"},
+        BadCalendar{"CrossedEnds", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VCALENDAR\r\nEND:VEVENT\r\n",
+                    "line 3: expected END:VEVENT"},
+        BadCalendar{"TerminalControlsAreNotEchoed", WithEvent({"DTSTART;VALUE=DATE:20271001", "DURATION:P\x1b[2J"}),
+                    "line 7: Can't parse as DURATION value in DURATION property. Removing entire property: P?[2J"},
+        BadCalendar{"LineWithoutName", WithEvent({"DTSTART;VALUE=DATE:20271001", ":oops"}),
+                    "line 7: expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE"},
+        BadCalendar{"LineWithoutColon", WithEvent({"DTSTART;VALUE=DATE:20271001", "Just a note"}),
+                    "line 7: expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE"},
+        BadCalendar{"LineOfTheCalendarWithoutColon", Calendar({"Nonsense"}),
+                    "line 4: expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE"},
+        BadCalendar{"BadRule", WithEvent({"DTSTART;VALUE=DATE:20271001", "RRULE:FREQ=SOMETIMES"}), "line 7: "},
+        BadCalendar{"EverySecond", WithEvent({"DTSTART:20271001T100000", "RRULE:FREQ=SECONDLY"}),
+                    "line 4: the event \"Bad\" repeats too finely to list its dates up to the planner's last day "
+                    "(FREQ=SECONDLY)"},
+        BadCalendar{"EveryMinuteForAYear", WithEvent({"DTSTART:20270901T100000", "RRULE:FREQ=MINUTELY;COUNT=1000000000"}),
+                    "repeats too finely"},
+        BadCalendar{"DailyCountFromLongAgo", WithEvent({"DTSTART;VALUE=DATE:10000101", "RRULE:FREQ=DAILY;COUNT=999999"}),
+                    "repeats too finely"},
+        BadCalendar{"YearlyEveryDayFromLongAgo",
+                    WithEvent({"DTSTART;VALUE=DATE:12000101", "RRULE:FREQ=YEARLY;BYDAY=MO,TU,WE,TH,FR,SA,SU;COUNT=9999999"}),
+                    "repeats more than 50000 times"},
+        BadCalendar{"BrokenUtf8Summary", Calendar(Event("caf\xC3", {"DTSTART;VALUE=DATE:20271001"})),
+                    "line 4: the event's SUMMARY is not valid UTF-8"},
+        BadCalendar{"ZeroByte", "BEGIN:VCALENDAR\r\nX-A:a\0b\r\nEND:VCALENDAR\r\n"s, "line 2: a zero byte"},
+        BadCalendar{"LineOutsideTheCalendar", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\nSUMMARY:stray\r\n",
+                    "line 3: expected BEGIN:VCALENDAR"}),
+    [](const testing::TestParamInfo<BadCalendar>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace mwv
