@@ -249,7 +249,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
          "tagged :highlight: in an Org outline), as a comma-separated list such as sat,sun or mon,wed,fri; "
          "weekend is sat,sun (default " +
              std::string(kHighlightNames[static_cast<std::size_t>(choices.cboHilite)]) + ")")
-      ->type_name("DAYS|weekend|none")
+      ->type_name(Joined(kHighlightNames, "|"))
       ->check(CLI::Validator(
           [](std::string& value) -> std::string {
             return ParseWeekdaySet(value) ? ""
@@ -352,16 +352,33 @@ std::string HeadingFormsHelp(int year, int yearFormat) {
   return help;
 }
 
+namespace {
+
+void DeclareApp(CLI::App& app, RawOptions& raw) {
+  app.name(std::string(kProgramName));
+  app.description("Writes a year planner as a Mindweave model (.mwv), a tabbed text outline (.txt), an OPML outline "
+                  "(.opml), an Org outline or date tree (.org), Markdown (.md) or a mind map (.mm).");
+  app.set_version_flag("--version", std::string(kProgramName) + " " + MWV_VERSION);
+  Declare(app, raw);
+  app.footer([&raw] { return HeadingFormsHelp(raw.settings.choices.edYear, raw.settings.choices.cboYear); });
+}
+
+}  // namespace
+
+void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>& describe) {
+  RawOptions raw;
+  raw.settings.choices.edYear = defaultYear;
+  CLI::App app;
+  DeclareApp(app, raw);
+  describe(app);
+}
+
 CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear) {
   RawOptions raw;
   raw.settings.choices.edYear = defaultYear;
 
-  CLI::App app("Writes a year planner as a Mindweave model (.mwv), a tabbed text outline (.txt), an OPML outline "
-               "(.opml), an Org outline or date tree (.org), Markdown (.md) or a mind map (.mm).",
-               std::string(kProgramName));
-  app.set_version_flag("--version", std::string(kProgramName) + " " + MWV_VERSION);
-  Declare(app, raw);
-  app.footer([&raw] { return HeadingFormsHelp(raw.settings.choices.edYear, raw.settings.choices.cboYear); });
+  CLI::App app;
+  DeclareApp(app, raw);
 
   CliParse result;
   try {

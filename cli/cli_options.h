@@ -3,6 +3,7 @@
 // previews or writes them through the same core, with no display and no Qt.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 
 #include "icu_calendar_names.h"
 #include "planner_choices.h"
+
+namespace CLI {
+class App;
+}
 
 namespace mwv::cli {
 
@@ -47,6 +52,10 @@ struct CliParse {
 // Reads the arguments after the program name. `defaultYear` is the year used
 // when none is given (and in the help's heading examples).
 CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear);
+
+// Hands `describe` the options exactly as ParseCliOptions declares them, for
+// tools that describe them elsewhere (the shell completion).
+void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>& describe);
 
 // The help's list of the twelve month heading forms, each with its heading for
 // August of the year in the given year format.

@@ -1,5 +1,8 @@
 #include <QApplication>
 
+#include <cstdio>
+
+#include "command_line.h"
 #include "date_separator.h"
 #include "default_year.h"
 #include "file_output.h"
@@ -7,8 +10,28 @@
 #include "ports/qt_desktop.h"
 #include "ports/qt_planner_dialogs.h"
 
+namespace {
+
+int Leave(const WindowCommandLine& outcome) {
+  std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
+  std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
+  return *outcome.exitCode;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // --help and --version before the QApplication, which needs a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const WindowCommandLine information = ReadInformationOptions(arguments); information.exitCode) {
+    return Leave(information);
+  }
+
   QApplication application(argc, argv);
+  if (const WindowCommandLine options = ReadWindowOptions(QApplication::arguments()); options.exitCode) {
+    return Leave(options);
+  }
 
   mwv::SystemToday today;
   mwv::LocaleDateSeparator separator;

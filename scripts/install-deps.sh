@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   locales-all
   clang libclang-rt-14-dev
+  help2man man-db bash-completion desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()
