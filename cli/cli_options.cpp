@@ -284,6 +284,25 @@ void Declare(CLI::App& app, RawOptions& raw) {
       ->check(NumberIn(1, 12, "month"));
   app.add_flag("--week-numbers", choices.extra.weekNumbers,
                "End each Monday's entry with its ISO 8601 week number, such as W31");
+  app.add_option("--dates", raw.settings.datesFiles,
+         "Special dates shown under their days: an iCalendar file (.ics) or a plain list with one "
+         "'MM-DD text' (every year) or 'YYYY-MM-DD text' (once) a line; may be given several times")
+      ->type_name("FILE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
+  app.add_option_function<std::string>(
+         "--dates-colour",
+         [&choices](const std::string& value) {
+           if (const std::optional<Rgb> colour = ParseColour(value)) choices.extra.datesColour = *colour;
+         },
+         "Highlight the days that have special dates in this colour, over the weekday highlight "
+         "(red, green and blue in hex, # allowed)")
+      ->type_name("RRGGBB")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            return ParseColour(value) ? "" : "'" + value + "' is not a colour; use six hex digits RRGGBB, # allowed";
+          },
+          "", ""));
   app.add_option_function<std::string>(
          "--separator", [&raw](const std::string& value) { raw.settings.separator = value; },
          "The character between the date's parts (default: the locale's date separator, else /)")

@@ -6,6 +6,8 @@
 #include "date_separator.h"
 #include "day_entry.h"
 #include "generate_command.h"
+#include "output_formats.h"
+#include "planner_dates.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -16,36 +18,51 @@ int Report(std::ostream& err, const std::string& failure) {
   return kExitWriteFailed;
 }
 
-int Run(const CliSettings& settings, DayEntryFormatter& formatter, FileSystem& files, OutputFile& standardOutput,
-        std::ostream& out, std::ostream& err) {
+int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlatform& platform) {
   const PlannerChoices& choices = settings.choices;
+  std::ostream& err = platform.err;
   if (settings.preview) {
-    out << formatter.BuildPreviewEntry(choices).text << '\n';
-    out.flush();
-    if (!out) return Report(err, "Could not write the preview to standard output.");
+    platform.out << formatter.BuildPreviewEntry(choices).text << '\n';
+    platform.out.flush();
+    if (!platform.out) return Report(err, "Could not write the preview to standard output.");
     return kExitSuccess;
   }
+
+  // Every dates file is read before anything is written.
+  std::optional<PlannerDates> dates;
+  if (!settings.datesFiles.empty()) {
+    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, {choices.edYear, choices.extra.startMonth},
+                                          platform.datesFiles);
+    if (!loaded.dates) {
+      err << kMessagePrefix << "--dates: " << loaded.error << '\n';
+      return kExitBadOption;
+    }
+    std::vector<std::string> warnings;
+    dates.emplace(std::move(*loaded.dates), FactsOf(choices.format), warnings);
+    for (const std::string& warning : warnings) err << kMessagePrefix << "warning: " << warning << '\n';
+  }
+  const DayEvents* events = dates ? &*dates : nullptr;
+
   const std::optional<std::string> failure =
       settings.outputPath == kStandardOutputName
-          ? WritePlanner(choices, formatter, standardOutput)
-          : WritePlannerFile(choices, formatter, files, settings.outputPath);
+          ? WritePlanner(choices, formatter, platform.standardOutput, events)
+          : WritePlannerFile(choices, formatter, platform.files, settings.outputPath, events);
   if (failure) return Report(err, *failure);
   return kExitSuccess;
 }
 
 }  // namespace
 
-int RunCli(const CliSettings& settings, FileSystem& files, OutputFile& standardOutput, std::ostream& out,
-           std::ostream& err) {
+int RunCli(const CliSettings& settings, const CliPlatform& platform) {
   const CalendarNames& names = settings.names ? settings.names->Names() : EnglishNames();
   if (settings.separator) {
     const FixedDateSeparator separator(*settings.separator);
     DayEntryFormatter formatter(separator, names);
-    return Run(settings, formatter, files, standardOutput, out, err);
+    return Run(settings, formatter, platform);
   }
   const LocaleDateSeparator separator;
   DayEntryFormatter formatter(separator, names);
-  return Run(settings, formatter, files, standardOutput, out, err);
+  return Run(settings, formatter, platform);
 }
 
 }  // namespace mwv::cli

@@ -3,14 +3,23 @@
 #include <ostream>
 
 #include "cli_options.h"
+#include "dates_loader.h"
 #include "file_output.h"
 
 namespace mwv::cli {
 
-// Carries out parsed settings: prints the preview, or writes the planner to
-// the named file or to `standardOutput`.
-// Returns the exit code; failures are reported on `err`.
-int RunCli(const CliSettings& settings, FileSystem& files, OutputFile& standardOutput, std::ostream& out,
-           std::ostream& err);
+// What a run takes from the platform.
+struct CliPlatform {
+  FileSystem& files;
+  OutputFile& standardOutput;
+  const DatesFileReader& datesFiles;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// Carries out parsed settings: prints the preview, or reads the dates files
+// and writes the planner to the named file or to standard output.
+// Returns the exit code; failures and warnings are reported on `err`.
+int RunCli(const CliSettings& settings, const CliPlatform& platform);
 
 }  // namespace mwv::cli

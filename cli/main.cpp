@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
 
   mwv::PosixFileSystem files;
   mwv::DescriptorSink standardOutput(STDOUT_FILENO, "standard output");
-  return mwv::cli::RunCli(*parse.settings, files, standardOutput, std::cout, std::cerr);
+  const mwv::PosixDatesFileReader datesFiles;
+  return mwv::cli::RunCli(*parse.settings, {files, standardOutput, datesFiles, std::cout, std::cerr});
 }

@@ -79,10 +79,10 @@ std::string ForceExtension(std::string_view path, OutputFormat format) {
 }
 
 std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                            FileSystem& files, const std::string& path) {
+                                            FileSystem& files, const std::string& path, const DayEvents* events) {
   CreatedFile created = files.Create(path);
   if (!created.file) return created.error;
-  return WritePlanner(choices, formatter, *created.file);
+  return WritePlanner(choices, formatter, *created.file, events);
 }
 
 GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "day_entry.h"
+#include "day_events.h"
 #include "file_output.h"
 #include "planner_choices.h"
 
@@ -81,7 +82,8 @@ std::string ForceExtension(std::string_view path, OutputFormat format);
 // Writes the whole planner to `path` through a temporary file. Returns a
 // message naming the file and what failed, or nothing on success.
 std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                            FileSystem& files, const std::string& path);
+                                            FileSystem& files, const std::string& path,
+                                            const DayEvents* events = nullptr);
 
 enum class GenerateOutcome { Refused, Cancelled, Failed, Written };
 

@@ -28,6 +28,11 @@ struct DayNode {
   std::optional<Rgb> highlight;
 };
 
+// A special date, written as a child of the day before it.
+struct EventNode {
+  std::string_view text;
+};
+
 // The operations through which the year walk writes a planner, one record
 // (or one small batch) each; every output format implements them.
 class OutlineWriter {
@@ -36,6 +41,7 @@ class OutlineWriter {
   virtual void WriteTitleNode(std::string_view rootText) = 0;
   virtual void WriteMonthNode(const MonthNode& month) = 0;
   virtual void WriteDayNode(const DayNode& day) = 0;
+  virtual void WriteEventNode(const EventNode& event) = 0;
   virtual void WriteOutlineEnd() = 0;
 };
 
@@ -46,6 +52,7 @@ class TextOutlineWriter final : public OutlineWriter {
   void WriteTitleNode(std::string_view rootText) override;
   void WriteMonthNode(const MonthNode& month) override;
   void WriteDayNode(const DayNode& day) override;
+  void WriteEventNode(const EventNode& event) override;
   void WriteOutlineEnd() override {}
 
  private:
@@ -63,11 +70,16 @@ class ModelFileWriter final : public OutlineWriter {
   void WriteTitleNode(std::string_view rootText) override;
   void WriteMonthNode(const MonthNode& month) override;
   void WriteDayNode(const DayNode& day) override;
+  void WriteEventNode(const EventNode& event) override;
   void WriteOutlineEnd() override;
 
  private:
+  // The signed level step into a node at `depth`, from the node written last.
+  std::uint8_t StepInto(int depth);
+
   RecordSink& sink_;
   bool dayOnlyLayout_;
+  int lastDepth_ = 0;  // the title's
   RecordBuffer buffer_;
 };
 

@@ -22,6 +22,7 @@ struct OutputFormatFacts {
   std::string_view dialogPattern;  // "*.mwv"
   std::string_view kindOfFile;     // in messages: "a Mindweave model"
   std::size_t maxRootTextBytes;
+  std::size_t maxEventTextBytes;  // a special date's text, one level below its day
   bool coloursDays;  // shows the highlight colour of highlighted days
   std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink);
   // Whether an output name ending in the extension picks this format; a

@@ -16,4 +16,6 @@ void TextOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteLine("\t",
 // Highlighted days look like any other: a text line has no colour.
 void TextOutlineWriter::WriteDayNode(const DayNode& day) { WriteLine("\t\t", day.entry); }
 
+void TextOutlineWriter::WriteEventNode(const EventNode& event) { WriteLine("\t\t\t", event.text); }
+
 }  // namespace mwv

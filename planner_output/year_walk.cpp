@@ -13,13 +13,15 @@ std::string RootText(const PlannerChoices& choices) {
   return years;
 }
 
-void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer) {
+void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer,
+               const DayEvents* events) {
   writer.WriteTitleNode(RootText(choices));
   // Both highlights are made once, whole: an optional assembled field by field
   // for every day costs a stalled load when the writer reads it back.
   const std::optional<Rgb> highlightColour = choices.cboHiliteColour;
   const std::optional<Rgb> noHighlight;
   const WeekdaySet highlighted = HighlightedWeekdays(choices);
+  const std::optional<Rgb>& datesColour = choices.extra.datesColour;
   int year = choices.edYear;
   int month = choices.extra.startMonth;
   for (int count = 0; count < 12; ++count) {
@@ -35,7 +37,11 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
       node.weekday = entry.weekday;
       node.firstOfMonth = day == 1;
       node.highlight = highlighted.Contains(entry.weekday) ? highlightColour : noHighlight;
+      const std::span<const std::string_view> dates =
+          events != nullptr ? events->On(year, month, day) : std::span<const std::string_view>();
+      if (!dates.empty() && datesColour) node.highlight = datesColour;
       writer.WriteDayNode(node);
+      for (const std::string_view date : dates) writer.WriteEventNode({date});
     }
     if (++month > 12) {
       month = 1;
@@ -46,9 +52,9 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
 }
 
 std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                        OutputFile& file) {
+                                        OutputFile& file, const DayEvents* events) {
   const std::unique_ptr<OutlineWriter> writer = FactsOf(choices.format).makeWriter(choices, file);
-  WriteYear(choices, formatter, *writer);
+  WriteYear(choices, formatter, *writer, events);
   return file.Commit();
 }
 

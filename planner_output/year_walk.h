@@ -4,6 +4,7 @@
 #include <string>
 
 #include "day_entry.h"
+#include "day_events.h"
 #include "file_output.h"
 #include "outline_writer.h"
 #include "planner_choices.h"
@@ -15,12 +16,14 @@ namespace mwv {
 std::string RootText(const PlannerChoices& choices);
 
 // Walks the whole year through one writer: the title node, each month's
-// heading followed by its days, and the end of the outline.
-void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer);
+// heading followed by its days, each day followed by its special dates, and
+// the end of the outline.
+void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer,
+               const DayEvents* events = nullptr);
 
 // Writes the planner in the chosen format and commits it: the one path from
 // choices to bytes. Returns what failed, or nothing.
 std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                        OutputFile& file);
+                                        OutputFile& file, const DayEvents* events = nullptr);
 
 }  // namespace mwv

@@ -121,7 +121,7 @@ std::int64_t LocalSeconds(const icaltimetype& t) {
 icaltimetype TimeFromLocal(std::int64_t seconds, const icaltimetype& like) {
   icaltimetype t = like;
   const std::int64_t days = FloorDiv(seconds, kDay);
-  const CivilDate date = CivilFromDays(days);
+  const DayNumberDate date = CivilFromDays(days);
   t.year = static_cast<int>(date.year);
   t.month = date.month;
   t.day = date.day;

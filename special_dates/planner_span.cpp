@@ -12,7 +12,7 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
   return era * 146097 + dayOfEra - 719468;
 }
 
-CivilDate CivilFromDays(std::int64_t days) {
+DayNumberDate CivilFromDays(std::int64_t days) {
   days += 719468;
   const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
   const std::int64_t dayOfEra = days - era * 146097;                                               // 0..146096
@@ -21,7 +21,7 @@ CivilDate CivilFromDays(std::int64_t days) {
   const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;                                     // 0..11, March first
   const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
   const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-  return CivilDate{yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+  return DayNumberDate{yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
 int SpanDayCount(PlannerSpan span) {

@@ -21,12 +21,12 @@ int DayOfSpan(PlannerSpan span, int year, int month, int day);
 // Days since 1970-01-01 of a proleptic Gregorian date, for any year that fits an int.
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
 
-struct CivilDate {
+struct DayNumberDate {
   std::int64_t year;
   int month;  // 1..12
   int day;    // 1..31
 };
 // The date that many days after 1970-01-01; the inverse of DaysFromCivil.
-CivilDate CivilFromDays(std::int64_t days);
+DayNumberDate CivilFromDays(std::int64_t days);
 
 }  // namespace mwv

@@ -42,4 +42,7 @@ void MarkdownWriter::WriteItem(int listDepth, std::string_view text, bool bold) 
 
 void MarkdownWriter::WriteDayNode(const DayNode& day) { WriteItem(0, day.entry, day.highlight.has_value()); }
 
+// An item of the day's own list, indented to the day's text.
+void MarkdownWriter::WriteEventNode(const EventNode& event) { WriteItem(1, event.text, false); }
+
 }  // namespace mwv

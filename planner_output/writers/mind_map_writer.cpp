@@ -72,4 +72,9 @@ void MindMapWriter::WriteOutlineEnd() {
   Flush();
 }
 
+void MindMapWriter::WriteEventNode(const EventNode& event) {
+  AppendNode(3, event.text);
+  Flush();
+}
+
 }  // namespace mwv

@@ -19,6 +19,7 @@ class MindMapWriter final : public OutlineWriter {
   void WriteTitleNode(std::string_view rootText) override;
   void WriteMonthNode(const MonthNode& month) override;
   void WriteDayNode(const DayNode& day) override;
+  void WriteEventNode(const EventNode& event) override;
   void WriteOutlineEnd() override;
 
  private:

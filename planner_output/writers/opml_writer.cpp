@@ -41,4 +41,9 @@ void OpmlWriter::WriteOutlineEnd() {
   Flush();
 }
 
+void OpmlWriter::WriteEventNode(const EventNode& event) {
+  AppendNode(3, event.text);
+  Flush();
+}
+
 }  // namespace mwv

@@ -34,6 +34,8 @@ void OrgOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteHeadline(1,
 
 void OrgOutlineWriter::WriteDayNode(const DayNode& day) { WriteHeadline(2, day.entry, day.highlight.has_value()); }
 
+void OrgOutlineWriter::WriteEventNode(const EventNode& event) { WriteHeadline(3, event.text, false); }
+
 void OrgDateTreeWriter::WriteTitleNode(std::string_view rootText) {
   if (!titled_) return;
   record_.append("#+TITLE: ");
@@ -71,6 +73,15 @@ void OrgDateTreeWriter::WriteDayNode(const DayNode& day) {
   AppendNumber(record_, day.day, 2);
   record_.push_back(' ');
   record_.append(DayNames[static_cast<std::size_t>(day.weekday)]);
+  record_.push_back('\n');
+  sink_.Write(record_);
+  record_.clear();
+}
+
+// Below the day, where a capture template files its own entries too.
+void OrgDateTreeWriter::WriteEventNode(const EventNode& event) {
+  record_.append("**** ");
+  AppendOrgText(record_, event.text);
   record_.push_back('\n');
   sink_.Write(record_);
   record_.clear();

@@ -15,6 +15,7 @@ class OrgOutlineWriter final : public OutlineWriter {
   void WriteTitleNode(std::string_view rootText) override;
   void WriteMonthNode(const MonthNode& month) override;
   void WriteDayNode(const DayNode& day) override;
+  void WriteEventNode(const EventNode& event) override;
   void WriteOutlineEnd() override {}
 
  private:
@@ -38,6 +39,7 @@ class OrgDateTreeWriter final : public OutlineWriter {
   void WriteTitleNode(std::string_view rootText) override;
   void WriteMonthNode(const MonthNode& month) override;
   void WriteDayNode(const DayNode& day) override;
+  void WriteEventNode(const EventNode& event) override;
   void WriteOutlineEnd() override {}
 
  private:

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <map>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -464,6 +466,110 @@ TEST_F(CliProcess, ALanguageICUDoesNotKnowIsRefused) {
     EXPECT_NE(finished.err.find("--language"), std::string::npos) << finished.err;
   }
   EXPECT_TRUE(Entries().empty());
+}
+
+}  // namespace
+}  // namespace mwv
+
+namespace mwv {
+namespace {
+
+// A text outline's day lines, each with the special-date lines below it.
+std::map<std::string, std::vector<std::string>> DatesUnderDays(const std::string& outline) {
+  std::map<std::string, std::vector<std::string>> days;
+  std::string day;
+  std::size_t start = 0;
+  for (std::size_t end; (end = outline.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = outline.substr(start, end - start);
+    if (line.rfind("\t\t\t", 0) == 0) {
+      days[day].push_back(line.substr(3));
+    } else if (line.rfind("\t\t", 0) == 0) {
+      day = line.substr(2);
+    }
+  }
+  return days;
+}
+
+std::string Fixture(const char* name) { return std::string(MWV_DATES_FIXTURES) + "/" + name; }
+
+// Calendars written by a real calendar library, and a plain list, for a
+// school year: each special date under its own day, in the order of a day.
+TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
+  WriteFile(folder_ / "term.txt", "# school\n2027-09-07 Term starts\n\n03-12 Also in March\n02-29 Leap day\n");
+  const Finished finished =
+      Run({"-y", "2027", "--start-month", "9", "--separator", "/", "-f", "txt", "-o", "-", "--dates",
+           Fixture("family.ics"), "--dates", Fixture("school.ics"), "--dates", Fixture("travel.ics"), "--dates",
+           "term.txt"});
+  ASSERT_EQ(finished.exitCode, 0) << finished.err;
+  EXPECT_EQ(finished.err, "");
+  const auto dates = DatesUnderDays(finished.out);
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(dates.at("Tuesday 7/9/2027"), (Texts{"Term starts", "Choir practice"})) << "all-day first";
+  EXPECT_EQ(dates.at("Sunday 12/3/2028"), (Texts{"Grandma's birthday", "Also in March"})) << "files in order";
+  EXPECT_EQ(dates.at("Tuesday 29/2/2028"), Texts{"Leap day"});
+  EXPECT_EQ(dates.at("Saturday 15/1/2028"), Texts{"Flight lands in Auckland"}) << "the day in its own time zone";
+  EXPECT_EQ(dates.at("Saturday 22/7/2028"),
+            Texts{"Family reunion at the lake house, bring food; Zo\xC3\xAB and S\xC3\xB8ren organise the games, "
+                  "and everyone brings a folding chair"});
+  EXPECT_EQ(dates.at("Tuesday 26/10/2027"), Texts{"Autumn half term"}) << "choir's exception";
+  int halfTerm = 0;
+  int choir = 0;
+  for (const auto& [day, texts] : dates) {
+    halfTerm += static_cast<int>(std::count(texts.begin(), texts.end(), "Autumn half term"));
+    choir += static_cast<int>(std::count(texts.begin(), texts.end(), "Choir practice"));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Museum trip"), 0) << "cancelled";
+  }
+  EXPECT_EQ(halfTerm, 5) << "25 to 29 October: the end date is not a day of it";
+  EXPECT_EQ(choir, 14) << "fifteen Tuesdays to 14 December but one";
+}
+
+TEST_F(CliProcess, ADatesFileThatCannotBeReadWritesNothing) {
+  WriteFile(folder_ / "plan.mwv", "earlier");
+  WriteFile(folder_ / "good.txt", "12-25 Christmas\n");
+  WriteFile(folder_ / "bad.txt", "# dates\n12-24 Eve\n13-01 Nothing\n");
+  WriteFile(folder_ / "bad.ics", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:x\nDTSTART:2027XX01\nEND:VEVENT\nEND:VCALENDAR\n");
+  struct Case {
+    const char* file;
+    std::vector<std::string> said;
+  };
+  for (const Case& c : {Case{"bad.txt", {"bad.txt", "line 3", "MM-DD"}}, Case{"bad.ics", {"bad.ics", "line 4"}},
+                        Case{"missing.txt", {"missing.txt"}}}) {
+    const Finished finished = Run({"-y", "2027", "-o", "plan.mwv", "--dates", "good.txt", "--dates", c.file});
+    EXPECT_EQ(finished.exitCode, 2) << c.file;
+    EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
+    for (const std::string& part : c.said) EXPECT_NE(finished.err.find(part), std::string::npos) << finished.err;
+    EXPECT_EQ(finished.err.find("good.txt"), std::string::npos) << finished.err;
+  }
+  EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"bad.ics", "bad.txt", "good.txt", "plan.mwv"}));
+}
+
+TEST_F(CliProcess, ATextTooLongForTheFormatIsCutAtACharacterWithAWarning) {
+  std::string long_text;
+  for (int i = 0; i < 150; ++i) long_text += "\xC3\xA9";  // 300 bytes of é
+  WriteFile(folder_ / "long.txt", "01-05 " + long_text + "\n");
+  const Finished model = Run({"-y", "2027", "-o", "-", "--dates", "long.txt"});
+  ASSERT_EQ(model.exitCode, 0) << model.err;
+  const std::string cut = long_text.substr(0, 254);  // 255 would split an é
+  EXPECT_NE(model.out.find(std::string(1, '\xFE') + cut), std::string::npos) << "length byte 254, then the text";
+  EXPECT_EQ(model.err.rfind(std::string(kPrefix) + "warning: long.txt, line 1: ", 0), 0u) << model.err;
+  EXPECT_NE(model.err.find("at most 255"), std::string::npos) << model.err;
+
+  const Finished outline = Run({"-y", "2027", "-f", "txt", "-o", "-", "--dates", "long.txt"});
+  ASSERT_EQ(outline.exitCode, 0) << outline.err;
+  EXPECT_EQ(outline.err, "");
+  EXPECT_NE(outline.out.find("\t\t\t" + long_text + "\r\n"), std::string::npos);
+}
+
+TEST_F(CliProcess, TheDatesColourMarksTheDaysWithDates) {
+  WriteFile(folder_ / "dates.txt", "01-04 Back to work\n");
+  const Finished finished =
+      Run({"-y", "2027", "--highlight", "none", "--dates-colour", "#112233", "-o", "-", "--dates", "dates.txt"});
+  ASSERT_EQ(finished.exitCode, 0) << finished.err;
+  const std::string attribute("\x81\0\0\0\0\x11\x22\x33\0", 9);
+  ASSERT_NE(finished.out.find(attribute), std::string::npos);
+  EXPECT_EQ(finished.out.find(attribute), finished.out.find("Monday 4/1/2027") - 10);
+  EXPECT_EQ(finished.out.find(attribute, finished.out.find(attribute) + 1), std::string::npos) << "only that day";
 }
 
 }  // namespace

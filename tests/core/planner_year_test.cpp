@@ -9,6 +9,8 @@
 #include "calendar.h"
 #include "day_entry.h"
 #include "generate_command.h"
+#include "core_bytes.h"
+#include "fake_day_events.h"
 #include "memory_sink.h"
 #include "year_walk.h"
 
@@ -16,6 +18,18 @@ namespace mwv {
 namespace {
 
 using testing_support::MemorySink;
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!text.empty()) text += ' ';
+    text += digits[byte >> 4];
+    text += digits[byte & 0xF];
+  }
+  return text;
+}
 
 // ISO week of a date the way the standard defines it: the week is the one of
 // the Thursday in the same Monday-to-Sunday week, counted in that Thursday's year.
@@ -180,6 +194,80 @@ TEST(HighlightedWeekdays, ModelFilesColourEveryDayOfTheSet) {
     EXPECT_TRUE(wanted) << record.substr(11);
   }
   EXPECT_EQ(coloured, 52 + 52 + 53) << "2027 starts on a Friday";
+}
+
+}  // namespace
+}  // namespace mwv
+
+namespace mwv {
+namespace {
+
+using testing_support::FakeDayEvents;
+
+class SpecialDatesInTheWalk : public testing::Test {
+ protected:
+  SpecialDatesInTheWalk() {
+    choices.edYear = 2027;
+    choices.cboHilite = Highlight::kNone;
+    events.Add(2027, 1, 1, "New Year").Add(2027, 1, 1, "Holiday").Add(2027, 1, 31, "Month end").Add(2027, 1, 2, "x");
+  }
+  MemorySink Write() {
+    const FixedDateSeparator separator("/");
+    DayEntryFormatter formatter(separator);
+    MemorySink sink;
+    EXPECT_EQ(WritePlanner(choices, formatter, sink, &events), std::nullopt);
+    return sink;
+  }
+  PlannerChoices choices;
+  FakeDayEvents events;
+};
+
+TEST_F(SpecialDatesInTheWalk, TextOutlineLinesGoOneTabBelowTheirDay) {
+  choices.format = OutputFormat::TextOutline;
+  const std::vector<std::string> records = Write().records;
+  ASSERT_EQ(records.size(), 1u + 12u + 365u + 4u);
+  EXPECT_EQ(records[2], "\t\tFriday 1/1/2027\r\n");
+  EXPECT_EQ(records[3], "\t\t\tNew Year\r\n");
+  EXPECT_EQ(records[4], "\t\t\tHoliday\r\n");
+  EXPECT_EQ(records[5], "\t\tSaturday 2/1/2027\r\n");
+  EXPECT_EQ(records[6], "\t\t\tx\r\n");
+}
+
+// A record's level step is its depth minus the depth of the record before it.
+TEST_F(SpecialDatesInTheWalk, ModelFileLevelStepsAroundSpecialDates) {
+  const std::vector<std::string> records = Write().records;
+  const auto step = [&](std::size_t i) { return static_cast<unsigned char>(records.at(i)[0]); };
+  EXPECT_EQ(step(2), 0x01) << "1 January after its month";
+  EXPECT_EQ(Hex(records[3]), "01 08 4E 65 77 20 59 65 61 72") << "New Year, one deeper, plain";
+  EXPECT_EQ(step(4), 0x00) << "a second date on the same day";
+  EXPECT_EQ(step(5), 0xFF) << "2 January back up from a date";
+  EXPECT_EQ(step(6), 0x01);
+  EXPECT_EQ(step(7), 0xFF) << "3 January";
+  const std::size_t monthEnd = 2 + 31 + 3;  // title, January, 31 days and 3 dates before it
+  EXPECT_EQ(records[monthEnd].substr(2), "Month end");
+  EXPECT_EQ(step(monthEnd), 0x01);
+  EXPECT_EQ(step(monthEnd + 1), 0xFE) << "February, two up from a date";
+  EXPECT_EQ(records[monthEnd + 1].substr(2), "2027 February");
+  EXPECT_EQ(step(monthEnd + 2), 0x01) << "1 February";
+}
+
+TEST_F(SpecialDatesInTheWalk, TheDatesColourMarksDaysWithDatesOverTheWeekdayHighlight) {
+  choices.cboHilite = Highlight::kWeekend;  // 2 January is a Saturday
+  choices.extra.datesColour = Rgb{0x11, 0x22, 0x33};
+  const std::vector<std::string> records = Write().records;
+  EXPECT_EQ(Hex(records[2].substr(1, 9)), "81 00 00 00 00 11 22 33 00") << "1 January, a Friday with dates";
+  EXPECT_EQ(Hex(records[5].substr(1, 9)), "81 00 00 00 00 11 22 33 00") << "2 January, a Saturday with a date";
+  EXPECT_EQ(Hex(records[7].substr(1, 9)), "81 00 00 00 00 00 FF FF 00") << "3 January, a Sunday without";
+  EXPECT_NE(static_cast<unsigned char>(records[8][1]), 0x81) << "4 January, a Monday without";
+}
+
+TEST_F(SpecialDatesInTheWalk, WithoutDatesTheFileIsTheWindowsOwn) {
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator);
+  MemorySink without;
+  FakeDayEvents none;
+  ASSERT_EQ(WritePlanner(choices, formatter, without, &none), std::nullopt);
+  EXPECT_EQ(without.Bytes(), testing_support::CoreBytes(choices, "/"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ inline std::vector<std::string> Listing(const SpecialDates& dates) {
   for (int day = 0; day < SpanDayCount(span); ++day) {
     const auto events = dates.On(day);
     if (events.empty()) continue;
-    const CivilDate date = CivilFromDays(DaysFromCivil(span.year, span.startMonth, 1) + day);
+    const DayNumberDate date = CivilFromDays(DaysFromCivil(span.year, span.startMonth, 1) + day);
     std::string line = DateName(static_cast<int>(date.year), date.month, date.day) + " ";
     for (std::size_t i = 0; i < events.size(); ++i) line += (i == 0 ? "" : " | ") + events[i]->text;
     lines.push_back(line);

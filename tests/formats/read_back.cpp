@@ -70,6 +70,27 @@ PandocNode NodeOf(int depth, const json& inlines) {
   return node;
 }
 
+// List items and the lists inside them, one level deeper each.
+void ReadItems(const json& items, int depth, std::vector<PandocNode>& nodes) {
+  for (const json& item : items) {
+    // An empty item holds no text block; otherwise its text is one Plain block.
+    std::size_t next = 0;
+    if (!item.empty() && item[0].at("t") == "Plain") {
+      nodes.push_back(NodeOf(depth, item[0].at("c")));
+      next = 1;
+    } else {
+      nodes.push_back(PandocNode{depth, "", "", false});
+    }
+    for (; next < item.size(); ++next) {
+      if (item[next].at("t") == "BulletList") {
+        ReadItems(item[next].at("c"), depth + 1, nodes);
+      } else {
+        nodes.push_back(PandocNode{depth, item[next].dump(), "item of blocks", false});
+      }
+    }
+  }
+}
+
 std::string Unescaped(const std::string& value) {
   static const std::regex reference("&(amp|lt|gt|quot|#x9|#xA|#xD);");
   std::string text;
@@ -143,16 +164,7 @@ PandocDocument ReadWithPandoc(const std::string& from, const std::vector<std::st
     if (kind == "Header") {
       read.nodes.push_back(NodeOf(block.at("c")[0].get<int>() - 1, block.at("c")[2]));
     } else if (kind == "BulletList") {
-      for (const json& item : block.at("c")) {
-        // An empty item holds no block; an item is one Plain block otherwise.
-        if (item.empty()) {
-          read.nodes.push_back(PandocNode{2, "", "", false});
-        } else if (item.size() == 1 && item[0].at("t") == "Plain") {
-          read.nodes.push_back(NodeOf(2, item[0].at("c")));
-        } else {
-          read.nodes.push_back(PandocNode{2, item.dump(), "item of blocks", false});
-        }
-      }
+      ReadItems(block.at("c"), 2, read.nodes);
     } else {
       read.nodes.push_back(PandocNode{-1, block.dump(), kind, false});
     }

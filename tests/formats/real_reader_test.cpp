@@ -12,6 +12,7 @@
 #include "date_separator.h"
 #include "day_entry.h"
 #include "external_program.h"
+#include "fake_day_events.h"
 #include "generate_command.h"
 #include "memory_sink.h"
 #include "org_outline_writer.h"
@@ -39,6 +40,7 @@ class RecordingWriter final : public OutlineWriter {
   void WriteDayNode(const DayNode& day) override {
     nodes.push_back({2, std::string(day.entry), day.highlight.has_value()});
   }
+  void WriteEventNode(const EventNode& event) override { nodes.push_back({3, std::string(event.text), false}); }
   void WriteOutlineEnd() override {}
   std::vector<WalkedNode> nodes;
 };
@@ -50,7 +52,25 @@ struct TrickyCase {
   std::string title;
   std::string separator = "/";
   std::function<void(PlannerChoices&)> wording = [](PlannerChoices&) {};
+  bool withDates = false;  // special dates under some days, with tricky texts of their own
 };
+
+// Special dates on the first and last days, two on one day, and one on a
+// month's last day, so the next month follows a special date.
+const FakeDayEvents& TrickyDates() {
+  static const FakeDayEvents dates = [] {
+    FakeDayEvents events;
+    events.Add(2027, 1, 1, "New Year's Day")
+        .Add(2027, 3, 14, "*Pi* day: 3.14 <b>&amp;</b>")
+        .Add(2027, 3, 14, "TODO [#A] call_x(1) :tag:")
+        .Add(2027, 4, 30, "- end of April #1")
+        .Add(2027, 12, 31, "\\\\ $5 and \\alpha `x` \xC3\x89t\xC3\xA9");
+    return events;
+  }();
+  return dates;
+}
+
+const DayEvents* DatesOf(const TrickyCase& c) { return c.withDates ? &TrickyDates() : nullptr; }
 
 void WeekdayAlone(PlannerChoices& c, int placement) {
   c.cboStyle = DateLayout::kDay;
@@ -109,6 +129,7 @@ const std::vector<TrickyCase>& TrickyCases() {
       {"empty entries", "Diary", "/", [](PlannerChoices& c) { WeekdayAlone(c, WeekdayPlacement::kNone); }},
       {"no title", "", "/", [](PlannerChoices& c) { c.cboTitle = TitleList::kNone; }},
       {"leap year", "Leap", "/", [](PlannerChoices& c) { c.edYear = 2028; }},
+      {"special dates", "Diary", "/", [](PlannerChoices&) {}, true},
   };
   return cases;
 }
@@ -128,7 +149,7 @@ std::vector<WalkedNode> Walk(const TrickyCase& c) {
   const FixedDateSeparator separator(c.separator);
   DayEntryFormatter formatter(separator);
   RecordingWriter recorder;
-  WriteYear(ChoicesOf(c, OutputFormat::TextOutline), formatter, recorder);
+  WriteYear(ChoicesOf(c, OutputFormat::TextOutline), formatter, recorder, DatesOf(c));
   return recorder.nodes;
 }
 
@@ -140,7 +161,7 @@ std::string WriteCase(const TemporaryFolder& folder, std::size_t index, OutputFo
   MemorySink sink;
   const PlannerChoices choices = ChoicesOf(c, format);
   EXPECT_EQ(RefusalOf(choices), std::nullopt) << c.name;
-  EXPECT_EQ(WritePlanner(choices, formatter, sink), std::nullopt);
+  EXPECT_EQ(WritePlanner(choices, formatter, sink, DatesOf(c)), std::nullopt);
   const std::string path = folder.Path("case" + std::to_string(index));
   WriteWholeFile(path, sink.Bytes());
   return path;

@@ -1,0 +1,70 @@
+#include "planner_dates.h"
+
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace mwv::cli {
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// How a warning names an event: its file and line, and the start of its text.
+std::string EventName(const SpecialDates& dates, const SpecialEvent& event) {
+  constexpr std::size_t kShown = 40;
+  const std::string_view start = CutAtCharacterBoundary(event.text, kShown);
+  return dates.Where(event) + ": \"" + std::string(start) + (start.size() < event.text.size() ? "...\"" : "\"");
+}
+
+}  // namespace
+
+std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && IsContinuationByte(text[end])) --end;
+  return text.substr(0, end);
+}
+
+PlannerDates::PlannerDates(SpecialDates dates, const OutputFormatFacts& format, std::vector<std::string>& warnings)
+    : dates_(std::move(dates)) {
+  const int days = SpanDayCount(dates_.Span());
+  // Each event is looked at once, however many days it falls on.
+  std::unordered_set<const SpecialEvent*> seen;
+  std::unordered_map<const SpecialEvent*, std::size_t> cuts;  // into cutTexts_
+  for (int day = 0; day < days; ++day) {
+    for (const SpecialEvent* event : dates_.On(day)) {
+      if (!seen.insert(event).second) continue;
+      if (format.rootTextProblem != nullptr) {
+        if (const std::optional<std::string_view> problem = format.rootTextProblem(event->text)) {
+          warnings.push_back(EventName(dates_, *event) + " " + std::string(*problem) + "; it is written as it stands");
+        }
+      }
+      if (event->text.size() <= format.maxEventTextBytes) continue;
+      cuts.emplace(event, cutTexts_.size());
+      cutTexts_.emplace_back(CutAtCharacterBoundary(event->text, format.maxEventTextBytes));
+      warnings.push_back(EventName(dates_, *event) + " is " + std::to_string(event->text.size()) + " bytes long, and " +
+                         std::string(format.kindOfFile) + " holds at most " +
+                         std::to_string(format.maxEventTextBytes) + "; it is cut to fit");
+    }
+  }
+  // Views are taken once cutTexts_ no longer grows.
+  dayBegins_.reserve(static_cast<std::size_t>(days) + 1);
+  for (int day = 0; day < days; ++day) {
+    dayBegins_.push_back(texts_.size());
+    for (const SpecialEvent* event : dates_.On(day)) {
+      const auto cut = cuts.find(event);
+      texts_.push_back(cut == cuts.end() ? std::string_view(event->text) : std::string_view(cutTexts_[cut->second]));
+    }
+  }
+  dayBegins_.push_back(texts_.size());
+}
+
+std::span<const std::string_view> PlannerDates::On(int year, int month, int day) const {
+  const int index = DayOfSpan(dates_.Span(), year, month, day);
+  if (index < 0) return {};
+  const auto at = static_cast<std::size_t>(index);
+  return std::span(texts_).subspan(dayBegins_[at], dayBegins_[at + 1] - dayBegins_[at]);
+}
+
+}  // namespace mwv::cli
