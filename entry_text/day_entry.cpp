@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <utility>
 
 #include "calendar.h"
 
@@ -85,7 +84,7 @@ bool IsHighlightDay(int highlightPosition, int weekday) {
   return highlightPosition == weekday || (highlightPosition == Highlight::kWeekend && weekday >= 6);
 }
 
-DayEntry DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day) {
+int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, std::string& entry) {
   const std::string separator = separator_.DateSeparator();
   lastWeekday_ = WeekdayOf(year, month, day);
 
@@ -131,7 +130,7 @@ DayEntry DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int yea
   const bool weekNumber = choices.extra.weekNumbers && lastWeekday_ == 1;
   constexpr std::size_t kWeekNumberSize = 4;  // " W31"
 
-  std::string entry;
+  entry.clear();
   entry.reserve(besideSize + dateSize + (weekNumber ? kWeekNumberSize : 0));
   if (before) entry.append(weekday).append(comma).append(" ");
   for (std::size_t i = 0; i < partCount; ++i) {
@@ -144,7 +143,7 @@ DayEntry DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int yea
     entry.append(" W").push_back(static_cast<char>('0' + week / 10));
     entry.push_back(static_cast<char>('0' + week % 10));
   }
-  return {std::move(entry), lastWeekday_};
+  return lastWeekday_;
 }
 
 }  // namespace mwv

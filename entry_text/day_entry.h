@@ -36,7 +36,14 @@ class DayEntryFormatter {
       : separator_(separator), names_(names) {}
 
   // Month 1..12 and day 1..length of the month; any integer year.
-  DayEntry BuildDayEntry(const PlannerChoices& choices, int year, int month, int day);
+  DayEntry BuildDayEntry(const PlannerChoices& choices, int year, int month, int day) {
+    DayEntry entry{{}, 0};
+    entry.weekday = BuildDayEntry(choices, year, month, day, entry.text);
+    return entry;
+  }
+  // The same entry written over `text`; returns its weekday. A caller that
+  // builds many entries into one string allocates only while it grows.
+  int BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, std::string& text);
   // The entry of 6 August of the chosen year.
   DayEntry BuildPreviewEntry(const PlannerChoices& choices) {
     return BuildDayEntry(choices, choices.edYear, kPreviewMonth, kPreviewDay);
