@@ -32,7 +32,6 @@ void MindMapWriter::Flush() {
 
 void MindMapWriter::AppendNode(int depth, std::string_view text) {
   outline_.StartNode(record_, depth);
-  record_.append(" TEXT=\"");
   AppendMindMapText(record_, text);
   record_.push_back('"');
 }

@@ -6,21 +6,27 @@
 namespace mwv {
 namespace {
 
+// Writes `value` with at least `width` digits, zeros in front, ending at
+// `end`; returns where the digits start.
+char* PutNumberBefore(char* end, int value, int width) {
+  for (auto rest = static_cast<unsigned>(value); rest != 0 || width > 0; rest /= 10, --width) {
+    *--end = static_cast<char>('0' + rest % 10);
+  }
+  return end;
+}
+
 // Appends `value` with at least `width` digits, zeros in front.
 void AppendNumber(std::string& out, int value, int width) {
-  char digits[12];
-  int length = 0;
-  for (auto rest = static_cast<unsigned>(value); rest != 0 || length < width; rest /= 10) {
-    digits[length++] = static_cast<char>('0' + rest % 10);
-  }
-  while (length > 0) out.push_back(digits[--length]);
+  char digits[12];  // an unsigned int's ten digits; `width` is at most 4
+  char* const end = digits + sizeof digits;
+  const char* const start = PutNumberBefore(end, value, width);
+  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 }  // namespace
 
-void OrgOutlineWriter::WriteHeadline(int depth, std::string_view text, bool highlight) {
-  record_.append(static_cast<std::size_t>(depth) + 1, '*');
-  record_.push_back(' ');
+void OrgOutlineWriter::WriteHeadline(std::string_view stars, std::string_view text, bool highlight) {
+  record_.append(stars);
   AppendOrgText(record_, text);
   if (highlight) record_.append(" :highlight:");
   record_.push_back('\n');
@@ -28,13 +34,13 @@ void OrgOutlineWriter::WriteHeadline(int depth, std::string_view text, bool high
   record_.clear();
 }
 
-void OrgOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteHeadline(0, rootText, false); }
+void OrgOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteHeadline("* ", rootText, false); }
 
-void OrgOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteHeadline(1, month.heading, false); }
+void OrgOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteHeadline("** ", month.heading, false); }
 
-void OrgOutlineWriter::WriteDayNode(const DayNode& day) { WriteHeadline(2, day.entry, day.highlight.has_value()); }
+void OrgOutlineWriter::WriteDayNode(const DayNode& day) { WriteHeadline("*** ", day.entry, day.highlight.has_value()); }
 
-void OrgOutlineWriter::WriteEventNode(const EventNode& event) { WriteHeadline(3, event.text, false); }
+void OrgOutlineWriter::WriteEventNode(const EventNode& event) { WriteHeadline("**** ", event.text, false); }
 
 void OrgDateTreeWriter::WriteTitleNode(std::string_view rootText) {
   if (!titled_) return;
@@ -65,13 +71,22 @@ void OrgDateTreeWriter::WriteMonthNode(const MonthNode& month) {
 }
 
 void OrgDateTreeWriter::WriteDayNode(const DayNode& day) {
-  record_.append("*** ");
-  AppendNumber(record_, day.year, 4);
-  record_.push_back('-');
-  AppendNumber(record_, day.month, 2);
-  record_.push_back('-');
-  AppendNumber(record_, day.day, 2);
-  record_.push_back(' ');
+  // "*** 2027-08-" starts every day of a month: made once per month.
+  if (day.year != dayStartYear_ || day.month != dayStartMonth_) {
+    dayStart_.assign("*** ");
+    AppendNumber(dayStart_, day.year, 4);
+    dayStart_.push_back('-');
+    AppendNumber(dayStart_, day.month, 2);
+    dayStart_.push_back('-');
+    dayStartYear_ = day.year;
+    dayStartMonth_ = day.month;
+  }
+  // The day's two digits and a blank, in one piece.
+  char digits[13];
+  digits[12] = ' ';
+  const char* const start = PutNumberBefore(digits + 12, day.day, 2);
+  record_.append(dayStart_);
+  record_.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
   record_.append(DayNames[static_cast<std::size_t>(day.weekday)]);
   record_.push_back('\n');
   sink_.Write(record_);

@@ -19,8 +19,8 @@ class OrgOutlineWriter final : public OutlineWriter {
   void WriteOutlineEnd() override {}
 
  private:
-  // A headline at `depth` (0 = the root), one star deeper per level.
-  void WriteHeadline(int depth, std::string_view text, bool highlight);
+  // A headline: its stars and blank ("*** " for a day), then the text.
+  void WriteHeadline(std::string_view stars, std::string_view text, bool highlight);
 
   RecordSink& sink_;
   std::string record_;  // reused: records outgrow any fixed buffer once escaped
@@ -47,6 +47,9 @@ class OrgDateTreeWriter final : public OutlineWriter {
   bool titled_;
   int lastYear_ = 0;  // the year headline written last; 0 before the first
   std::string record_;
+  std::string dayStart_;  // "*** 2027-08-", for the days of this year and month:
+  int dayStartYear_ = 0;
+  int dayStartMonth_ = 0;  // none before the first day
 };
 
 }  // namespace mwv
