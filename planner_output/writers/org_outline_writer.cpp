@@ -25,22 +25,28 @@ void AppendNumber(std::string& out, int value, int width) {
 
 }  // namespace
 
-void OrgOutlineWriter::WriteHeadline(std::string_view stars, std::string_view text, bool highlight) {
-  record_.append(stars);
+void OrgOutlineWriter::WriteHeadline(int depth, std::string_view text, bool highlight) {
+  // Headlines at one depth come in runs (the days of a month): the record
+  // keeps their stars and blank from one to the next.
+  const auto start = static_cast<std::size_t>(depth) + 2;
+  if (depth != recordDepth_) {
+    record_.assign(start - 1, '*').push_back(' ');
+    recordDepth_ = depth;
+  }
   AppendOrgText(record_, text);
   if (highlight) record_.append(" :highlight:");
   record_.push_back('\n');
   sink_.Write(record_);
-  record_.clear();
+  record_.resize(start);
 }
 
-void OrgOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteHeadline("* ", rootText, false); }
+void OrgOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteHeadline(0, rootText, false); }
 
-void OrgOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteHeadline("** ", month.heading, false); }
+void OrgOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteHeadline(1, month.heading, false); }
 
-void OrgOutlineWriter::WriteDayNode(const DayNode& day) { WriteHeadline("*** ", day.entry, day.highlight.has_value()); }
+void OrgOutlineWriter::WriteDayNode(const DayNode& day) { WriteHeadline(2, day.entry, day.highlight.has_value()); }
 
-void OrgOutlineWriter::WriteEventNode(const EventNode& event) { WriteHeadline("**** ", event.text, false); }
+void OrgOutlineWriter::WriteEventNode(const EventNode& event) { WriteHeadline(3, event.text, false); }
 
 void OrgDateTreeWriter::WriteTitleNode(std::string_view rootText) {
   if (!titled_) return;
@@ -71,13 +77,14 @@ void OrgDateTreeWriter::WriteMonthNode(const MonthNode& month) {
 }
 
 void OrgDateTreeWriter::WriteDayNode(const DayNode& day) {
-  // "*** 2027-08-" starts every day of a month: made once per month.
+  // "*** 2027-08-" starts every day of a month: the day record keeps it.
   if (day.year != dayStartYear_ || day.month != dayStartMonth_) {
-    dayStart_.assign("*** ");
-    AppendNumber(dayStart_, day.year, 4);
-    dayStart_.push_back('-');
-    AppendNumber(dayStart_, day.month, 2);
-    dayStart_.push_back('-');
+    dayRecord_.assign("*** ");
+    AppendNumber(dayRecord_, day.year, 4);
+    dayRecord_.push_back('-');
+    AppendNumber(dayRecord_, day.month, 2);
+    dayRecord_.push_back('-');
+    dayStartSize_ = dayRecord_.size();
     dayStartYear_ = day.year;
     dayStartMonth_ = day.month;
   }
@@ -85,12 +92,11 @@ void OrgDateTreeWriter::WriteDayNode(const DayNode& day) {
   char digits[13];
   digits[12] = ' ';
   const char* const start = PutNumberBefore(digits + 12, day.day, 2);
-  record_.append(dayStart_);
-  record_.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
-  record_.append(DayNames[static_cast<std::size_t>(day.weekday)]);
-  record_.push_back('\n');
-  sink_.Write(record_);
-  record_.clear();
+  dayRecord_.resize(dayStartSize_);
+  dayRecord_.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
+  dayRecord_.append(DayNames[static_cast<std::size_t>(day.weekday)]);
+  dayRecord_.push_back('\n');
+  sink_.Write(dayRecord_);
 }
 
 // Below the day, where a capture template files its own entries too.
