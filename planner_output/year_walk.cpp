@@ -31,8 +31,9 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
     writer.WriteMonthNode({heading, year, month, count == 0});
     const int days = DaysInMonthOfYear(year, month);
     DayNode node{{}, year, month, 0, 0, true, noHighlight};
-    for (int day = 1; day <= days; ++day) {
-      const int weekday = formatter.BuildDayEntry(choices, year, month, day, entry);
+    int weekday = WeekdayOf(year, month, 1);  // the others count on from the first's
+    for (int day = 1; day <= days; ++day, weekday = weekday % 7 + 1) {
+      formatter.BuildDayEntry(choices, year, month, day, weekday, entry);
       node.entry = entry;
       node.day = day;
       node.weekday = weekday;
