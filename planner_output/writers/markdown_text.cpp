@@ -22,6 +22,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // What a character at which the scan stopped needs.
 enum class Fix { kNone, kBackslash, kBlankReference };
 
+// Inlined, like NextFix: AppendMarkdownText asks about every text, and a
+// call would cost about as much as the answer.
 [[gnu::always_inline]] inline Fix FixAt(std::string_view text, std::size_t at, std::size_t leadingDigits) {
   const char c = text[at];
   if (kMarkup[static_cast<unsigned char>(c)]) return Fix::kBackslash;
@@ -37,9 +39,10 @@ enum class Fix { kNone, kBackslash, kBlankReference };
 }
 
 // The next character at or after `at` that needs a fix, or the size. Most
-// stops need none where they stand (the blank between words), and the scan
-// passes them without leaving its loop.
-[[gnu::always_inline]] inline std::size_t NextFix(std::string_view text, std::size_t at, std::size_t leadingDigits) {
+// stops need none where they stand (the blank between words): the scan goes
+// on past them.
+[[gnu::always_inline]] inline std::size_t NextFix(std::string_view text, std::size_t at,
+                                                  std::size_t leadingDigits) {
   at = NextStop(text, at, kMayNeedWork);
   while (at < text.size() && FixAt(text, at, leadingDigits) == Fix::kNone) at = NextStop(text, at + 1, kMayNeedWork);
   return at;

@@ -41,6 +41,8 @@ void MindMapWriter::Flush() {
   record_.clear();
 }
 
+// Inlined into each writing function: a day's record is short, and a call
+// here costs a good part of it.
 [[gnu::always_inline]] inline void MindMapWriter::AppendNode(int depth, std::string_view text) {
   outline_.StartNode(record_, depth);
   AppendMindMapText(record_, text);

@@ -28,16 +28,16 @@ void AppendNumber(std::string& out, int value, int width) {
 void OrgOutlineWriter::WriteHeadline(int depth, std::string_view text, bool highlight) {
   // Headlines at one depth come in runs (the days of a month): the record
   // keeps their stars and blank from one to the next.
-  const auto start = static_cast<std::size_t>(depth) + 2;
+  const auto stars = static_cast<std::size_t>(depth) + 1;
   if (depth != recordDepth_) {
-    record_.assign(start - 1, '*').push_back(' ');
+    record_.assign(stars, '*').push_back(' ');
     recordDepth_ = depth;
   }
   AppendOrgText(record_, text);
   if (highlight) record_.append(" :highlight:");
   record_.push_back('\n');
   sink_.Write(record_);
-  record_.resize(start);
+  record_.resize(stars + 1);
 }
 
 void OrgOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteHeadline(0, rootText, false); }

@@ -38,12 +38,15 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 // user has set up, written in capitals by convention), "[#A]" as a priority
 // and a leading COMMENT as a mark; a zero-width space in front hides all
 // three. So does it a blank, which Org would otherwise trim.
+// Inlined, like NextMarkupStart: AppendOrgText asks both about every text,
+// and a call would cost about as much as the answer.
 [[gnu::always_inline]] inline bool NeedsGuardInFront(std::string_view text) {
   if (IsBlank(text.front())) return true;
-  // Most texts start with a capitalised word ("Saturday"): not a keyword.
+  // A small second letter ends the first word, as in most texts ("Saturday"):
+  // no keyword.
   if (text.size() > 1 && text[1] >= 'a' && text[1] <= 'z') return false;
   if (text.front() == 'C' && text.starts_with("COMMENT")) return true;
-  // One pass over the first word; most stop at its second letter.
+  // Otherwise one pass over the first word.
   bool hasCapital = false;
   for (const char c : text) {
     if (IsBlank(c) || (c >= 'a' && c <= 'z')) return hasCapital && !(c >= 'a' && c <= 'z');
@@ -101,7 +104,8 @@ Guards GuardsAt(std::string_view text, std::size_t at, bool afterGuard) {
 // mark after a character that cannot precede one opens nothing and is
 // passed over: most marks in dates, such as the slashes of 6/8/2027. One
 // right after a guard is not, as Org reads the guard as a blank.
-[[gnu::always_inline]] inline std::size_t NextMarkupStart(std::string_view text, std::size_t at, std::size_t guardedAfter) {
+[[gnu::always_inline]] inline std::size_t NextMarkupStart(std::string_view text, std::size_t at,
+                                                          std::size_t guardedAfter) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   for (at = NextStop(text, at, kMayStartMarkup); at < text.size(); ++at) {
     if (!kMayStartMarkup[byte(at)]) continue;

@@ -44,13 +44,15 @@ void XmlOutline::EndPending(std::string& out, bool hasChildren) {
 
 void XmlOutline::StartOtherNode(std::string& out, int depth) {
   if (depth < 0) throw std::logic_error("an outline node above the root");
+  if (depth > open_ + (pending_ ? 1 : 0)) {
+    throw std::logic_error("an outline node more than one level below the node before it");
+  }
   const std::string_view start = StartAt(depth);
   if (pending_ && depth == open_) {
     out.append(start);
     return;
   }
   EndPending(out, depth > open_);
-  if (depth > open_) throw std::logic_error("an outline node more than one level below the node before it");
   while (open_ > depth) {
     --open_;
     Indent(out, open_);
