@@ -45,8 +45,4 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
 // August of the year in the given year format.
 std::string HeadingFormsHelp(int year, int yearFormat);
 
-// Whether the text is exactly one well-formed UTF-8 character that is not a
-// control character, as a date separator must be.
-bool IsSingleSeparatorCharacter(std::string_view text);
-
 }  // namespace mwv::cli

@@ -55,7 +55,7 @@ enum class RefusalReason {
   NoDateLayout,   // the two checks, shown as a plain message
   NoMonthFormat,
   YearOutOfRange,  // the rest are errors
-  TitleHasControlCharacter,
+  TitleHasControlCharacter,  // or is not well-formed UTF-8
   TitleTooLong,
 };
 
