@@ -234,11 +234,16 @@ TEST_F(CliProcess, DashWritesToStandardOutput) {
   EXPECT_TRUE(Entries().empty());
 }
 
-TEST_F(CliProcess, FullStandardOutputIsAFailure) {
-  const Finished finished = Run({"-o", "-"}, {std::nullopt, "/dev/full"});
-  EXPECT_EQ(finished.exitCode, 1);
-  EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
-  EXPECT_NE(finished.err.find("standard output"), std::string::npos) << finished.err;
+// Standard output and devices are written in place: a failure there makes
+// no claim about an earlier file.
+TEST_F(CliProcess, AFullDeviceOrStandardOutputIsAFailure) {
+  const Finished toStandardOutput = Run({"-o", "-"}, {std::nullopt, "/dev/full"});
+  EXPECT_EQ(toStandardOutput.exitCode, 1);
+  EXPECT_EQ(toStandardOutput.err, std::string(kPrefix) +
+                                      "Could not write \"standard output\": No space left on device.\n");
+  const Finished toDevice = Run({"-o", "/dev/full"});
+  EXPECT_EQ(toDevice.exitCode, 1);
+  EXPECT_EQ(toDevice.err, std::string(kPrefix) + "Could not write \"/dev/full\": No space left on device.\n");
 }
 
 TEST_F(CliProcess, PreviewPrintsTheSixthOfAugustAndWritesNothing) {
@@ -407,6 +412,7 @@ TEST_F(CliProcess, ALongTitleFitsATextOutlineButNotAModel) {
 TEST_F(CliProcess, AnUnwritableTargetExits1AndLeavesNothingBehind) {
   WriteFile(folder_ / "afile", "earlier");
   fs::create_directories(folder_ / "adir" / "inside");
+  fs::create_symlink("gone/plan.mwv", folder_ / "dangling.mwv");
   struct Case {
     const char* name;
     std::string output;
@@ -415,6 +421,7 @@ TEST_F(CliProcess, AnUnwritableTargetExits1AndLeavesNothingBehind) {
       {"folder missing", "missing/plan.mwv"},
       {"folder is a file", "afile/plan.mwv"},
       {"target is a folder", "adir"},
+      {"link to nothing", "dangling.mwv"},
   };
   for (const Case& c : cases) {
     const Finished finished = Run({"-o", c.output});
@@ -423,9 +430,10 @@ TEST_F(CliProcess, AnUnwritableTargetExits1AndLeavesNothingBehind) {
     EXPECT_NE(finished.err.find(c.output), std::string::npos) << c.name << ": " << finished.err;
     EXPECT_EQ(finished.out, "") << c.name;
   }
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"adir", "afile"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"adir", "afile", "dangling.mwv"}));
   EXPECT_EQ(ReadFile(folder_ / "afile"), "earlier");
   EXPECT_TRUE(fs::is_directory(folder_ / "adir" / "inside"));
+  EXPECT_EQ(fs::read_symlink(folder_ / "dangling.mwv"), "gone/plan.mwv");
 }
 
 TEST_F(CliProcess, AWriteThatFailsMidwayKeepsTheEarlierFile) {
@@ -434,6 +442,7 @@ TEST_F(CliProcess, AWriteThatFailsMidwayKeepsTheEarlierFile) {
   EXPECT_EQ(finished.exitCode, 1);
   EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
   EXPECT_NE(finished.err.find("plan.mwv"), std::string::npos) << finished.err;
+  EXPECT_NE(finished.err.find("Any earlier file of that name is unchanged."), std::string::npos) << finished.err;
   EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.mwv"});
 }
