@@ -37,7 +37,8 @@ function(mwv_add_fuzzer)
     target_link_libraries(${target} PRIVATE ${FUZZ_LIBS} GTest::gtest_main mwv_warnings)
     target_compile_definitions(${target} PRIVATE MWV_FUZZ_CORPUS="${corpus}")
     # Listed when the tests run, so a file added to the corpus is a test at once.
-    gtest_discover_tests(${target} TEST_PREFIX "fuzz.${FUZZ_NAME}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${target} TEST_PREFIX "fuzz.${FUZZ_NAME}." NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 

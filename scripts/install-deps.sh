@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need,
+# Installs the Debian packages the build, the tests, the window and the fuzz
+# targets (clang with its libFuzzer and sanitizer runtimes) need,
 # skipping the apt-get run when everything is already there.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick hyperfine
   fonts-liberation fonts-dejavu-core
+  clang libclang-rt-dev
 )
 
 missing=()
