@@ -221,7 +221,9 @@ void Declare(CLI::App& app, RawOptions& raw) {
 }
 
 // Whether a name made from the title stays a file in the current folder.
-bool NamesAFileHere(std::string_view name) { return name.find('/') == std::string_view::npos && name != "." && name != ".."; }
+bool NamesAFileHere(std::string_view name) {
+  return name.find('/') == std::string_view::npos && name != "." && name != "..";
+}
 
 // Fills in what follows from the options given: the comma box, the format and
 // the output name. Returns why the output name cannot be used, if it cannot.
@@ -263,7 +265,7 @@ const CLI::Option* OptionNamed(const CLI::App& app, const std::string& name, boo
 }
 
 std::string ValueMessage(const CLI::Option& option, std::string_view problem) {
-  const std::string name = "--" + option.get_lnames().front();
+  const std::string name = option.get_name();  // the long name where there is one
   std::string message = name + ": " + std::string(problem) + "; give " + name + " " + option.get_type_name();
   if (name == "--title") message += ", or --no-title for the year alone";
   return message;
@@ -305,8 +307,10 @@ std::optional<std::string> MissingValue(const CLI::App& app, const std::vector<s
     const std::string& next = arguments[i + 1];
     if (next.empty()) return ValueMessage(*option, "the value is empty");
     if (LooksLikeOption(next)) {
-      return ValueMessage(*option, "the value is missing (" + next + " reads as an option; write --" +
-                                       option->get_lnames().front() + "=" + next + " if it is the value)");
+      const std::string joined = option->get_lnames().empty() ? option->get_name() + next
+                                                                : option->get_name() + "=" + next;
+      return ValueMessage(*option, "the value is missing (" + next + " reads as an option; write " + joined +
+                                       " if it is the value)");
     }
     ++i;
   }
