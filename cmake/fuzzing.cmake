@@ -36,7 +36,10 @@ function(mwv_add_fuzzer)
     add_executable(${target} ${FUZZ_SOURCES} "${PROJECT_SOURCE_DIR}/fuzz/replay_test.cpp")
     target_link_libraries(${target} PRIVATE ${FUZZ_LIBS} GTest::gtest_main mwv_warnings)
     target_compile_definitions(${target} PRIVATE MWV_FUZZ_CORPUS="${corpus}")
-    # Listed when the tests run, so a file added to the corpus is a test at once.
+    # The tests are listed from the executable, so it is linked again whenever
+    # a corpus file comes, goes or changes, and the list follows.
+    file(GLOB corpus_files CONFIGURE_DEPENDS "${corpus}/*")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${corpus_files})
     gtest_discover_tests(${target} TEST_PREFIX "fuzz.${FUZZ_NAME}." NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60)
   endif()
