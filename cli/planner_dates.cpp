@@ -5,10 +5,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "utf8_text.h"
+
 namespace mwv::cli {
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // How a warning names an event: its file and line, and the start of its text.
 std::string EventName(const SpecialDates& dates, const SpecialEvent& event) {
@@ -18,13 +18,6 @@ std::string EventName(const SpecialDates& dates, const SpecialEvent& event) {
 }
 
 }  // namespace
-
-std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  while (end > 0 && IsContinuationByte(text[end])) --end;
-  return text.substr(0, end);
-}
 
 PlannerDates::PlannerDates(SpecialDates dates, const OutputFormatFacts& format, std::vector<std::string>& warnings)
     : dates_(std::move(dates)) {
