@@ -279,8 +279,9 @@ void Declare(CLI::App& app, RawOptions& raw) {
   app.add_flag("--week-numbers", choices.extra.weekNumbers,
                "End each Monday's entry with its ISO 8601 week number, such as W31");
   app.add_option("--dates", raw.settings.datesFiles,
-         "Special dates shown under their days: an iCalendar file (.ics) or a plain list with one "
-         "'MM-DD text' (every year) or 'YYYY-MM-DD text' (once) a line; may be given several times")
+         "Special dates shown under their days: an iCalendar file such as holidays.ics, or a plain list with one "
+         "'MM-DD text' (every year) or 'YYYY-MM-DD text' (once) a line, '#' starting a comment; may be given "
+         "several times")
       ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->allow_extra_args(false);
@@ -290,7 +291,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
            if (const std::optional<Rgb> colour = ParseColour(value)) choices.extra.datesColour = *colour;
          },
          "Highlight the days that have special dates in this colour, over the weekday highlight "
-         "(red, green and blue in hex, # allowed)")
+         "(red, green and blue in hex such as FFC0CB, # allowed)")
       ->type_name("RRGGBB")
       ->check(CLI::Validator(
           [](std::string& value) -> std::string {
