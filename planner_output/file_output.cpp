@@ -53,7 +53,8 @@ std::string TemporaryNameFor(const std::string& baseName) {
     bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
            (static_cast<std::uint64_t>(::getpid()) << 32);
   }
-  std::string name = "." + baseName.substr(0, 200) + ".";
+  std::string name(".");
+  name.append(baseName, 0, 200).append(".");
   for (int i = 0; i < 6; ++i, bits /= sizeof kLetters - 1) name += kLetters[bits % (sizeof kLetters - 1)];
   return name;
 }
@@ -125,10 +126,13 @@ std::variant<Target, std::string> TargetOf(const std::string& path) {
 // over to a new file.
 void KeepOwnerAndMode(int descriptor, const struct stat& replaced) {
   // Owner first: a change of owner clears permission bits set before it.
-  if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 && errno == EPERM) {
-    (void)::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);  // refused: the user's own group stays
+  // Refusals are expected and change nothing that matters: the user's own
+  // group stays, or the file stays private.
+  if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 && errno == EPERM &&
+      ::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
   }
-  (void)::fchmod(descriptor, replaced.st_mode & 0777);  // refused: the file stays private
+  if (::fchmod(descriptor, replaced.st_mode & 0777) != 0) {
+  }
 }
 
 class Descriptor {
