@@ -12,6 +12,7 @@
 #include "generate_command.h"
 #include "month_heading.h"
 #include "output_formats.h"
+#include "utf8_text.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -181,9 +182,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
          "-o,--output", [&raw](const std::string& value) { raw.output = value; },
                  "The file to write, replaced if it exists; - writes to standard output "
                  "(default: the title and year with the format's extension, in the current folder)")
-      ->type_name("FILE")
-      ->check(CLI::Validator(
-          [](std::string& value) -> std::string { return value.empty() ? "the file name is empty" : ""; }, "", ""));
+      ->type_name("FILE");
   const std::vector<std::string_view> formatNames = FormatNames();
   app.add_option_function<std::string>(
          "-f,--format", [&raw](const std::string& value) { raw.format = FormatNamed(value); },
@@ -211,12 +210,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
                choices.cboTitleText = value;
              },
              "The title put before the year (default " + choices.cboTitleText + ")")
-          ->type_name("TEXT")
-          ->check(CLI::Validator(
-              [](std::string& value) -> std::string {
-                return value.empty() ? "the title is empty; use --no-title for the year alone" : "";
-              },
-              "", ""));
+          ->type_name("TEXT");
   app.add_flag_callback(
          "--no-title", [&choices] { choices.cboTitle = TitleList::kNone; }, "No title: the root text is the year alone")
       ->excludes(title);
@@ -254,8 +248,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
           [](std::string& value) -> std::string {
             return ParseWeekdaySet(value) ? ""
                                           : "'" + value +
-                                                "' is not a list of weekdays; use mon, tue, wed, thu, fri, sat, sun "
-                                                "or weekend, joined by commas, or none";
+                                                "' is not allowed; use mon, tue, wed, thu, fri, sat, sun or "
+                                                "weekend, joined by commas, or none";
           },
           "", ""));
   app.add_option_function<std::string>(
@@ -285,8 +279,9 @@ void Declare(CLI::App& app, RawOptions& raw) {
   app.add_flag("--week-numbers", choices.extra.weekNumbers,
                "End each Monday's entry with its ISO 8601 week number, such as W31");
   app.add_option("--dates", raw.settings.datesFiles,
-         "Special dates shown under their days: an iCalendar file (.ics) or a plain list with one "
-         "'MM-DD text' (every year) or 'YYYY-MM-DD text' (once) a line; may be given several times")
+         "Special dates shown under their days: an iCalendar file such as holidays.ics, or a plain list with one "
+         "'MM-DD text' (every year) or 'YYYY-MM-DD text' (once) a line, '#' starting a comment; may be given "
+         "several times")
       ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->allow_extra_args(false);
@@ -296,7 +291,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
            if (const std::optional<Rgb> colour = ParseColour(value)) choices.extra.datesColour = *colour;
          },
          "Highlight the days that have special dates in this colour, over the weekday highlight "
-         "(red, green and blue in hex, # allowed)")
+         "(red, green and blue in hex such as FFC0CB, # allowed)")
       ->type_name("RRGGBB")
       ->check(CLI::Validator(
           [](std::string& value) -> std::string {
@@ -318,9 +313,14 @@ void Declare(CLI::App& app, RawOptions& raw) {
                "Print the entry of 6 August of the year instead of writing a file");
 }
 
+// Whether a name made from the title stays a file in the current folder.
+bool NamesAFileHere(std::string_view name) {
+  return name.find('/') == std::string_view::npos && name != "." && name != "..";
+}
+
 // Fills in what follows from the options given: the comma box, the format and
-// the output name.
-void Settle(RawOptions& raw) {
+// the output name. Returns why the output name cannot be used, if it cannot.
+std::optional<std::string> Settle(RawOptions& raw) {
   CliSettings& settings = raw.settings;
   PlannerChoices& choices = settings.choices;
   choices.cbxCommaEnabled = choices.cboDays != WeekdayPlacement::kNone;
@@ -332,35 +332,85 @@ void Settle(RawOptions& raw) {
         raw.output && *raw.output != kStandardOutputName ? FormatOfPath(*raw.output) : std::nullopt;
     choices.format = named.value_or(OutputFormat::MindweaveModel);
   }
-  settings.outputPath = raw.output ? *raw.output : RootText(choices) + std::string(FactsOf(choices.format).extension);
+  if (raw.output) {
+    settings.outputPath = *raw.output;
+    return std::nullopt;
+  }
+  settings.outputPath = RootText(choices) + std::string(FactsOf(choices.format).extension);
+  if (NamesAFileHere(settings.outputPath)) return std::nullopt;
+  return "--title: \"" + settings.outputPath +
+         "\" does not name a file in the current folder; give -o FILE to say where to write";
+}
+
+// Whether an argument reads as an option rather than a value: it starts with
+// '-' and is neither "-" (standard output, or a separator) nor a negative number.
+bool LooksLikeOption(std::string_view argument) {
+  if (argument.size() < 2 || argument.front() != '-') return false;
+  return !std::all_of(argument.begin() + 1, argument.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+const CLI::Option* OptionNamed(const CLI::App& app, const std::string& name, bool isLong) {
+  for (const CLI::Option* option : app.get_options()) {
+    const std::vector<std::string>& names = isLong ? option->get_lnames() : option->get_snames();
+    if (std::find(names.begin(), names.end(), name) != names.end()) return option;
+  }
+  return nullptr;
+}
+
+std::string ValueMessage(const CLI::Option& option, std::string_view problem) {
+  const std::string name = option.get_name();  // the long name where there is one
+  std::string message = name + ": " + std::string(problem) + "; give " + name + " " + option.get_type_name();
+  if (name == "--title") message += ", or --no-title for the year alone";
+  return message;
+}
+
+// CLI11 reads "--title=" as "--title" with no value and then takes the next
+// argument as the value, whatever it is: "--title= --preview" would title the
+// planner "--preview". So before CLI11 sees them, every option that takes a
+// value is refused when its value is empty, missing, or the next argument
+// reads as an option (a value that starts with '-' can follow '=').
+// Returns the message, or nothing when every value is present.
+std::optional<std::string> MissingValue(const CLI::App& app, const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--") break;
+    std::string name;
+    std::string inlineValue;
+    const CLI::Option* option = nullptr;
+    if (CLI::detail::split_long(argument, name, inlineValue)) {
+      option = OptionNamed(app, name, true);
+      if (option == nullptr || option->get_items_expected_max() == 0) continue;
+      if (argument.find('=') != std::string::npos) {
+        if (inlineValue.empty()) return ValueMessage(*option, "the value after '=' is empty");
+        continue;
+      }
+    } else if (argument.size() > 1 && argument.front() == '-' && argument[1] != '-') {
+      // A cluster of short options: flags, then at most one that takes the
+      // rest of the argument, or the next one, as its value.
+      std::size_t letter = 1;
+      for (; letter < argument.size(); ++letter) {
+        option = OptionNamed(app, std::string(1, argument[letter]), false);
+        if (option == nullptr || option->get_items_expected_max() != 0) break;
+      }
+      if (option == nullptr || letter == argument.size() || letter + 1 < argument.size()) continue;
+    } else {
+      continue;
+    }
+    if (i + 1 == arguments.size()) return ValueMessage(*option, "the value is missing");
+    const std::string& next = arguments[i + 1];
+    if (next.empty()) return ValueMessage(*option, "the value is empty");
+    if (LooksLikeOption(next)) {
+      const std::string joined = option->get_lnames().empty() ? option->get_name() + next
+                                                                : option->get_name() + "=" + next;
+      return ValueMessage(*option, "the value is missing (" + next + " reads as an option; write " + joined +
+                                       " if it is the value)");
+    }
+    ++i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
-
-bool IsSingleSeparatorCharacter(std::string_view text) {
-  if (text.empty()) return false;
-  const auto lead = static_cast<unsigned char>(text.front());
-  std::size_t length = 0;
-  if (lead < 0x80) {
-    length = 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  } else {
-    return false;
-  }
-  if (text.size() != length) return false;
-  const bool continued = std::all_of(text.begin() + 1, text.end(),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
-  if (!continued) return false;
-  // A control character would break the line structure of a text outline.
-  if (length == 1) return lead >= 0x20 && lead != 0x7F;
-  if (length == 2 && lead == 0xC2) return static_cast<unsigned char>(text[1]) >= 0xA0;  // C1 controls
-  return true;
-}
 
 std::string HeadingFormsHelp(int year, int yearFormat) {
   const std::string yearText = HeadingYearText(year, yearFormat);
@@ -400,6 +450,11 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
   DeclareApp(app, raw);
 
   CliParse result;
+  if (const std::optional<std::string> missing = MissingValue(app, arguments)) {
+    result.exitCode = kExitBadOption;
+    result.standardError = ErrorText(*missing);
+    return result;
+  }
   try {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -425,13 +480,18 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
     }
     raw.settings.names = std::make_shared<const IcuCalendarNames>(std::move(*loaded.names));
   }
-  Settle(raw);
+  const std::optional<std::string> badName = Settle(raw);
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
     std::string_view option = "--title";
     if (refusal->reason == RefusalReason::YearOutOfRange) option = "--year";
     if (refusal->reason == RefusalReason::StartMonthOutOfRange) option = "--start-month";
     result.exitCode = kExitBadOption;
     result.standardError = ErrorText(std::string(option) + ": " + refusal->message);
+    return result;
+  }
+  if (badName) {
+    result.exitCode = kExitBadOption;
+    result.standardError = ErrorText(*badName);
     return result;
   }
   result.settings = std::move(raw.settings);

@@ -62,8 +62,4 @@ void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>
 // August of the year in the given year format.
 std::string HeadingFormsHelp(int year, int yearFormat);
 
-// Whether the text is exactly one well-formed UTF-8 character that is not a
-// control character, as a date separator must be.
-bool IsSingleSeparatorCharacter(std::string_view text);
-
 }  // namespace mwv::cli

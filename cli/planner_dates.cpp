@@ -5,10 +5,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "utf8_text.h"
+
 namespace mwv::cli {
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // How a warning names an event: its file and line, and the start of its text.
 std::string EventName(const SpecialDates& dates, const SpecialEvent& event) {
@@ -18,13 +18,6 @@ std::string EventName(const SpecialDates& dates, const SpecialEvent& event) {
 }
 
 }  // namespace
-
-std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  while (end > 0 && IsContinuationByte(text[end])) --end;
-  return text.substr(0, end);
-}
 
 PlannerDates::PlannerDates(SpecialDates dates, const OutputFormatFacts& format, std::vector<std::string>& warnings)
     : dates_(std::move(dates)) {
@@ -37,15 +30,24 @@ PlannerDates::PlannerDates(SpecialDates dates, const OutputFormatFacts& format, 
       if (!seen.insert(event).second) continue;
       if (format.rootTextProblem != nullptr) {
         if (const std::optional<std::string_view> problem = format.rootTextProblem(event->text)) {
-          warnings.push_back(EventName(dates_, *event) + " " + std::string(*problem) + "; it is written as it stands");
+          warnings.push_back(EventName(dates_, *event) + " " + std::string(*problem) + ", so " +
+                             std::string(format.kindOfFile) + " cannot show it exactly as typed");
         }
       }
-      if (event->text.size() <= format.maxEventTextBytes) continue;
-      cuts.emplace(event, cutTexts_.size());
-      cutTexts_.emplace_back(CutAtCharacterBoundary(event->text, format.maxEventTextBytes));
-      warnings.push_back(EventName(dates_, *event) + " is " + std::to_string(event->text.size()) + " bytes long, and " +
-                         std::string(format.kindOfFile) + " holds at most " +
-                         std::to_string(format.maxEventTextBytes) + "; it is cut to fit");
+      const std::size_t size = event->text.size();
+      if (size > format.maxEventTextBytes) {
+        cuts.emplace(event, cutTexts_.size());
+        cutTexts_.emplace_back(CutAtCharacterBoundary(event->text, format.maxEventTextBytes));
+        warnings.push_back(EventName(dates_, *event) + " is " + std::to_string(size) + " bytes long, and " +
+                           std::string(format.kindOfFile) + " holds at most " +
+                           std::to_string(format.maxEventTextBytes) + "; it is cut to fit");
+      } else if (size == format.eventLengthReadOtherwise) {
+        cuts.emplace(event, cutTexts_.size());
+        cutTexts_.emplace_back(CutAtCharacterBoundary(event->text, size - 1));
+        warnings.push_back(EventName(dates_, *event) + " is " + std::to_string(size) + " bytes long, a length " +
+                           std::string(format.kindOfFile) + " would read as something else; it is cut to " +
+                           std::to_string(cutTexts_.back().size()) + " bytes");
+      }
     }
   }
   // Views are taken once cutTexts_ no longer grows.

@@ -28,8 +28,4 @@ class PlannerDates final : public DayEvents {
   std::vector<std::size_t> dayBegins_;      // one more than the span has days
 };
 
-// The longest start of `text` of at most `limit` bytes that ends on a
-// character boundary of UTF-8.
-std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit);
-
 }  // namespace mwv::cli

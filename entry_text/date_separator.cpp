@@ -2,18 +2,10 @@
 
 #include <langinfo.h>
 
+#include "utf8_text.h"
+
 namespace mwv {
 namespace {
-
-bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) {
-    if (!IsUtf8Continuation(static_cast<unsigned char>(c))) ++count;
-  }
-  return count;
-}
 
 // Skips one conversion ("%d", "%-m", "%Ey", "%02d") starting at a '%'; returns
 // the conversion letter's index, or npos when the format ends inside it.
@@ -28,11 +20,7 @@ std::size_t ConversionLetter(std::string_view format, std::size_t percent) {
 }  // namespace
 
 std::string SeparatorOrSlash(std::string_view candidate) {
-  if (!candidate.empty() && CharacterCount(candidate) == 1 &&
-      !IsUtf8Continuation(static_cast<unsigned char>(candidate.front()))) {
-    return std::string(candidate);
-  }
-  return "/";
+  return IsSingleSeparatorCharacter(candidate) ? std::string(candidate) : "/";
 }
 
 std::string SeparatorOfDateFormat(std::string_view format) {

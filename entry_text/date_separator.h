@@ -13,7 +13,8 @@ class DateSeparatorSource {
   virtual std::string DateSeparator() const = 0;
 };
 
-// One character (a multi-byte UTF-8 character counts as one), else "/".
+// The candidate when it is one character of plain text (utf8_text.h), else "/":
+// a locale may give a tab or bytes of another encoding.
 std::string SeparatorOrSlash(std::string_view candidate);
 
 // The separator between the first two fields of a strftime-style date format

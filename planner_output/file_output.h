@@ -29,12 +29,25 @@ class FileSystem {
   virtual CreatedFile Create(const std::string& path) = 0;
 };
 
-// Temporary file in the target's folder, flushed and renamed over the target;
-// a device or pipe is written in place, and a link to a file is followed.
+// Files written whole or not at all. The records go to an unnamed temporary
+// file (O_TMPFILE) in the target's folder, which gets a name only when every
+// write succeeded and the data is flushed; where the file system has no
+// unnamed files, to a hidden temporary file beside the target (which a kill
+// in mid-write leaves behind). Then it is renamed over the target and the
+// folder is flushed. A replaced file's permission bits are kept, and its owner
+// and group where the process may set them.
+// A device or pipe is written in place; a link to a file is followed and the
+// file replaced; a link to nothing, or to a folder, is refused.
 class PosixFileSystem final : public FileSystem {
  public:
+  enum class Temporary { UnnamedWherePossible, Named };
+  explicit PosixFileSystem(Temporary temporary = Temporary::UnnamedWherePossible) : temporary_(temporary) {}
+
   bool Exists(const std::string& path) const override;
   CreatedFile Create(const std::string& path) override;
+
+ private:
+  Temporary temporary_;
 };
 
 // Records written straight to an open descriptor (standard output);
@@ -53,6 +66,9 @@ class DescriptorSink final : public OutputFile {
 
 // The messages for a failed create or write of `path` with this errno value.
 std::string CreateFailure(const std::string& path, int errorNumber);
+// For a file written whole or not at all: says that an earlier file is unchanged.
 std::string WriteFailure(const std::string& path, int errorNumber);
+// For a device, a pipe or standard output, written in place.
+std::string WriteThroughFailure(const std::string& path, int errorNumber);
 
 }  // namespace mwv

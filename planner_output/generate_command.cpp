@@ -4,19 +4,10 @@
 
 #include "calendar.h"
 #include "output_formats.h"
+#include "utf8_text.h"
 #include "year_walk.h"
 
 namespace mwv {
-namespace {
-
-bool HasControlCharacter(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  });
-}
-
-}  // namespace
 
 std::vector<FileType> WindowFileTypes() {
   std::vector<FileType> types;
@@ -47,9 +38,10 @@ std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
                        ", past " + std::to_string(kLastYear) + ". Choose an earlier year or start in January."};
   }
   const std::string root = RootText(choices);
-  if (HasControlCharacter(root)) {
+  if (!IsPlainText(root)) {
     return Refusal{RefusalReason::TitleHasControlCharacter,
-                   "The title holds a tab, a line break or another control character. Remove it and try again."};
+                   "The title holds a tab, a line break, another control character or bytes that are not UTF-8 "
+                   "text. Remove them and try again."};
   }
   const OutputFormatFacts& format = FactsOf(choices.format);
   if (root.size() > format.maxRootTextBytes) {

@@ -60,7 +60,7 @@ enum class RefusalReason {
   NoMonthFormat,
   StartMonthOutOfRange,  // the rest are errors
   YearOutOfRange,
-  TitleHasControlCharacter,
+  TitleHasControlCharacter,  // or is not well-formed UTF-8
   TitleTooLong,
   TitleUnfitForFormat,  // the chosen format cannot hold the text as typed
 };

@@ -32,7 +32,8 @@ std::unique_ptr<OutlineWriter> MakeOrgDateTreeWriter(const PlannerChoices& choic
 
 std::optional<std::string_view> XmlProblem(std::string_view rootText) {
   if (IsXmlText(rootText)) return std::nullopt;
-  return "is not valid UTF-8 text";
+  // Text that is not UTF-8 is refused for every format before this is asked.
+  return "holds U+FFFE or U+FFFF, which XML cannot hold";
 }
 
 std::optional<std::string_view> OrgProblem(std::string_view rootText) {
@@ -61,9 +62,10 @@ const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats{{
     // A special date's line has three tabs.
     {OutputFormat::TextOutline, "txt", ".txt", "Tabbed outline", "*.txt", "a text outline",
      RecordBuffer::kSize - 2, RecordBuffer::kSize - 5, false, MakeTextOutlineWriter},
-    // A model file keeps a text's length in one byte.
+    // A model file keeps a text's length in one byte; after a level step, the
+    // byte 0x81 reads as the tag of a highlight colour, not as a length.
     {OutputFormat::MindweaveModel, "mwv", ".mwv", "Mindweave models", "*.mwv", "a Mindweave model", 255, 255, true,
-     MakeModelFileWriter},
+     MakeModelFileWriter, true, nullptr, 0x81},
     {OutputFormat::Opml, "opml", ".opml", "OPML outlines", "*.opml", "an OPML outline", kLineTitleBytes, kLineTitleBytes, false,
      Make<OpmlWriter>, true, XmlProblem},
     {OutputFormat::OrgOutline, "org", ".org", "Org outlines", "*.org", "an Org outline", kLineTitleBytes, kLineTitleBytes, false,

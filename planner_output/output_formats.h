@@ -31,6 +31,9 @@ struct OutputFormatFacts {
   // Why the format cannot hold this root text ("is not valid UTF-8 text"),
   // or nothing; length and control characters are checked for every format.
   std::optional<std::string_view> (*rootTextProblem)(std::string_view rootText) = nullptr;
+  // A length of a special date's text that readers of the format take for
+  // something else, so no such text is written at exactly that length.
+  std::optional<std::size_t> eventLengthReadOtherwise = std::nullopt;
 };
 
 inline constexpr std::size_t kOutputFormatCount = 7;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need,
+# Installs the Debian packages the build, the tests, the window and the fuzz
+# targets (clang with its libFuzzer and sanitizer runtimes) need,
 # skipping the apt-get run when everything is already there.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick hyperfine
   fonts-liberation fonts-dejavu-core
   locales-all
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   help2man man-db bash-completion desktop-file-utils appstream dpkg-dev file lintian
 )
 

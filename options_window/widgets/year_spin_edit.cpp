@@ -7,24 +7,10 @@
 #include <limits>
 
 #include "ports/desktop_ports.h"
+#include "year_text.h"
 
 std::optional<int> ParseYearText(QStringView text) {
-  QStringView digits = text;
-  bool negative = false;
-  if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-')) {
-    negative = digits.front() == u'-';
-    digits = digits.mid(1);
-  }
-  if (digits.isEmpty()) return std::nullopt;
-  long long value = 0;
-  for (const QChar c : digits) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + (c.unicode() - u'0');
-    if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(value);
+  return mwv::ParseYearText(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
 }
 
 YearSpinEdit::YearSpinEdit(int minimum, int maximum, Beeper& beeper, QWidget* parent)
@@ -56,7 +42,7 @@ QAbstractSpinBox::StepEnabled YearSpinEdit::stepEnabled() const {
 }
 
 bool YearSpinEdit::IsYearCharacter(QChar character) const {
-  if (character.isDigit() || character == u'+' || character == u'-') return true;
+  if (mwv::IsYearDigitOrSign(character.unicode())) return true;
   const QString decimal = locale().decimalPoint();
   return decimal.size() == 1 && character == decimal.front();
 }

@@ -163,7 +163,8 @@ TEST(CliFormat, ATitleTheFormatCannotHoldIsABadTitle) {
   EXPECT_TRUE(Parse({"-f", "md", "-t", "Budget $x$"}).settings);
 }
 
-TEST(CliSeparator, AcceptsExactlyOnePrintableCharacter) {
+// The separator's rule is the core's (utf8_text.h); these show the option uses it.
+TEST(CliSeparator, AcceptsExactlyOnePlainCharacter) {
   struct Case {
     const char* name;
     std::string text;
@@ -171,28 +172,38 @@ TEST(CliSeparator, AcceptsExactlyOnePrintableCharacter) {
   };
   const std::vector<Case> cases{
       {"ascii", "/", true},
-      {"two-byte letter", "\xC3\xA9", true},
-      {"three-byte sign", "\xE2\x82\xAC", true},
+      {"dash", "-", true},
       {"four-byte symbol", "\xF0\x9F\x98\x80", true},
-      {"empty", "", false},
       {"two characters", "ab", false},
-      {"letter and slash", "\xC3\xA9/", false},
       {"tab", "\t", false},
-      {"line feed", "\n", false},
-      {"delete", "\x7F", false},
       {"C1 control", "\xC2\x85", false},
-      {"cut-off sequence", "\xC3", false},
-      {"lone continuation byte", "\x80", false},
       {"overlong lead byte", "\xC0\xAF", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsSingleSeparatorCharacter(c.text), c.accepted) << c.name;
     const CliParse parse = Parse({"--separator", c.text});
     EXPECT_EQ(parse.settings.has_value(), c.accepted) << c.name;
     if (c.accepted) {
       EXPECT_EQ(parse.settings->separator, c.text) << c.name;
+    } else {
+      EXPECT_EQ(parse.standardError.rfind("mwvcalgen-cli: --separator: ", 0), 0u) << c.name << parse.standardError;
     }
   }
+}
+
+// A value may start with '-' where it cannot be mistaken for an option: "-"
+// alone, a negative number, or after '=' or a short option's letter.
+TEST(CliValues, ThatStartWithADashAreTakenWhereUnambiguous) {
+  EXPECT_EQ(Settings({"-o", "-"}).outputPath, "-");
+  EXPECT_EQ(Settings({"--separator", "-"}).separator, "-");
+  EXPECT_EQ(Settings({"--title=--preview"}).choices.cboTitleText, "--preview");
+  EXPECT_EQ(Settings({"-t-x"}).choices.cboTitleText, "-x");
+  EXPECT_EQ(Settings({"--output=-plan.mwv"}).outputPath, "-plan.mwv");
+  EXPECT_EQ(Settings({"-y2030"}).choices.edYear, 2030);
+
+  const CliParse negative = Parse({"--heading", "-1"});
+  EXPECT_FALSE(negative.settings);
+  EXPECT_NE(negative.standardError.find("--heading: -1 is outside 0 to 11"), std::string::npos)
+      << negative.standardError;
 }
 
 TEST(CliRepeatedOption, TakesTheLastValue) {

@@ -226,11 +226,16 @@ TEST_F(CliProcess, DashWritesToStandardOutput) {
   EXPECT_TRUE(Entries().empty());
 }
 
-TEST_F(CliProcess, FullStandardOutputIsAFailure) {
-  const Finished finished = Run({"-o", "-"}, {std::nullopt, "/dev/full"});
-  EXPECT_EQ(finished.exitCode, 1);
-  EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
-  EXPECT_NE(finished.err.find("standard output"), std::string::npos) << finished.err;
+// Standard output and devices are written in place: a failure there makes
+// no claim about an earlier file.
+TEST_F(CliProcess, AFullDeviceOrStandardOutputIsAFailure) {
+  const Finished toStandardOutput = Run({"-o", "-"}, {std::nullopt, "/dev/full"});
+  EXPECT_EQ(toStandardOutput.exitCode, 1);
+  EXPECT_EQ(toStandardOutput.err, std::string(kPrefix) +
+                                      "Could not write \"standard output\": No space left on device.\n");
+  const Finished toDevice = Run({"-o", "/dev/full"});
+  EXPECT_EQ(toDevice.exitCode, 1);
+  EXPECT_EQ(toDevice.err, std::string(kPrefix) + "Could not write \"/dev/full\": No space left on device.\n");
 }
 
 TEST_F(CliProcess, PreviewPrintsTheSixthOfAugustAndWritesNothing) {
@@ -293,46 +298,98 @@ TEST_F(CliProcess, AnExistingFileIsReplaced) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.txt"});
 }
 
-// Bad values are refused before anything is written.
+// Bad values are refused before anything is written: each row gives the start
+// of the message, and an earlier file beside it is left as it was.
 TEST_F(CliProcess, BadValuesExit2NamingTheOption) {
   struct Case {
     std::vector<std::string> arguments;
-    const char* named;
+    std::string says;  // the message's start, after the program's prefix
   };
+  const std::string overModel(251, 'x');
   const std::vector<Case> cases{
-      {{"-y", "1752"}, "--year"},
-      {{"-y", "2200"}, "--year"},
-      {{"-y", "20x5"}, "--year"},
-      {{"-y"}, "--year"},
-      {{"-f", "doc"}, "--format"},
-      {{"--weekday", "long"}, "--weekday"},
-      {{"--layout", "DMY"}, "--layout"},
-      {{"--day-format", "3"}, "--day-format"},
-      {{"--month-format", "full"}, "--month-format"},
-      {{"--year-format", "four"}, "--year-format"},
-      {{"--heading", "12"}, "--heading"},
-      {{"--heading", "-1"}, "--heading"},
-      {{"--highlight", "monday"}, "--highlight"},
-      {{"--colour", "00FFF"}, "--colour"},
-      {{"--colour", "00FFGG"}, "--colour"},
-      {{"--separator", "ab"}, "--separator"},
-      {{"--separator", "\t"}, "--separator"},
-      {{"-t", ""}, "--title"},
-      {{"-t", "Plan\tA"}, "--title"},
-      {{"-t", std::string(251, 'x')}, "--title"},
-      {{"-t", "Plan", "--no-title"}, "--no-title"},
-      {{"-o", ""}, "--output"},
-      {{"--unknown"}, "--unknown"},
-      {{"extra"}, "extra"},
+      {{"-y", "1752"}, "--year: 1752 is outside 1753 to 2199"},
+      {{"-y", "2200"}, "--year: 2200 is outside"},
+      {{"-y", "20x5"}, "--year: '20x5' is not a whole number"},
+      {{"-y"}, "--year: the value is missing"},
+      {{"-f", "doc"}, "--format: 'doc' is not allowed"},
+      {{"--weekday", "long"}, "--weekday: 'long' is not allowed"},
+      {{"--layout", "DMY"}, "--layout: 'DMY' is not allowed"},
+      {{"--day-format", "3"}, "--day-format: '3' is not allowed"},
+      {{"--month-format", "full"}, "--month-format: 'full' is not allowed"},
+      {{"--year-format", "four"}, "--year-format: 'four' is not allowed"},
+      {{"--heading", "12"}, "--heading: 12 is outside 0 to 11"},
+      {{"--heading", "-1"}, "--heading: -1 is outside 0 to 11"},
+      {{"--highlight", "monday"}, "--highlight: 'monday' is not allowed"},
+      {{"--colour", "00FFF"}, "--colour: '00FFF' is not a colour"},
+      {{"--colour", "00FFGG"}, "--colour: '00FFGG' is not a colour"},
+      {{"--separator", "ab"}, "--separator: 'ab' is not a single"},
+      {{"--separator", "\t"}, "--separator: '\t' is not a single"},
+      {{"--separator", "\xC2\x85"}, "--separator: "},
+      {{"-t", ""}, "--title: the value is empty; give --title TEXT, or --no-title"},
+      {{"-t", "Plan\tA", "-o", "plan.mwv"}, "--title: The title holds a tab"},
+      {{"-t", "Plan\xC2\x85", "-o", "plan.mwv"}, "--title: The title holds a tab, a line break, another control"},
+      {{"-t", "\xFF\xFEPlan", "-o", "plan.txt"}, "--title: The title holds a tab, a line break, another control"},
+      {{"-t", overModel, "-o", "plan.mwv"}, "--title: The title is too long"},
+      {{"-t", "Plan", "--no-title"}, "--title excludes --no-title"},
+      {{"-o", ""}, "--output: the value is empty"},
+      // "--name=" takes no value from the next argument.
+      {{"--title=", "--preview"}, "--title: the value after '=' is empty; give --title TEXT, or --no-title"},
+      {{"--output=", "--preview"}, "--output: the value after '=' is empty; give --output FILE"},
+      {{"-o", "--preview"}, "--output: the value is missing (--preview reads as an option; write --output=--preview if it is the value)"},
+      {{"-t", "-y", "2005"}, "--title: the value is missing (-y reads as an option; write --title=-y if it is the value)"},
+      // A name made from the title must stay in the current folder.
+      {{"-y", "2027", "-t", "../mwv-cli-test-up"}, "--title: \"../mwv-cli-test-up "},
+      {{"-t", "a/b", "-f", "txt"}, "--title: \"a/b "},
+      {{"-t", "/"}, "--title: \"/ "},
+      {{"--unknown"}, "The following argument was not expected: --unknown"},
+      {{"extra"}, "The following argument was not expected: extra"},
   };
+  WriteFile(folder_ / "plan.mwv", "earlier");
   for (const Case& c : cases) {
     const Finished finished = Run(c.arguments);
     const std::string shown = ::testing::PrintToString(c.arguments);
     EXPECT_EQ(finished.exitCode, 2) << shown;
-    EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << shown << ": " << finished.err;
-    EXPECT_NE(finished.err.find(c.named), std::string::npos) << shown << ": " << finished.err;
+    EXPECT_EQ(finished.err.rfind(std::string(kPrefix) + c.says, 0), 0u) << shown << ": " << finished.err;
     EXPECT_NE(finished.err.find("--help"), std::string::npos) << shown << ": " << finished.err;
     EXPECT_EQ(finished.out, "") << shown;
+  }
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.mwv"});
+  EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
+  EXPECT_FALSE(fs::exists(folder_.parent_path() / "mwv-cli-test-up 2027.mwv"));
+}
+
+// Every option that takes a value, spelled every way, refuses an empty or
+// missing one rather than taking the next argument.
+TEST_F(CliProcess, EveryValueOptionRefusesAnEmptyOrMissingValue) {
+  struct Option {
+    std::string name;   // as the message names it
+    std::string given;  // as written on the command line
+  };
+  const std::vector<Option> options{
+      {"--output", "-o"},          {"--format", "-f"},        {"--year", "-y"},
+      {"--title", "--title"},      {"--weekday", "--weekday"}, {"--layout", "--layout"},
+      {"--day-format", "--day-format"}, {"--month-format", "--month-format"},
+      {"--year-format", "--year-format"}, {"--heading", "--heading"}, {"--highlight", "--highlight"},
+      {"--colour", "--colour"},    {"--separator", "--separator"},
+  };
+  for (const Option& option : options) {
+    const std::string hint = option.name == "--title" ? ", or --no-title for the year alone" : "";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> forms{
+        {{option.name + "=", "--preview"}, "the value after '=' is empty"},
+        {{option.given, ""}, "the value is empty"},
+        {{"--preview", option.given}, "the value is missing"},
+        {{option.given, "--preview"},
+         "the value is missing (--preview reads as an option; write " + option.name + "=--preview if it is the value)"},
+    };
+    for (const auto& [arguments, problem] : forms) {
+      const Finished finished = Run(arguments);
+      const std::string shown = ::testing::PrintToString(arguments);
+      EXPECT_EQ(finished.exitCode, 2) << shown;
+      const std::string start = std::string(kPrefix) + option.name + ": " + problem + "; give " + option.name + " ";
+      EXPECT_EQ(finished.err.rfind(start, 0), 0u) << shown << ": " << finished.err;
+      EXPECT_NE(finished.err.find(hint), std::string::npos) << shown << ": " << finished.err;
+      EXPECT_EQ(finished.out, "") << shown;
+    }
   }
   EXPECT_TRUE(Entries().empty());
 }
@@ -347,6 +404,7 @@ TEST_F(CliProcess, ALongTitleFitsATextOutlineButNotAModel) {
 TEST_F(CliProcess, AnUnwritableTargetExits1AndLeavesNothingBehind) {
   WriteFile(folder_ / "afile", "earlier");
   fs::create_directories(folder_ / "adir" / "inside");
+  fs::create_symlink("gone/plan.mwv", folder_ / "dangling.mwv");
   struct Case {
     const char* name;
     std::string output;
@@ -355,6 +413,7 @@ TEST_F(CliProcess, AnUnwritableTargetExits1AndLeavesNothingBehind) {
       {"folder missing", "missing/plan.mwv"},
       {"folder is a file", "afile/plan.mwv"},
       {"target is a folder", "adir"},
+      {"link to nothing", "dangling.mwv"},
   };
   for (const Case& c : cases) {
     const Finished finished = Run({"-o", c.output});
@@ -363,9 +422,10 @@ TEST_F(CliProcess, AnUnwritableTargetExits1AndLeavesNothingBehind) {
     EXPECT_NE(finished.err.find(c.output), std::string::npos) << c.name << ": " << finished.err;
     EXPECT_EQ(finished.out, "") << c.name;
   }
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"adir", "afile"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"adir", "afile", "dangling.mwv"}));
   EXPECT_EQ(ReadFile(folder_ / "afile"), "earlier");
   EXPECT_TRUE(fs::is_directory(folder_ / "adir" / "inside"));
+  EXPECT_EQ(fs::read_symlink(folder_ / "dangling.mwv"), "gone/plan.mwv");
 }
 
 TEST_F(CliProcess, AWriteThatFailsMidwayKeepsTheEarlierFile) {
@@ -374,6 +434,7 @@ TEST_F(CliProcess, AWriteThatFailsMidwayKeepsTheEarlierFile) {
   EXPECT_EQ(finished.exitCode, 1);
   EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
   EXPECT_NE(finished.err.find("plan.mwv"), std::string::npos) << finished.err;
+  EXPECT_NE(finished.err.find("Any earlier file of that name is unchanged."), std::string::npos) << finished.err;
   EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.mwv"});
 }
@@ -559,6 +620,21 @@ TEST_F(CliProcess, ATextTooLongForTheFormatIsCutAtACharacterWithAWarning) {
   ASSERT_EQ(outline.exitCode, 0) << outline.err;
   EXPECT_EQ(outline.err, "");
   EXPECT_NE(outline.out.find("\t\t\t" + long_text + "\r\n"), std::string::npos);
+}
+
+// After a level step a model file reads the byte 0x81 as a colour's tag, so
+// a text of 129 bytes would be read as a highlighted node with a broken text.
+TEST_F(CliProcess, ASpecialDateNeverHasTheLengthAModelFileReadsAsAColourTag) {
+  const std::string text(129, 'x');
+  WriteFile(folder_ / "dates.txt", "01-05 " + text + "\n");
+  const Finished model = Run({"-y", "2027", "--highlight", "none", "-o", "-", "--dates", "dates.txt"});
+  ASSERT_EQ(model.exitCode, 0) << model.err;
+  EXPECT_NE(model.out.find(std::string("\x01\x80") + text.substr(0, 128)), std::string::npos);
+  EXPECT_EQ(model.out.find(std::string("\x01\x81")), std::string::npos);
+  EXPECT_NE(model.err.find("dates.txt, line 1"), std::string::npos) << model.err;
+  const Finished outline = Run({"-y", "2027", "-f", "txt", "-o", "-", "--dates", "dates.txt"});
+  EXPECT_EQ(outline.err, "");
+  EXPECT_NE(outline.out.find("\t\t\t" + text + "\r\n"), std::string::npos);
 }
 
 TEST_F(CliProcess, TheDatesColourMarksTheDaysWithDates) {

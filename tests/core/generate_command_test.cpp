@@ -298,6 +298,29 @@ TEST_F(Generate, ALinkChosenInTheDialogIsKeptAndItsFileReplaced) {
   EXPECT_THAT(FolderContents(folder / "real"), ElementsAre("plan.mwv"));
 }
 
+// The window's Generate shares the file output: a link to nothing is refused
+// in an error box, and a private file stays private.
+TEST_F(Generate, ALinkToNothingIsRefusedAndLeftAsItWas) {
+  fs::create_symlink("gone/plan.mwv", folder / "plan.mwv");
+  dialogs.answer = (folder / "plan.mwv").string();
+  EXPECT_EQ(Run(), GenerateOutcome::Failed);
+  EXPECT_THAT(dialogs.errors, ElementsAre("\"" + (folder / "plan.mwv").string() +
+                                          "\" is a link to \"gone/plan.mwv\", which does not exist. Point the link "
+                                          "at a file, or choose another name."));
+  EXPECT_THAT(dialogs.messages, IsEmpty());
+  EXPECT_EQ(fs::read_symlink(folder / "plan.mwv"), "gone/plan.mwv");
+  EXPECT_THAT(FolderContents(folder), ElementsAre("plan.mwv"));
+}
+
+TEST_F(Generate, AReplacedPrivateFileStaysPrivate) {
+  std::ofstream(folder / "plan.mwv") << "earlier";
+  fs::permissions(folder / "plan.mwv", fs::perms::owner_read | fs::perms::owner_write);
+  dialogs.answer = (folder / "plan.mwv").string();
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_EQ(ReadFile(folder / "plan.mwv"), Expected());
+  EXPECT_EQ(fs::status(folder / "plan.mwv").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(Generate, ANewFileGetsTheUsualPermissions) {
   const mode_t mask = ::umask(022);
   dialogs.answer = (folder / "plan").string();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar.h"
+#include "hex_bytes.h"
 #include "memory_sink.h"
 #include "month_heading.h"
 #include "outline_writer.h"
@@ -15,17 +16,7 @@ namespace {
 
 using testing_support::MemorySink;
 
-std::string Hex(std::string_view bytes) {
-  static constexpr char digits[] = "0123456789ABCDEF";
-  std::string text;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (!text.empty()) text += ' ';
-    text += digits[byte >> 4];
-    text += digits[byte & 0xF];
-  }
-  return text;
-}
+using testing_support::Hex;
 
 // The worked example: Diary 2005, full weekday name before D/M/YYYY, heading
 // form 3, Mondays in aqua, separator "/".

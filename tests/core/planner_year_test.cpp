@@ -11,6 +11,7 @@
 #include "generate_command.h"
 #include "core_bytes.h"
 #include "fake_day_events.h"
+#include "hex_bytes.h"
 #include "memory_sink.h"
 #include "year_walk.h"
 
@@ -19,17 +20,7 @@ namespace {
 
 using testing_support::MemorySink;
 
-std::string Hex(std::string_view bytes) {
-  static constexpr char digits[] = "0123456789ABCDEF";
-  std::string text;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (!text.empty()) text += ' ';
-    text += digits[byte >> 4];
-    text += digits[byte & 0xF];
-  }
-  return text;
-}
+using testing_support::Hex;
 
 // ISO week of a date the way the standard defines it: the week is the one of
 // the Thursday in the same Monday-to-Sunday week, counted in that Thursday's year.

@@ -133,28 +133,30 @@ TEST(NewFormats, RefuseTitlesTheyCannotHoldAsTyped) {
   struct Case {
     std::string title;
     OutputFormat format;
-    bool refused;
+    std::optional<RefusalReason> refused;
     const char* says;
   };
   const std::vector<Case> cases{
-      {"Budget $x$", OutputFormat::OrgOutline, true, "an Org outline cannot hold it"},
-      {"Budget $x$", OutputFormat::OrgDateTree, true, "an Org date tree cannot hold it"},
-      {"Budget $x$", OutputFormat::Markdown, false, ""},
-      {"Budget $5", OutputFormat::OrgOutline, false, ""},
-      {"Caf\xE9", OutputFormat::Opml, true, "is not valid UTF-8 text, so an OPML outline cannot hold it"},
-      {"Caf\xE9", OutputFormat::MindMap, true, "a mind map cannot hold it"},
-      {"Caf\xE9", OutputFormat::Markdown, false, ""},
-      {"Caf\xE9", OutputFormat::TextOutline, false, ""},
-      {"Caf\xC3\xA9", OutputFormat::MindMap, false, ""},
+      {"Budget $x$", OutputFormat::OrgOutline, RefusalReason::TitleUnfitForFormat, "an Org outline cannot hold it"},
+      {"Budget $x$", OutputFormat::OrgDateTree, RefusalReason::TitleUnfitForFormat, "an Org date tree cannot hold it"},
+      {"Budget $x$", OutputFormat::Markdown, std::nullopt, ""},
+      {"Budget $5", OutputFormat::OrgOutline, std::nullopt, ""},
+      // Bytes that are not UTF-8 are refused for every format alike.
+      {"Caf\xE9", OutputFormat::Opml, RefusalReason::TitleHasControlCharacter, "not UTF-8 text"},
+      {"Caf\xE9", OutputFormat::MindMap, RefusalReason::TitleHasControlCharacter, "not UTF-8 text"},
+      {"Caf\xE9", OutputFormat::Markdown, RefusalReason::TitleHasControlCharacter, "not UTF-8 text"},
+      {"Caf\xC3\xA9", OutputFormat::MindMap, std::nullopt, ""},
+      {"A\xEF\xBF\xBF", OutputFormat::Opml, RefusalReason::TitleUnfitForFormat, "U+FFFF, which XML cannot hold"},
+      {"A\xEF\xBF\xBF", OutputFormat::Markdown, std::nullopt, ""},
   };
   for (const Case& c : cases) {
     PlannerChoices choices;
     choices.cboTitleText = c.title;
     choices.format = c.format;
     const std::optional<Refusal> refusal = RefusalOf(choices);
-    ASSERT_EQ(refusal.has_value(), c.refused) << c.title << " " << FactsOf(c.format).name;
+    ASSERT_EQ(refusal.has_value(), c.refused.has_value()) << c.title << " " << FactsOf(c.format).name;
     if (refusal) {
-      EXPECT_EQ(refusal->reason, RefusalReason::TitleUnfitForFormat);
+      EXPECT_EQ(refusal->reason, *c.refused);
       EXPECT_NE(refusal->message.find(c.says), std::string::npos) << refusal->message;
     }
   }

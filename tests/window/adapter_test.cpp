@@ -265,15 +265,24 @@ TEST_F(YearSpinEditTest, ArrowsStepByOneWithinTheRange) {
 TEST_F(YearSpinEditTest, RefusesOtherPrintableCharactersWithABeep) {
   Retype("20");
   changes_->clear();
-  for (const char* text : {"a", "Z", " ", "/", "*"}) QTest::keyClicks(year_, QString::fromLatin1(text));
+  // Digits of other scripts as well: the text is read with 0-9 alone.
+  const std::vector<QString> refused{
+      "a", "Z", " ", "/", "*",
+      QStringLiteral("\u0663"),  // Arabic-Indic three
+      QStringLiteral("\u06F5"),  // Persian five
+      QStringLiteral("\u0967"),  // Devanagari one
+      QStringLiteral("\uFF13"),  // fullwidth three
+      QStringLiteral("\u00B2"),  // superscript two
+  };
+  for (const QString& text : refused) QTest::sendKeyEvent(QTest::Click, year_, Qt::Key_unknown, text, Qt::NoModifier);
   EXPECT_EQ(year_->Text(), "20");
   EXPECT_EQ(changes_->count(), 0);
-  EXPECT_EQ(beeper_.beeps, 5);
+  EXPECT_EQ(beeper_.beeps, static_cast<int>(refused.size()));
 
   const QString decimal = year_->locale().decimalPoint();
   QTest::keyClicks(year_, QStringLiteral("+-") + decimal + QStringLiteral("9"));
   EXPECT_EQ(year_->Text(), QStringLiteral("20+-") + decimal + QStringLiteral("9"));
-  EXPECT_EQ(beeper_.beeps, 5) << "signs and the decimal separator are accepted";
+  EXPECT_EQ(beeper_.beeps, static_cast<int>(refused.size())) << "signs and the decimal separator are accepted";
   EXPECT_EQ(year_->Value(), 1753);
 }
 
@@ -282,6 +291,9 @@ TEST_F(YearSpinEditTest, PastedLettersAreRefused) {
   QApplication::clipboard()->setText(QStringLiteral("x1"));
   QTest::keyClick(year_, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(year_->Text(), "2025");
+  QApplication::clipboard()->setText(QStringLiteral("\u0663"));
+  QTest::keyClick(year_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(year_->Text(), "2025") << "digits of other scripts are refused";
   QApplication::clipboard()->setText(QStringLiteral("7"));
   QTest::keyClick(year_, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(year_->Text(), "20257") << "pasted digits are taken";

@@ -7,6 +7,15 @@
 
 namespace mwv {
 
+// Plain text as every file format can hold it: well-formed UTF-8 (no cut-off,
+// overlong or surrogate sequence, nothing past U+10FFFF) with no control
+// character, neither C0 (U+0000..U+001F), DEL (U+007F) nor C1 (U+0080..U+009F).
+// A control character would break a text outline's lines, or show as nothing.
+bool IsPlainText(std::string_view text);
+
+// Exactly one character of plain text, as a date separator must be.
+bool IsSingleSeparatorCharacter(std::string_view text);
+
 // Where text stops being well-formed UTF-8 (overlong forms, surrogates and
 // code points above U+10FFFF count as malformed), or nothing when it is.
 std::optional<std::size_t> FirstMalformedUtf8(std::string_view text);
@@ -19,10 +28,15 @@ std::optional<char32_t> FirstControlCharacter(std::string_view text);
 std::string CodePointName(char32_t codePoint);
 
 // Text from a file as it may be shown in a message: control characters and
-// malformed bytes become '?', and it is cut to about 100 bytes.
+// malformed bytes become '?', and it is cut to about 100 bytes, so a hostile
+// file cannot send escape sequences to a terminal.
 std::string ShownSafely(std::string_view text);
 
 // Text without leading and trailing blanks and tabs.
 std::string_view TrimBlanks(std::string_view text);
+
+// The longest start of well-formed UTF-8 `text` of at most `limit` bytes that
+// ends on a character boundary.
+std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit);
 
 }  // namespace mwv

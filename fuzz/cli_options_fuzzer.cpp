@@ -1,0 +1,76 @@
+// The command line: the bytes split at each zero byte into arguments (argv
+// can hold anything else), read by ParseCliOptions as the program reads them.
+// Whatever is accepted must be writable; whatever is not gets exit code 2 and
+// a message.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "date_separator.h"
+#include "day_entry.h"
+#include "fuzz_input.h"
+#include "generate_command.h"
+#include "utf8_text.h"
+#include "year_walk.h"
+
+namespace {
+
+class Discard final : public mwv::OutputFile {
+ public:
+  void Write(std::string_view record) override { bytes += record.size(); }
+  std::optional<std::string> Commit() override { return std::nullopt; }
+  std::size_t bytes = 0;
+};
+
+std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> arguments;
+  if (size == 0) return arguments;
+  std::string current;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      arguments.push_back(std::move(current));
+      current.clear();
+    } else {
+      current += static_cast<char>(data[i]);
+    }
+  }
+  arguments.push_back(std::move(current));
+  return arguments;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace mwv;
+  using namespace mwv::cli;
+  const std::vector<std::string> arguments = Arguments(data, size);
+  const CliParse parse = ParseCliOptions(arguments, 2027);
+
+  if (!parse.settings) {
+    if (parse.exitCode == kExitSuccess) {
+      MWV_FUZZ_CHECK(!parse.standardOutput.empty() && parse.standardError.empty(), parse.standardError);
+    } else {
+      MWV_FUZZ_CHECK(parse.exitCode == kExitBadOption, parse.standardError);
+      MWV_FUZZ_CHECK(parse.standardError.rfind(kMessagePrefix, 0) == 0, parse.standardError);
+      MWV_FUZZ_CHECK(parse.standardOutput.empty(), parse.standardOutput);
+    }
+    return 0;
+  }
+
+  const CliSettings& settings = *parse.settings;
+  MWV_FUZZ_CHECK(parse.exitCode == kExitSuccess && parse.standardError.empty(), parse.standardError);
+  MWV_FUZZ_CHECK(!RefusalOf(settings.choices), RootText(settings.choices));
+  MWV_FUZZ_CHECK(!settings.outputPath.empty(), "an empty output name");
+  if (settings.separator) MWV_FUZZ_CHECK(IsSingleSeparatorCharacter(*settings.separator), *settings.separator);
+
+  // What the run step would write, into memory.
+  const FixedDateSeparator separator(settings.separator.value_or("/"));
+  DayEntryFormatter formatter(separator);
+  Discard file;
+  MWV_FUZZ_CHECK(!WritePlanner(settings.choices, formatter, file), RootText(settings.choices));
+  MWV_FUZZ_CHECK(file.bytes > 0, RootText(settings.choices));
+  return 0;
+}

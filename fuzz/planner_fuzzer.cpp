@@ -1,0 +1,238 @@
+// The core, from choices to bytes: any list positions (-1 and out of range
+// included), any year and start month, any title bytes and any separator go
+// through the refusal; what is not refused is written as a whole year, with
+// special dates under some days, by every format's writer, and each file is
+// read back to the texts that went in.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+#include "date_separator.h"
+#include "day_entry.h"
+#include "fuzz_input.h"
+#include "generate_command.h"
+#include "outline_readers.h"
+#include "planner_dates.h"
+#include "planner_span.h"
+#include "special_dates.h"
+#include "output_formats.h"
+#include "utf8_text.h"
+#include "year_walk.h"
+
+namespace mwv::fuzzing {
+namespace {
+
+PlannerChoices ChoicesFrom(FuzzInput& input) {
+  PlannerChoices choices;
+  choices.cboTitle = input.Position(TitleList::kNone, TitleList::kCount - 1);
+  choices.cboDays = input.Position(WeekdayPlacement::kNone, WeekdayPlacement::kCount - 1);
+  choices.cboStyle = input.Position(DateLayout::kDay, DateLayout::kCount - 1);
+  choices.cboDay = input.Position(DayFormat::kNone, DayFormat::kCount - 1);
+  choices.cboMonth = input.Position(MonthFormat::kNone, MonthFormat::kCount - 1);
+  choices.cboYear = input.Position(YearFormat::kNone, YearFormat::kCount - 1);
+  choices.cboCaption = input.Position(0, HeadingForm::kCount - 1);
+  choices.cboHilite = input.Position(Highlight::kNone, Highlight::kCount - 1);
+  choices.edYear = input.Position(kFirstYear, kLastYear);
+  const std::uint8_t flags = input.Byte();
+  choices.cbxCommaEnabled = (flags & 1) != 0;
+  choices.cbxCommaTicked = (flags & 2) != 0;
+  choices.cboHiliteColour = {input.Byte(), input.Byte(), input.Byte()};
+  choices.cboTitleText = input.Text();
+  choices.extra.startMonth = input.Position(1, 12);
+  choices.extra.weekNumbers = (flags & 4) != 0;
+  if ((flags & 8) != 0) {
+    WeekdaySet days;
+    const std::uint8_t bits = input.Byte();
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+      if ((bits >> weekday & 1) != 0) days.Add(weekday);
+    }
+    choices.extra.highlightDays = days;
+  }
+  if ((flags & 16) != 0) choices.extra.datesColour = Rgb{input.Byte(), input.Byte(), input.Byte()};
+  return choices;
+}
+
+// Special dates as a dates file would give them: single lines of plain
+// text, each on one or more days of the span.
+struct FuzzDates {
+  std::vector<std::string> texts;
+  std::vector<std::pair<std::uint32_t, int>> occurrences;  // text, day of the span
+};
+
+FuzzDates DatesFrom(FuzzInput& input) {
+  FuzzDates dates;
+  const int count = input.Byte() % 8;
+  for (int i = 0; i < count; ++i) {
+    std::string text = input.Text();
+    if (!IsPlainText(text)) continue;
+    dates.texts.push_back(std::move(text));
+    const int days = 1 + input.Byte() % 3;
+    for (int d = 0; d < days; ++d) {
+      const int day = input.Byte() << 1 | (input.Byte() & 1);
+      dates.occurrences.emplace_back(static_cast<std::uint32_t>(dates.texts.size() - 1), day);
+    }
+  }
+  return dates;
+}
+
+// The dates for the choices' span, as the command line hands them to the walk.
+std::optional<cli::PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const PlannerChoices& choices,
+                                                const OutputFormatFacts& facts, std::size_t& occurrences) {
+  if (fuzz.texts.empty()) return std::nullopt;
+  const PlannerSpan span{choices.edYear, choices.extra.startMonth};
+  SpecialDatesBuilder builder(span);
+  const std::uint32_t file = builder.AddFile("fuzz.txt");
+  for (std::uint32_t i = 0; i < fuzz.texts.size(); ++i) builder.AddEvent(fuzz.texts[i], true, file, i + 1);
+  std::vector<bool> taken(static_cast<std::size_t>(fuzz.texts.size()) * 512, false);
+  for (const auto& [event, day] : fuzz.occurrences) {
+    if (day >= builder.DayCount()) continue;
+    const std::size_t key = event * 512u + static_cast<std::size_t>(day);
+    if (!taken[key]) ++occurrences;
+    taken[key] = true;
+    builder.AddOccurrence(event, day, 0);
+  }
+  std::vector<std::string> warnings;
+  return std::optional<cli::PlannerDates>(std::in_place, std::move(builder).Build(), facts, warnings);
+}
+
+// Keeps every record apart, as a file would receive them.
+class Records final : public OutputFile {
+ public:
+  void Write(std::string_view record) override { records.emplace_back(record); }
+  std::optional<std::string> Commit() override { return std::nullopt; }
+  std::string Bytes() const {
+    std::string bytes;
+    for (const std::string& record : records) bytes += record;
+    return bytes;
+  }
+  std::vector<std::string> records;
+};
+
+// Passes the year walk's nodes on to a format's writer and keeps their texts.
+class Recorder final : public OutlineWriter {
+ public:
+  explicit Recorder(OutlineWriter& writer) : writer_(writer) {}
+  void WriteTitleNode(std::string_view rootText) override {
+    nodes.push_back({0, std::string(rootText), std::nullopt});
+    writer_.WriteTitleNode(rootText);
+  }
+  void WriteMonthNode(const MonthNode& month) override {
+    nodes.push_back({1, std::string(month.heading), std::nullopt});
+    writer_.WriteMonthNode(month);
+  }
+  void WriteDayNode(const DayNode& day) override {
+    MWV_FUZZ_CHECK(day.weekday == WeekdayOf(day.year, day.month, day.day), std::string(day.entry));
+    nodes.push_back({2, std::string(day.entry), day.highlight});
+    writer_.WriteDayNode(day);
+  }
+  void WriteEventNode(const EventNode& event) override {
+    nodes.push_back({3, std::string(event.text), std::nullopt});
+    writer_.WriteEventNode(event);
+  }
+  void WriteOutlineEnd() override { writer_.WriteOutlineEnd(); }
+
+  std::vector<ReadNode> nodes;
+
+ private:
+  OutlineWriter& writer_;
+};
+
+std::optional<ReadOutline> ReadBack(const PlannerChoices& choices, std::string_view bytes) {
+  switch (choices.format) {
+    case OutputFormat::TextOutline: return ReadTextOutline(bytes);
+    case OutputFormat::MindweaveModel: return ReadModelFile(bytes, choices.cboStyle == DateLayout::kDay);
+    default: return std::nullopt;  // no reader yet: writing without a fault is what is checked
+  }
+}
+
+// Refuses the choices as the front ends would, or writes them.
+void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts, const std::string& separator,
+                   const FuzzDates& fuzzDates) {
+  if (const std::optional<Refusal> refusal = RefusalOf(choices)) {
+    const bool checks = choices.cboStyle == kNoSelection || choices.cboMonth == kNoSelection;
+    const bool monthOutside = choices.extra.startMonth < 1 || choices.extra.startMonth > 12;
+    const bool yearOutside = choices.edYear < kFirstYear || choices.edYear > kLastYear ||
+                             (choices.extra.startMonth > 1 && choices.edYear == kLastYear);
+    MWV_FUZZ_CHECK(refusal->IsCheck() == checks, refusal->message);
+    MWV_FUZZ_CHECK((refusal->reason == RefusalReason::StartMonthOutOfRange) == (monthOutside && !checks),
+                   refusal->message);
+    MWV_FUZZ_CHECK((refusal->reason == RefusalReason::YearOutOfRange) == (yearOutside && !checks && !monthOutside),
+                   refusal->message);
+    if (refusal->reason == RefusalReason::TitleHasControlCharacter) {
+      MWV_FUZZ_CHECK(!IsPlainText(RootText(choices)), refusal->message);
+    }
+    if (refusal->reason == RefusalReason::TitleTooLong) {
+      MWV_FUZZ_CHECK(RootText(choices).size() > facts.maxRootTextBytes, refusal->message);
+    }
+    return;
+  }
+  MWV_FUZZ_CHECK(IsPlainText(RootText(choices)), RootText(choices));
+  MWV_FUZZ_CHECK(RootText(choices).size() <= facts.maxRootTextBytes, facts.name);
+
+  // The separator is refused at the door (the command line) or replaced by
+  // "/" (the locale's), by the same rule.
+  if (!IsSingleSeparatorCharacter(separator)) return;
+
+  std::size_t occurrences = 0;
+  const std::optional<cli::PlannerDates> dates = PlannerDatesOf(fuzzDates, choices, facts, occurrences);
+  const DayEvents* events = dates ? &*dates : nullptr;
+
+  const FixedDateSeparator source(separator);
+  Records recorded;
+  DayEntryFormatter formatter(source);
+  const std::unique_ptr<OutlineWriter> writer = facts.makeWriter(choices, recorded);
+  Recorder recorder(*writer);
+  WriteYear(choices, formatter, recorder, events);
+
+  // The one path the front ends take writes the same bytes.
+  Records written;
+  DayEntryFormatter ownFormatter(source);
+  MWV_FUZZ_CHECK(!WritePlanner(choices, ownFormatter, written, events), facts.name);
+  const std::string bytes = written.Bytes();
+  MWV_FUZZ_CHECK(bytes == recorded.Bytes(), facts.name);
+
+  const std::size_t days = static_cast<std::size_t>(SpanDayCount({choices.edYear, choices.extra.startMonth}));
+  MWV_FUZZ_CHECK(recorder.nodes.size() == 1 + 12 + days + occurrences, facts.name);
+  for (const ReadNode& node : recorder.nodes) {
+    MWV_FUZZ_CHECK(IsPlainText(node.text), node.text);
+    if (node.depth == 3) {
+      MWV_FUZZ_CHECK(node.text.size() <= facts.maxEventTextBytes, facts.name);
+      MWV_FUZZ_CHECK(node.text.size() != facts.eventLengthReadOtherwise, facts.name);
+    }
+  }
+
+  const std::optional<ReadOutline> read = ReadBack(choices, bytes);
+  if (!read) return;
+  MWV_FUZZ_CHECK(read->error.empty(), read->error);
+  MWV_FUZZ_CHECK(read->nodes.size() == recorder.nodes.size(), facts.name);
+  for (std::size_t i = 0; i < read->nodes.size(); ++i) {
+    ReadNode expected = recorder.nodes[i];
+    if (!facts.coloursDays) expected.highlight.reset();
+    MWV_FUZZ_CHECK(read->nodes[i] == expected, expected.text + " / " + read->nodes[i].text);
+  }
+  // One write per node, and a model file's closing byte.
+  const std::size_t closing = choices.format == OutputFormat::MindweaveModel ? 1 : 0;
+  MWV_FUZZ_CHECK(written.records.size() == recorder.nodes.size() + closing, facts.name);
+}
+
+}  // namespace
+}  // namespace mwv::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace mwv;
+  fuzzing::FuzzInput input(data, size);
+  PlannerChoices choices = fuzzing::ChoicesFrom(input);
+  const fuzzing::FuzzDates dates = fuzzing::DatesFrom(input);
+  const std::string separator = input.Rest();
+  MWV_FUZZ_CHECK(SeparatorOrSlash(separator) == (IsSingleSeparatorCharacter(separator) ? separator : "/"), separator);
+  // Every row of the format table, so a new format is fuzzed as soon as it is added.
+  for (const OutputFormatFacts& facts : kOutputFormats) {
+    choices.format = facts.format;
+    fuzzing::RefuseOrWrite(choices, facts, separator, dates);
+  }
+  return 0;
+}
