@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <utility>
 
 #include "calendar.h"
 
@@ -85,11 +84,12 @@ bool IsHighlightDay(int highlightPosition, int weekday) {
   return highlightPosition == weekday || (highlightPosition == Highlight::kWeekend && weekday >= 6);
 }
 
-DayEntry DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day) {
+int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday,
+                                     std::string& entry) {
   const std::string separator = separator_.DateSeparator();
-  lastWeekday_ = WeekdayOf(year, month, day);
+  lastWeekday_ = weekday;
 
-  const std::string_view weekday = WeekdayPart(names_, lastWeekday_, choices.cboDays);
+  const std::string_view weekdayName = WeekdayPart(names_, lastWeekday_, choices.cboDays);
   const std::string_view comma =
       choices.cbxCommaEnabled && choices.cbxCommaTicked ? std::string_view(",") : std::string_view();
 
@@ -126,25 +126,25 @@ DayEntry DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int yea
       choices.cboDays == WeekdayPlacement::kShortBefore || choices.cboDays == WeekdayPlacement::kLongBefore;
   const bool after =
       choices.cboDays == WeekdayPlacement::kShortAfter || choices.cboDays == WeekdayPlacement::kLongAfter;
-  const std::size_t besideSize = before || after ? weekday.size() + comma.size() + 1 : 0;
+  const std::size_t besideSize = before || after ? weekdayName.size() + comma.size() + 1 : 0;
 
   const bool weekNumber = choices.extra.weekNumbers && lastWeekday_ == 1;
   constexpr std::size_t kWeekNumberSize = 4;  // " W31"
 
-  std::string entry;
+  entry.clear();
   entry.reserve(besideSize + dateSize + (weekNumber ? kWeekNumberSize : 0));
-  if (before) entry.append(weekday).append(comma).append(" ");
+  if (before) entry.append(weekdayName).append(comma).append(" ");
   for (std::size_t i = 0; i < partCount; ++i) {
     if (i > 0) entry.append(separator);
     entry.append(parts[i]);
   }
-  if (after) entry.append(comma).append(" ").append(weekday);
+  if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
     const int week = IsoWeekNumber(year, month, day);
     entry.append(" W").push_back(static_cast<char>('0' + week / 10));
     entry.push_back(static_cast<char>('0' + week % 10));
   }
-  return {std::move(entry), lastWeekday_};
+  return lastWeekday_;
 }
 
 }  // namespace mwv

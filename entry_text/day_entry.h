@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar.h"
 #include "calendar_names.h"
 #include "date_separator.h"
 #include "planner_choices.h"
@@ -36,7 +37,19 @@ class DayEntryFormatter {
       : separator_(separator), names_(names) {}
 
   // Month 1..12 and day 1..length of the month; any integer year.
-  DayEntry BuildDayEntry(const PlannerChoices& choices, int year, int month, int day);
+  DayEntry BuildDayEntry(const PlannerChoices& choices, int year, int month, int day) {
+    DayEntry entry{{}, 0};
+    entry.weekday = BuildDayEntry(choices, year, month, day, entry.text);
+    return entry;
+  }
+  // The same entry written over `text`; returns its weekday. A caller that
+  // builds many entries into one string allocates only while it grows.
+  int BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, std::string& text) {
+    return BuildDayEntry(choices, year, month, day, WeekdayOf(year, month, day), text);
+  }
+  // The same for a date whose weekday (1 = Monday .. 7 = Sunday) the caller
+  // knows, as a year walk does from the day before.
+  int BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday, std::string& text);
   // The entry of 6 August of the chosen year.
   DayEntry BuildPreviewEntry(const PlannerChoices& choices) {
     return BuildDayEntry(choices, choices.edYear, kPreviewMonth, kPreviewDay);

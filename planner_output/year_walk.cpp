@@ -22,6 +22,7 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
   const std::optional<Rgb> noHighlight;
   const WeekdaySet highlighted = HighlightedWeekdays(choices);
   const std::optional<Rgb>& datesColour = choices.extra.datesColour;
+  std::string entry;  // every day's text in turn: a year allocates it once
   int year = choices.edYear;
   int month = choices.extra.startMonth;
   for (int count = 0; count < 12; ++count) {
@@ -30,13 +31,14 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
     writer.WriteMonthNode({heading, year, month, count == 0});
     const int days = DaysInMonthOfYear(year, month);
     DayNode node{{}, year, month, 0, 0, true, noHighlight};
-    for (int day = 1; day <= days; ++day) {
-      const DayEntry entry = formatter.BuildDayEntry(choices, year, month, day);
-      node.entry = entry.text;
+    int weekday = WeekdayOf(year, month, 1);  // the others count on from the first's
+    for (int day = 1; day <= days; ++day, weekday = weekday % 7 + 1) {
+      formatter.BuildDayEntry(choices, year, month, day, weekday, entry);
+      node.entry = entry;
       node.day = day;
-      node.weekday = entry.weekday;
+      node.weekday = weekday;
       node.firstOfMonth = day == 1;
-      node.highlight = highlighted.Contains(entry.weekday) ? highlightColour : noHighlight;
+      node.highlight = highlighted.Contains(weekday) ? highlightColour : noHighlight;
       const std::span<const std::string_view> dates =
           events != nullptr ? events->On(year, month, day) : std::span<const std::string_view>();
       if (!dates.empty() && datesColour) node.highlight = datesColour;

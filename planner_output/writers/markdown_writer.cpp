@@ -24,7 +24,7 @@ void MarkdownWriter::WriteMonthNode(const MonthNode& month) {
 }
 
 void MarkdownWriter::WriteItem(int listDepth, std::string_view text, bool bold) {
-  record_.append(2 * static_cast<std::size_t>(listDepth), ' ');
+  if (listDepth > 0) record_.append(2 * static_cast<std::size_t>(listDepth), ' ');
   // An empty entry is an empty item: "-" alone, since "- ****" would be a rule.
   if (text.empty()) {
     record_.append("-\n");

@@ -18,6 +18,17 @@ bool MayReadAsHtml(std::string_view text) {
   return false;
 }
 
+// " BACKGROUND_COLOR=\"#rrggbb\"".
+void AppendBackgroundColour(std::string& out, Rgb colour) {
+  constexpr std::string_view digits = "0123456789abcdef";
+  out.append(" BACKGROUND_COLOR=\"#");
+  for (const std::uint8_t part : {colour.red, colour.green, colour.blue}) {
+    out.push_back(digits[part >> 4]);
+    out.push_back(digits[part & 0x0F]);
+  }
+  out.push_back('"');
+}
+
 }  // namespace
 
 void AppendMindMapText(std::string& out, std::string_view text) {
@@ -30,9 +41,10 @@ void MindMapWriter::Flush() {
   record_.clear();
 }
 
-void MindMapWriter::AppendNode(int depth, std::string_view text) {
+// Inlined into each writing function: a day's record is short, and a call
+// here costs a good part of it.
+[[gnu::always_inline]] inline void MindMapWriter::AppendNode(int depth, std::string_view text) {
   outline_.StartNode(record_, depth);
-  record_.append(" TEXT=\"");
   AppendMindMapText(record_, text);
   record_.push_back('"');
 }
@@ -54,15 +66,7 @@ void MindMapWriter::WriteMonthNode(const MonthNode& month) {
 
 void MindMapWriter::WriteDayNode(const DayNode& day) {
   AppendNode(2, day.entry);
-  if (const std::optional<Rgb>& colour = day.highlight) {
-    constexpr std::string_view digits = "0123456789abcdef";
-    record_.append(" BACKGROUND_COLOR=\"#");
-    for (const std::uint8_t part : {colour->red, colour->green, colour->blue}) {
-      record_.push_back(digits[part >> 4]);
-      record_.push_back(digits[part & 0x0F]);
-    }
-    record_.push_back('"');
-  }
+  if (day.highlight) AppendBackgroundColour(record_, *day.highlight);
   Flush();
 }
 

@@ -28,7 +28,7 @@ class MindMapWriter final : public OutlineWriter {
 
   RecordSink& sink_;
   std::string record_;  // reused: records outgrow any fixed buffer once escaped
-  XmlOutline outline_{"node", false};
+  XmlOutline outline_{"node", "TEXT", false};
   int monthsWritten_ = 0;
 };
 

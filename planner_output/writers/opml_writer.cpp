@@ -11,7 +11,6 @@ void OpmlWriter::Flush() {
 
 void OpmlWriter::AppendNode(int depth, std::string_view text) {
   outline_.StartNode(record_, depth);
-  record_.append(" text=\"");
   AppendHtmlInXmlAttribute(record_, text);
   record_.push_back('"');
 }

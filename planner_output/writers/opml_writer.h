@@ -27,7 +27,7 @@ class OpmlWriter final : public OutlineWriter {
 
   RecordSink& sink_;
   std::string record_;  // reused: records outgrow any fixed buffer once escaped
-  XmlOutline outline_{"outline", true, 2};
+  XmlOutline outline_{"outline", "text", true, 2};
 };
 
 }  // namespace mwv

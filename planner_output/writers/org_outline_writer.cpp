@@ -6,26 +6,38 @@
 namespace mwv {
 namespace {
 
+// Writes `value` with at least `width` digits, zeros in front, ending at
+// `end`; returns where the digits start.
+char* PutNumberBefore(char* end, int value, int width) {
+  for (auto rest = static_cast<unsigned>(value); rest != 0 || width > 0; rest /= 10, --width) {
+    *--end = static_cast<char>('0' + rest % 10);
+  }
+  return end;
+}
+
 // Appends `value` with at least `width` digits, zeros in front.
 void AppendNumber(std::string& out, int value, int width) {
-  char digits[12];
-  int length = 0;
-  for (auto rest = static_cast<unsigned>(value); rest != 0 || length < width; rest /= 10) {
-    digits[length++] = static_cast<char>('0' + rest % 10);
-  }
-  while (length > 0) out.push_back(digits[--length]);
+  char digits[12];  // an unsigned int's ten digits; `width` is at most 4
+  char* const end = digits + sizeof digits;
+  const char* const start = PutNumberBefore(end, value, width);
+  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 }  // namespace
 
 void OrgOutlineWriter::WriteHeadline(int depth, std::string_view text, bool highlight) {
-  record_.append(static_cast<std::size_t>(depth) + 1, '*');
-  record_.push_back(' ');
+  // Headlines at one depth come in runs (the days of a month): the record
+  // keeps their stars and blank from one to the next.
+  const auto stars = static_cast<std::size_t>(depth) + 1;
+  if (depth != recordDepth_) {
+    record_.assign(stars, '*').push_back(' ');
+    recordDepth_ = depth;
+  }
   AppendOrgText(record_, text);
   if (highlight) record_.append(" :highlight:");
   record_.push_back('\n');
   sink_.Write(record_);
-  record_.clear();
+  record_.resize(stars + 1);
 }
 
 void OrgOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteHeadline(0, rootText, false); }
@@ -65,17 +77,26 @@ void OrgDateTreeWriter::WriteMonthNode(const MonthNode& month) {
 }
 
 void OrgDateTreeWriter::WriteDayNode(const DayNode& day) {
-  record_.append("*** ");
-  AppendNumber(record_, day.year, 4);
-  record_.push_back('-');
-  AppendNumber(record_, day.month, 2);
-  record_.push_back('-');
-  AppendNumber(record_, day.day, 2);
-  record_.push_back(' ');
-  record_.append(DayNames[static_cast<std::size_t>(day.weekday)]);
-  record_.push_back('\n');
-  sink_.Write(record_);
-  record_.clear();
+  // "*** 2027-08-" starts every day of a month: the day record keeps it.
+  if (day.year != dayStartYear_ || day.month != dayStartMonth_) {
+    dayRecord_.assign("*** ");
+    AppendNumber(dayRecord_, day.year, 4);
+    dayRecord_.push_back('-');
+    AppendNumber(dayRecord_, day.month, 2);
+    dayRecord_.push_back('-');
+    dayStartSize_ = dayRecord_.size();
+    dayStartYear_ = day.year;
+    dayStartMonth_ = day.month;
+  }
+  // The day's two digits and a blank, in one piece.
+  char digits[13];
+  digits[12] = ' ';
+  const char* const start = PutNumberBefore(digits + 12, day.day, 2);
+  dayRecord_.resize(dayStartSize_);
+  dayRecord_.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
+  dayRecord_.append(DayNames[static_cast<std::size_t>(day.weekday)]);
+  dayRecord_.push_back('\n');
+  sink_.Write(dayRecord_);
 }
 
 // Below the day, where a capture template files its own entries too.

@@ -24,6 +24,7 @@ class OrgOutlineWriter final : public OutlineWriter {
 
   RecordSink& sink_;
   std::string record_;  // reused: records outgrow any fixed buffer once escaped
+  int recordDepth_ = -1;  // whose stars the record starts with; none at first
 };
 
 // The tree Org's date-tree commands make and look for, so that capture
@@ -47,6 +48,10 @@ class OrgDateTreeWriter final : public OutlineWriter {
   bool titled_;
   int lastYear_ = 0;  // the year headline written last; 0 before the first
   std::string record_;
+  std::string dayRecord_;  // "*** 2027-08-" and the rest of a day's headline
+  std::size_t dayStartSize_ = 0;
+  int dayStartYear_ = 0;  // the year and month the day record starts with;
+  int dayStartMonth_ = 0;  // none before the first day
 };
 
 }  // namespace mwv

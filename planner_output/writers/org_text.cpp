@@ -9,24 +9,24 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsBeyondAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+// The bytes of `characters`, and every byte beyond ASCII when asked.
+constexpr StopBytes ByteSet(std::string_view characters, bool beyondAscii) {
+  StopBytes set{};
+  for (const char c : characters) set[static_cast<unsigned char>(c)] = true;
+  for (std::size_t byte = 0x80; byte < 256; ++byte) set[byte] = beyondAscii;
+  return set;
+}
 
 // Characters before which an emphasis mark may open: a blank, - ( ' " { or
 // the start. Anything beyond ASCII counts too, since Emacs reads some of
 // those characters (the zero-width space among them) as blanks.
-bool MayPrecedeEmphasis(char c) {
-  return IsBlank(c) || IsBeyondAscii(c) || c == '-' || c == '(' || c == '\'' || c == '"' || c == '{';
-}
+constexpr StopBytes kMayPrecedeEmphasis = ByteSet(" \t-('\"{", true);
 
 // The characters at which markup may start: the emphasis marks and the
 // first characters of objects.
-constexpr StopBytes MarkupStarts() {
-  StopBytes stops{};
-  for (const char c : std::string_view("*/_=~+^\\[<{@:")) stops[static_cast<unsigned char>(c)] = true;
-  return stops;
-}
-
-constexpr StopBytes kMayStartMarkup = MarkupStarts();
+constexpr StopBytes kEmphasisMarks = ByteSet("*/=~+", false);
+constexpr StopBytes kMayStartMarkup = ByteSet("*/_=~+^\\[<{@:", false);
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
   if (text.size() < ending.size()) return false;
@@ -38,9 +38,15 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 // user has set up, written in capitals by convention), "[#A]" as a priority
 // and a leading COMMENT as a mark; a zero-width space in front hides all
 // three. So does it a blank, which Org would otherwise trim.
-bool NeedsGuardInFront(std::string_view text) {
-  if (IsBlank(text.front()) || (text.front() == 'C' && text.starts_with("COMMENT"))) return true;
-  // One pass over the first word; most stop at its second letter.
+// Inlined, like NextMarkupStart: AppendOrgText asks both about every text,
+// and a call would cost about as much as the answer.
+[[gnu::always_inline]] inline bool NeedsGuardInFront(std::string_view text) {
+  if (IsBlank(text.front())) return true;
+  // A small second letter ends the first word, as in most texts ("Saturday"):
+  // no keyword.
+  if (text.size() > 1 && text[1] >= 'a' && text[1] <= 'z') return false;
+  if (text.front() == 'C' && text.starts_with("COMMENT")) return true;
+  // Otherwise one pass over the first word.
   bool hasCapital = false;
   for (const char c : text) {
     if (IsBlank(c) || (c >= 'a' && c <= 'z')) return hasCapital && !(c >= 'a' && c <= 'z');
@@ -57,6 +63,80 @@ bool EndsInlineCodeName(std::string_view before) {
   return EndsWithIgnoringCase(before, "call") || EndsWithIgnoringCase(before, "src");
 }
 
+// Where a character at which markup may start needs a zero-width space:
+// before it, so that what comes before no longer joins it into markup, and
+// after it, so that what follows no longer continues markup.
+struct Guards {
+  bool before = false;
+  bool after = false;
+};
+
+// `afterGuard`: a guard follows the character before, which is then a blank to Org.
+Guards GuardsAt(std::string_view text, std::size_t at, bool afterGuard) {
+  const char c = text[at];
+  const bool hasNext = at + 1 < text.size();
+  const char next = hasNext ? text[at + 1] : '\0';
+  const bool nonBlankNext = hasNext && !IsBlank(next);
+  switch (c) {
+    case ':':  // "type:" starts a plain link ("https:", "mailto:" and any type a user adds)
+      return {at > 0 && IsAsciiLetter(text[at - 1]) && nonBlankNext, false};
+    case '_':  // "call_"/"src_" start inline code; subscript a_b, underline _a_
+      return {EndsInlineCodeName(text.substr(0, at)), nonBlankNext};
+    case '^':   // superscript a^b
+    case '\\':  // entity \alpha, LaTeX \frac{}, \(..\), line break \\ .
+    case '[':   // link [[..]], footnote [fn:], cookie [1/3], timestamp [2027-..], citation, priority [#A]
+    case '<':   // timestamp <2027-..>, target <<..>>, angle link <https:..>
+      return {false, nonBlankNext};
+    case '{':  // macro {{{..}}}
+      return {false, next == '{'};
+    case '@':  // export snippet @@..@@
+      return {false, next == '@'};
+    default: {  // bold *a*, italic /a/, verbatim =a=, code ~a~, strike-through +a+
+      // Most marks in dates follow a digit or a letter, and open nothing.
+      const bool mayOpen =
+          at == 0 || afterGuard || kMayPrecedeEmphasis[static_cast<unsigned char>(text[at - 1])];
+      return {false, mayOpen && nonBlankNext};
+    }
+  }
+}
+
+// The next character at or after `at` that may start markup. An emphasis
+// mark after a character that cannot precede one opens nothing and is
+// passed over: most marks in dates, such as the slashes of 6/8/2027. One
+// right after a guard is not, as Org reads the guard as a blank.
+[[gnu::always_inline]] inline std::size_t NextMarkupStart(std::string_view text, std::size_t at,
+                                                          std::size_t guardedAfter) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (at = NextStop(text, at, kMayStartMarkup); at < text.size(); ++at) {
+    if (!kMayStartMarkup[byte(at)]) continue;
+    const bool closedMark = kEmphasisMarks[byte(at)] && at > 0 && guardedAfter != at - 1 &&
+                            !kMayPrecedeEmphasis[byte(at - 1)];
+    if (!closedMark) break;
+  }
+  return at;
+}
+
+// The text with its guards, from the first character that may need one.
+[[gnu::noinline]] void AppendGuardedOrgText(std::string& out, std::string_view text, std::size_t first) {
+  if (NeedsGuardInFront(text)) out.append(kZeroWidthSpace);
+  std::size_t copied = 0;                               // text before it is in `out`
+  std::size_t guardedAfter = std::string_view::npos;  // the last character a guard follows
+  for (std::size_t at = first; at < text.size(); at = NextMarkupStart(text, at + 1, guardedAfter)) {
+    const Guards guards = GuardsAt(text, at, at > 0 && guardedAfter == at - 1);
+    if (!guards.before && !guards.after) continue;
+    out.append(text.data() + copied, at - copied);
+    if (guards.before) out.append(kZeroWidthSpace);
+    out.push_back(text[at]);
+    if (guards.after) {
+      out.append(kZeroWidthSpace);
+      guardedAfter = at;
+    }
+    copied = at + 1;
+  }
+  out.append(text.data() + copied, text.size() - copied);
+  if (NeedsGuardBehind(text)) out.append(kZeroWidthSpace);
+}
+
 }  // namespace
 
 void AppendOrgText(std::string& out, std::string_view text) {
@@ -66,56 +146,13 @@ void AppendOrgText(std::string& out, std::string_view text) {
     out.append(kZeroWidthSpace);
     return;
   }
-  if (NeedsGuardInFront(text)) out.append(kZeroWidthSpace);
-  std::size_t copied = 0;                               // text before it is in `out`
-  std::size_t guardedAfter = std::string_view::npos;  // the last character a guard follows
-  for (std::size_t at = 0; (at = NextStop(text, at, kMayStartMarkup)) < text.size(); ++at) {
-    const char c = text[at];
-    const bool hasNext = at + 1 < text.size();
-    const char next = hasNext ? text[at + 1] : '\0';
-    const bool nonBlankNext = hasNext && !IsBlank(next);
-
-    // Before the character: "type:" starts a plain link ("https:", "mailto:"
-    // and any type a user adds), "call_"/"src_" inline code.
-    const bool guardBefore = (c == ':' && at > 0 && IsAsciiLetter(text[at - 1]) && nonBlankNext) ||
-                             (c == '_' && EndsInlineCodeName(text.substr(0, at)));
-
-    // After the character, so that what follows no longer continues markup.
-    bool guardAfter = false;
-    switch (c) {
-      case '_':   // subscript a_b, underline _a_
-      case '^':   // superscript a^b
-      case '\\':  // entity \alpha, LaTeX \frac{}, \(..\), line break \\ .
-      case '[':   // link [[..]], footnote [fn:], cookie [1/3], timestamp [2027-..], citation, priority [#A]
-      case '<':   // timestamp <2027-..>, target <<..>>, angle link <https:..>
-        guardAfter = nonBlankNext;
-        break;
-      case '{':  // macro {{{..}}}
-        guardAfter = next == '{';
-        break;
-      case '@':  // export snippet @@..@@
-        guardAfter = next == '@';
-        break;
-      case ':':
-        break;
-      default: {  // bold *a*, italic /a/, verbatim =a=, code ~a~, strike-through +a+
-        const bool mayOpen = at == 0 || guardedAfter == at - 1 || MayPrecedeEmphasis(text[at - 1]);
-        guardAfter = mayOpen && nonBlankNext;
-        break;
-      }
-    }
-    if (!guardBefore && !guardAfter) continue;
-    out.append(text.data() + copied, at - copied);
-    if (guardBefore) out.append(kZeroWidthSpace);
-    out.push_back(c);
-    if (guardAfter) {
-      out.append(kZeroWidthSpace);
-      guardedAfter = at;
-    }
-    copied = at + 1;
+  // Most texts need no guard: one scan, one copy.
+  const std::size_t first = NextMarkupStart(text, 0, std::string_view::npos);
+  if (first == text.size() && !NeedsGuardInFront(text) && !NeedsGuardBehind(text)) {
+    out.append(text);
+    return;
   }
-  out.append(text.data() + copied, text.size() - copied);
-  if (NeedsGuardBehind(text)) out.append(kZeroWidthSpace);
+  AppendGuardedOrgText(out, text, first);
 }
 
 bool OrgReadsLatexBetweenDollars(std::string_view text) {

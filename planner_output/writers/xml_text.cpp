@@ -111,11 +111,11 @@ void AppendCharacter(std::string& out, std::string_view sequence, char32_t codeP
   }
 }
 
-void AppendEscaped(std::string& out, std::string_view text, const AsciiEscapes& escapes, const StopBytes& stops,
-                   NonAscii nonAscii) {
+// The text from its first stop on, which `at` is; what comes before it is plain.
+[[gnu::noinline]] void AppendEscapedFrom(std::string& out, std::string_view text, std::size_t at,
+                                         const AsciiEscapes& escapes, const StopBytes& stops, NonAscii nonAscii) {
   std::size_t copied = 0;  // text before it is in `out`
-  std::size_t at = 0;
-  while ((at = NextStop(text, at, stops)) < text.size()) {
+  for (; at < text.size(); at = NextStop(text, at, stops)) {
     const auto byte = static_cast<unsigned char>(text[at]);
     out.append(text.data() + copied, at - copied);
     if (byte < 0x80) {
@@ -138,6 +138,17 @@ void AppendEscaped(std::string& out, std::string_view text, const AsciiEscapes& 
     copied = at;
   }
   out.append(text.data() + copied, text.size() - copied);
+}
+
+void AppendEscaped(std::string& out, std::string_view text, const AsciiEscapes& escapes, const StopBytes& stops,
+                   NonAscii nonAscii) {
+  // Most texts hold nothing to escape: one scan, one copy.
+  const std::size_t first = NextStop(text, 0, stops);
+  if (first == text.size()) {
+    out.append(text);
+    return;
+  }
+  AppendEscapedFrom(out, text, first, escapes, stops, nonAscii);
 }
 
 }  // namespace

@@ -153,6 +153,35 @@ TEST_F(StartMonth, BothYearsMustLieInTheSupportedRange) {
             "A planner from February 2199 runs into 2200, past 2199. Choose an earlier year or start in January.");
 }
 
+// The walk works each day's weekday out from the day before; every day of
+// the supported years, from planners that start in every month, must name
+// the weekday the standard library gives its date.
+TEST_F(StartMonth, EveryDayNamesItsWeekdayAcrossMonthsYearsAndLeapDays) {
+  using namespace std::chrono;
+  constexpr const char* kNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  choices.cboStyle = DateLayout::kYearMonthDay;
+  choices.cboMonth = MonthFormat::kTwoDigit;
+  choices.cboDay = DayFormat::kTwoDigit;
+  for (int y = kFirstYear; y < kLastYear; ++y) {
+    choices.edYear = y;
+    choices.extra.startMonth = 1 + y % 12;
+    std::size_t days = 0;
+    for (const std::string& line : Lines(choices)) {
+      if (!line.starts_with("\t\t")) continue;
+      ++days;
+      // "\t\tSaturday 2005/08/06"
+      const std::size_t blank = line.find(' ');
+      ASSERT_NE(blank, std::string::npos) << line;
+      const year_month_day date{year{std::stoi(line.substr(blank + 1, 4))},
+                                month{static_cast<unsigned>(std::stoi(line.substr(blank + 6, 2)))},
+                                day{static_cast<unsigned>(std::stoi(line.substr(blank + 9, 2)))}};
+      ASSERT_TRUE(date.ok()) << line;
+      ASSERT_EQ(line.substr(2, blank - 2), kNames[weekday{sys_days{date}}.c_encoding()]) << line;
+    }
+    EXPECT_GE(days, 365u) << y;
+  }
+}
+
 TEST(HighlightedWeekdays, ASetReplacesTheListsDays) {
   PlannerChoices choices;
   choices.cboHilite = Highlight::kMonday;
