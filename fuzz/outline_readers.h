@@ -31,4 +31,22 @@ ReadOutline ReadTextOutline(std::string_view bytes);
 // layout a zero byte) and text; a closing byte.
 ReadOutline ReadModelFile(std::string_view bytes, bool dayOnlyLayout);
 
+// The nested `<outline text="…">` elements of an OPML body, each text
+// decoded as XML and then as HTML.
+ReadOutline ReadOpml(std::string_view bytes);
+
+// The nested `<node TEXT="…">` elements of a mind map, with a day's
+// BACKGROUND_COLOR.
+ReadOutline ReadMindMap(std::string_view bytes);
+
+// Headlines by their stars, without a day's ":highlight:" tag. Org's
+// zero-width spaces stay in the texts: compare them WithoutZeroWidthSpaces.
+ReadOutline ReadOrgOutline(std::string_view bytes);
+
+// "# " the title, "## " a month, "- " a day, "  - " a special date; backslash
+// escapes, "&#32;" and a day's bold undone.
+ReadOutline ReadMarkdown(std::string_view bytes);
+
+std::string WithoutZeroWidthSpaces(std::string_view text);
+
 }  // namespace mwv::fuzzing

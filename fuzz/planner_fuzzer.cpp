@@ -16,10 +16,10 @@
 #include "fuzz_input.h"
 #include "generate_command.h"
 #include "outline_readers.h"
+#include "output_formats.h"
 #include "planner_dates.h"
 #include "planner_span.h"
 #include "special_dates.h"
-#include "output_formats.h"
 #include "utf8_text.h"
 #include "year_walk.h"
 
@@ -145,7 +145,11 @@ std::optional<ReadOutline> ReadBack(const PlannerChoices& choices, std::string_v
   switch (choices.format) {
     case OutputFormat::TextOutline: return ReadTextOutline(bytes);
     case OutputFormat::MindweaveModel: return ReadModelFile(bytes, choices.cboStyle == DateLayout::kDay);
-    default: return std::nullopt;  // no reader yet: writing without a fault is what is checked
+    case OutputFormat::Opml: return ReadOpml(bytes);
+    case OutputFormat::MindMap: return ReadMindMap(bytes);
+    case OutputFormat::OrgOutline: return ReadOrgOutline(bytes);
+    case OutputFormat::Markdown: return ReadMarkdown(bytes);
+    default: return std::nullopt;  // the date tree's headlines are Org's own, not the texts
   }
 }
 
@@ -205,18 +209,31 @@ void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts
     }
   }
 
+  // One write per node, and the closing record of the formats that have one;
+  // an untitled date tree has no title line.
+  const bool closes = choices.format == OutputFormat::MindweaveModel || choices.format == OutputFormat::Opml ||
+                      choices.format == OutputFormat::MindMap;
+  const bool untitledTree = choices.format == OutputFormat::OrgDateTree && choices.cboTitle <= TitleList::kNone;
+  MWV_FUZZ_CHECK(written.records.size() == recorder.nodes.size() + (closes ? 1 : 0) - (untitledTree ? 1 : 0),
+                 facts.name);
+
   const std::optional<ReadOutline> read = ReadBack(choices, bytes);
   if (!read) return;
   MWV_FUZZ_CHECK(read->error.empty(), read->error);
   MWV_FUZZ_CHECK(read->nodes.size() == recorder.nodes.size(), facts.name);
+  // Org and mind maps guard markup with zero-width spaces, which their
+  // readers show as nothing; a typed one cannot be told apart from a guard.
+  const bool guarded = choices.format == OutputFormat::OrgOutline || choices.format == OutputFormat::MindMap;
   for (std::size_t i = 0; i < read->nodes.size(); ++i) {
     ReadNode expected = recorder.nodes[i];
+    ReadNode found = read->nodes[i];
     if (!facts.coloursDays) expected.highlight.reset();
-    MWV_FUZZ_CHECK(read->nodes[i] == expected, expected.text + " / " + read->nodes[i].text);
+    if (guarded) {
+      expected.text = WithoutZeroWidthSpaces(expected.text);
+      found.text = WithoutZeroWidthSpaces(found.text);
+    }
+    MWV_FUZZ_CHECK(found == expected, std::string(facts.name) + ": " + expected.text + " / " + found.text);
   }
-  // One write per node, and a model file's closing byte.
-  const std::size_t closing = choices.format == OutputFormat::MindweaveModel ? 1 : 0;
-  MWV_FUZZ_CHECK(written.records.size() == recorder.nodes.size() + closing, facts.name);
 }
 
 }  // namespace
