@@ -44,14 +44,15 @@ std::string MakeCalendar(int events) {
     const std::uint32_t day = 1 + numbers.Next(28);
     const int year = 2027 + static_cast<int>(numbers.Next(2));
     text += "BEGIN:VEVENT\r\nUID:event-" + std::to_string(i) + "@bench.example\r\nSUMMARY:Event number " +
-            std::to_string(i) + " with a summary long enough to be folded once by a writer that keeps lin\r\n es short\r\n";
+            std::to_string(i) +
+            " with a summary long enough to be folded once by a writer that keeps lin\r\n es short\r\n";
     switch (i % 5) {
       case 0:
         text += "DTSTART;VALUE=DATE:" + Date(year, month, day) + "\r\n";
         break;
       case 1:
-        text += "DTSTART;TZID=Europe/London:" + Date(year, month, day) + "T093000\r\nDTEND;TZID=Europe/London:" +
-                Date(year, month, day) + "T103000\r\n";
+        text += "DTSTART;TZID=Europe/London:" + Date(year, month, day) +
+                "T093000\r\nDTEND;TZID=Europe/London:" + Date(year, month, day) + "T103000\r\n";
         break;
       case 2:
         text += "DTSTART;VALUE=DATE:" + Date(1950 + static_cast<int>(numbers.Next(70)), month, day) +

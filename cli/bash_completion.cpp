@@ -19,7 +19,7 @@ constexpr std::size_t kLongestNumberList = 31;
 
 // What Tab offers after one option.
 struct OptionWords {
-  std::vector<std::string> names;      // "-o", "--output"
+  std::vector<std::string> names;  // "-o", "--output"
   bool takesValue = false;
   bool files = false;                  // file names
   std::vector<std::string> values;     // whole values
@@ -150,7 +150,8 @@ std::string BashCompletionScript() {
     if (words.takesValue) branches += CaseBranch(words);
   }
 
-  return "# bash completion for mwvcalgen-cli" R"(
+  return "# bash completion for mwvcalgen-cli"
+         R"(
 # Written by the build from the options the program declares; do not edit.
 
 _mwvcalgen_cli()
@@ -168,7 +169,8 @@ _mwvcalgen_cli()
     fi
 
     case $option in
-)" + branches + R"(    esac
+)" + branches +
+         R"(    esac
     [[ $split ]] && return
 
     mapfile -t COMPREPLY < <(compgen -W ')" +

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <charconv>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "generate_command.h"
@@ -20,15 +20,15 @@ namespace {
 
 // Names of the list positions, in list order: the position is the index.
 using Names = std::span<const std::string_view>;
-constexpr std::array<std::string_view, WeekdayPlacement::kCount> kWeekdayNames{
-    "none", "short-before", "long-before", "short-after", "long-after"};
+constexpr std::array<std::string_view, WeekdayPlacement::kCount> kWeekdayNames{"none", "short-before", "long-before",
+                                                                               "short-after", "long-after"};
 constexpr std::array<std::string_view, DateLayout::kCount> kLayoutNames{"day", "dmy", "mdy", "ymd"};
 constexpr std::array<std::string_view, DayFormat::kCount> kDayFormatNames{"none", "plain", "two-digit"};
 constexpr std::array<std::string_view, MonthFormat::kCount> kMonthFormatNames{"none", "plain", "two-digit", "short",
-                                                                             "long"};
+                                                                              "long"};
 constexpr std::array<std::string_view, YearFormat::kCount> kYearFormatNames{"none", "two-digit", "four-digit"};
-constexpr std::array<std::string_view, Highlight::kCount> kHighlightNames{"none", "mon", "tue", "wed", "thu",
-                                                                         "fri", "sat", "sun", "weekend"};
+constexpr std::array<std::string_view, Highlight::kCount> kHighlightNames{"none", "mon", "tue", "wed",    "thu",
+                                                                          "fri",  "sat", "sun", "weekend"};
 // Sized by the lists' own counts: one name too many does not compile, one
 // too few leaves an empty name, which this refuses.
 template <std::size_t Count>
@@ -180,8 +180,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
 
   app.add_option_function<std::string>(
          "-o,--output", [&raw](const std::string& value) { raw.output = value; },
-                 "The file to write, replaced if it exists; - writes to standard output "
-                 "(default: the title and year with the format's extension, in the current folder)")
+         "The file to write, replaced if it exists; - writes to standard output "
+         "(default: the title and year with the format's extension, in the current folder)")
       ->type_name("FILE");
   const std::vector<std::string_view> formatNames = FormatNames();
   app.add_option_function<std::string>(
@@ -202,26 +202,26 @@ void Declare(CLI::App& app, RawOptions& raw) {
       ->type_name("N")
       ->check(NumberIn(kFirstYear, kLastYear, "year"));
 
-  CLI::Option* title =
-      app.add_option_function<std::string>(
-             "-t,--title",
-             [&choices](const std::string& value) {
-               choices.cboTitle = TitleList::kDiary;  // any position that shows the typed text
-               choices.cboTitleText = value;
-             },
-             "The title put before the year (default " + choices.cboTitleText + ")")
-          ->type_name("TEXT");
+  CLI::Option* title = app.add_option_function<std::string>(
+                              "-t,--title",
+                              [&choices](const std::string& value) {
+                                choices.cboTitle = TitleList::kDiary;  // any position that shows the typed text
+                                choices.cboTitleText = value;
+                              },
+                              "The title put before the year (default " + choices.cboTitleText + ")")
+                           ->type_name("TEXT");
   app.add_flag_callback(
          "--no-title", [&choices] { choices.cboTitle = TitleList::kNone; }, "No title: the root text is the year alone")
       ->excludes(title);
 
-  AddListOption(app, "--weekday", choices.cboDays, kWeekdayNames, "The weekday name, short or long, before or after the date");
-  app.add_flag("--comma", raw.comma, "A comma after whichever comes first, weekday name or date (needs a weekday name)");
+  AddListOption(app, "--weekday", choices.cboDays, kWeekdayNames,
+                "The weekday name, short or long, before or after the date");
+  app.add_flag("--comma", raw.comma,
+               "A comma after whichever comes first, weekday name or date (needs a weekday name)");
   AddListOption(app, "--layout", choices.cboStyle, kLayoutNames,
                 "The date's parts in order: the day alone, day-month-year, month-day-year or year-month-day");
   AddListOption(app, "--day-format", choices.cboDay, kDayFormatNames, "The day of the month: none, 6 or 06");
-  AddListOption(app, "--month-format", choices.cboMonth, kMonthFormatNames,
-                "The month: none, 8, 08, Aug or August");
+  AddListOption(app, "--month-format", choices.cboMonth, kMonthFormatNames, "The month: none, 8, 08, Aug or August");
   AddListOption(app, "--year-format", choices.cboYear, kYearFormatNames,
                 "The year in entries and headings: none (headings keep four digits), 05 or 2005");
   app.add_option("--heading", choices.cboCaption,
@@ -257,8 +257,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
          [&choices](const std::string& value) {
            if (const std::optional<Rgb> colour = ParseColour(value)) choices.cboHiliteColour = *colour;
          },
-         "The highlight colour as red, green and blue in hex, # allowed (default " +
-             HexOf(choices.cboHiliteColour) + ")")
+         "The highlight colour as red, green and blue in hex, # allowed (default " + HexOf(choices.cboHiliteColour) +
+             ")")
       ->type_name("RRGGBB")
       ->check(CLI::Validator(
           [](std::string& value) -> std::string {
@@ -278,7 +278,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
       ->check(NumberIn(1, 12, "month"));
   app.add_flag("--week-numbers", choices.extra.weekNumbers,
                "End each Monday's entry with its ISO 8601 week number, such as W31");
-  app.add_option("--dates", raw.settings.datesFiles,
+  app.add_option(
+         "--dates", raw.settings.datesFiles,
          "Special dates shown under their days: an iCalendar file such as holidays.ics, or a plain list with one "
          "'MM-DD text' (every year) or 'YYYY-MM-DD text' (once) a line, '#' starting a comment; may be given "
          "several times")
@@ -309,8 +310,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
                        : "'" + value + "' is not a single printable character; use one such as / or -";
           },
           "", ""));
-  app.add_flag("--preview", raw.settings.preview,
-               "Print the entry of 6 August of the year instead of writing a file");
+  app.add_flag("--preview", raw.settings.preview, "Print the entry of 6 August of the year instead of writing a file");
 }
 
 // Whether a name made from the title stays a file in the current folder.
@@ -400,10 +400,10 @@ std::optional<std::string> MissingValue(const CLI::App& app, const std::vector<s
     const std::string& next = arguments[i + 1];
     if (next.empty()) return ValueMessage(*option, "the value is empty");
     if (LooksLikeOption(next)) {
-      const std::string joined = option->get_lnames().empty() ? option->get_name() + next
-                                                                : option->get_name() + "=" + next;
-      return ValueMessage(*option, "the value is missing (" + next + " reads as an option; write " + joined +
-                                       " if it is the value)");
+      const std::string joined =
+          option->get_lnames().empty() ? option->get_name() + next : option->get_name() + "=" + next;
+      return ValueMessage(
+          *option, "the value is missing (" + next + " reads as an option; write " + joined + " if it is the value)");
     }
     ++i;
   }
@@ -425,8 +425,9 @@ namespace {
 
 void DeclareApp(CLI::App& app, RawOptions& raw) {
   app.name(std::string(kProgramName));
-  app.description("Writes a year planner as a Mindweave model (.mwv), a tabbed text outline (.txt), an OPML outline "
-                  "(.opml), an Org outline or date tree (.org), Markdown (.md) or a mind map (.mm).");
+  app.description(
+      "Writes a year planner as a Mindweave model (.mwv), a tabbed text outline (.txt), an OPML outline "
+      "(.opml), an Org outline or date tree (.org), Markdown (.md) or a mind map (.mm).");
   app.set_version_flag("--version", std::string(kProgramName) + " " + MWV_VERSION);
   Declare(app, raw);
   app.footer([&raw] { return HeadingFormsHelp(raw.settings.choices.edYear, raw.settings.choices.cboYear); });

@@ -36,7 +36,7 @@ struct CliSettings {
   std::shared_ptr<const IcuCalendarNames> names;
   std::string outputPath;                // the file to write, or "-" for standard output
   std::optional<std::string> separator;  // none: the locale's, read for every entry
-  std::vector<std::string> datesFiles;    // special dates, in the order given
+  std::vector<std::string> datesFiles;   // special dates, in the order given
   bool preview = false;                  // print one entry instead of writing
 };
 

@@ -23,9 +23,9 @@ class PlannerDates final : public DayEvents {
 
  private:
   SpecialDates dates_;
-  std::vector<std::string> cutTexts_;       // only the ones that were too long
-  std::vector<std::string_view> texts_;     // every day's texts, day after day
-  std::vector<std::size_t> dayBegins_;      // one more than the span has days
+  std::vector<std::string> cutTexts_;    // only the ones that were too long
+  std::vector<std::string_view> texts_;  // every day's texts, day after day
+  std::vector<std::size_t> dayBegins_;   // one more than the span has days
 };
 
 }  // namespace mwv::cli

@@ -7,20 +7,18 @@
 namespace mwv {
 
 // Fixed English names: the system's language is never used for them.
-inline constexpr std::array<std::string_view, 13> MonthNames{
-    "",     "January", "February",  "March",   "April",    "May",     "June",
-    "July", "August",  "September", "October", "November", "December"};
+inline constexpr std::array<std::string_view, 13> MonthNames{"",        "January",  "February", "March",  "April",
+                                                             "May",     "June",     "July",     "August", "September",
+                                                             "October", "November", "December"};
 
 // Indexed by weekday number, 1 = Monday .. 7 = Sunday.
-inline constexpr std::array<std::string_view, 8> DayNames{
-    "", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+inline constexpr std::array<std::string_view, 8> DayNames{"",         "Monday", "Tuesday",  "Wednesday",
+                                                          "Thursday", "Friday", "Saturday", "Sunday"};
 
 // February without its leap day; the year walk adds it.
 inline constexpr std::array<int, 13> DaysInMonth{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-constexpr bool IsLeapYear(long long year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+constexpr bool IsLeapYear(long long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 constexpr int DaysInMonthOfYear(long long year, int month) {
   return DaysInMonth[static_cast<std::size_t>(month)] + (month == 2 && IsLeapYear(year) ? 1 : 0);

@@ -49,11 +49,20 @@ void SetDayText(PartText& text, int day, int format) {
 void SetMonthText(PartText& text, const CalendarNames& names, int month, int format) {
   const auto index = static_cast<std::size_t>(month);
   switch (format) {
-    case MonthFormat::kNone: return;
-    case MonthFormat::kTwoDigit: text.SetDigits(month, true); return;
-    case MonthFormat::kShortName: text.Set(names.shortMonthInDate[index]); return;
-    case MonthFormat::kLongName: text.Set(names.monthInDate[index]); return;
-    default: text.SetDigits(month, false); return;
+    case MonthFormat::kNone:
+      return;
+    case MonthFormat::kTwoDigit:
+      text.SetDigits(month, true);
+      return;
+    case MonthFormat::kShortName:
+      text.Set(names.shortMonthInDate[index]);
+      return;
+    case MonthFormat::kLongName:
+      text.Set(names.monthInDate[index]);
+      return;
+    default:
+      text.SetDigits(month, false);
+      return;
   }
 }
 
@@ -69,10 +78,13 @@ std::string_view WeekdayPart(const CalendarNames& names, int weekday, int placem
   const auto index = static_cast<std::size_t>(weekday);
   switch (placement) {
     case WeekdayPlacement::kShortBefore:
-    case WeekdayPlacement::kShortAfter: return names.shortWeekday[index];
+    case WeekdayPlacement::kShortAfter:
+      return names.shortWeekday[index];
     case WeekdayPlacement::kLongBefore:
-    case WeekdayPlacement::kLongAfter: return names.weekday[index];
-    default: return {};
+    case WeekdayPlacement::kLongAfter:
+      return names.weekday[index];
+    default:
+      return {};
   }
 }
 
@@ -99,11 +111,20 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   PartText yearText;
   std::array<const PartText*, 3> order{};
   switch (choices.cboStyle) {
-    case DateLayout::kDay: order = {&dayText, nullptr, nullptr}; break;
-    case DateLayout::kDayMonthYear: order = {&dayText, &monthText, &yearText}; break;
-    case DateLayout::kMonthDayYear: order = {&monthText, &dayText, &yearText}; break;
-    case DateLayout::kYearMonthDay: order = {&yearText, &monthText, &dayText}; break;
-    default: break;
+    case DateLayout::kDay:
+      order = {&dayText, nullptr, nullptr};
+      break;
+    case DateLayout::kDayMonthYear:
+      order = {&dayText, &monthText, &yearText};
+      break;
+    case DateLayout::kMonthDayYear:
+      order = {&monthText, &dayText, &yearText};
+      break;
+    case DateLayout::kYearMonthDay:
+      order = {&yearText, &monthText, &dayText};
+      break;
+    default:
+      break;
   }
   if (order[0] != nullptr) SetDayText(dayText, day, choices.cboDay);
   if (order[1] != nullptr) {

@@ -18,8 +18,8 @@ namespace mwv::fuzzing {
   std::abort();
 }
 
-#define MWV_FUZZ_CHECK(condition, detail) \
-  do {                                    \
+#define MWV_FUZZ_CHECK(condition, detail)                       \
+  do {                                                          \
     if (!(condition)) ::mwv::fuzzing::Fail(#condition, detail); \
   } while (false)
 

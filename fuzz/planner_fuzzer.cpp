@@ -143,13 +143,20 @@ class Recorder final : public OutlineWriter {
 
 std::optional<ReadOutline> ReadBack(const PlannerChoices& choices, std::string_view bytes) {
   switch (choices.format) {
-    case OutputFormat::TextOutline: return ReadTextOutline(bytes);
-    case OutputFormat::MindweaveModel: return ReadModelFile(bytes, choices.cboStyle == DateLayout::kDay);
-    case OutputFormat::Opml: return ReadOpml(bytes);
-    case OutputFormat::MindMap: return ReadMindMap(bytes);
-    case OutputFormat::OrgOutline: return ReadOrgOutline(bytes);
-    case OutputFormat::Markdown: return ReadMarkdown(bytes);
-    default: return std::nullopt;  // the date tree's headlines are Org's own, not the texts
+    case OutputFormat::TextOutline:
+      return ReadTextOutline(bytes);
+    case OutputFormat::MindweaveModel:
+      return ReadModelFile(bytes, choices.cboStyle == DateLayout::kDay);
+    case OutputFormat::Opml:
+      return ReadOpml(bytes);
+    case OutputFormat::MindMap:
+      return ReadMindMap(bytes);
+    case OutputFormat::OrgOutline:
+      return ReadOrgOutline(bytes);
+    case OutputFormat::Markdown:
+      return ReadMarkdown(bytes);
+    default:
+      return std::nullopt;  // the date tree's headlines are Org's own, not the texts
   }
 }
 

@@ -46,8 +46,8 @@ struct Parser {
 };
 
 WindowCommandLine Refusal(const QString& problem) {
-  return {kWindowExitBadOption, {},
-          QString("%1: %2\n%1: run '%1 --help' for the options\n").arg(kProgramName, problem)};
+  return {
+      kWindowExitBadOption, {}, QString("%1: %2\n%1: run '%1 --help' for the options\n").arg(kProgramName, problem)};
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ std::vector<std::string> WeekdayPlacementItems(std::string_view weekdayName, boo
   const std::string shortName = full.substr(0, 3);
   const std::string date(dateText);
   const std::string c = comma ? "," : "";
-  return {"< >", shortName + c + " " + date, full + c + " " + date, date + c + " " + shortName,
-          date + c + " " + full};
+  return {"< >", shortName + c + " " + date, full + c + " " + date, date + c + " " + shortName, date + c + " " + full};
 }
 
 std::vector<std::string> YearFormatItems(int year) {
@@ -22,7 +21,7 @@ std::vector<std::string> YearFormatItems(int year) {
 
 std::vector<std::string> HeadingItems(int year, int yearListPosition) {
   const std::string y = mwv::HeadingYearText(year, yearListPosition);
-  return {"8",      "08",      "Aug",      "August",      y + "-8",     y + "-08",
+  return {"8",        "08",          "Aug",    "August",  y + "-8",   y + "-08",
           y + " Aug", y + " August", "8-" + y, "08-" + y, "Aug " + y, "August " + y};
 }
 

@@ -140,7 +140,8 @@ void TCalendarGen::CreateInformationPanel() {
   const QFont body = WindowFont(FontFace::MsSansSerif, 13);
   std::vector<ClickLabel*> returning;
   returning.push_back(text("Label9", QStringLiteral("Get more done, more quickly,"), {1, 1, 384, 16}, heading));
-  returning.push_back(text("Label8", QStringLiteral("with less effort and better results."), {1, 17, 384, 16}, heading));
+  returning.push_back(
+      text("Label8", QStringLiteral("with less effort and better results."), {1, 17, 384, 16}, heading));
   for (ClickLabel* label : returning) label->setAlignment(Qt::AlignCenter);
 
   Memo4 = Place(new ClickMemo(Panel1), "Memo4", 1, 33, 9, 153);
@@ -213,8 +214,8 @@ void TCalendarGen::CreateOptionsPanel() {
   cboTitle = Place(new ChoiceList(pnlDialog), "cboTitle", 53, 4, 112, 21);
   cboTitle->setEditable(true);
   cboTitle->setInsertPolicy(QComboBox::NoInsert);
-  cboTitle->AddItems({QStringLiteral("< >"), QStringLiteral("Diary"), QStringLiteral("Calendar"),
-                      QStringLiteral("Year planner")});
+  cboTitle->AddItems(
+      {QStringLiteral("< >"), QStringLiteral("Diary"), QStringLiteral("Calendar"), QStringLiteral("Year planner")});
   cboTitle->setEditText(QStringLiteral("Diary"));
   cboTitle->setFont(boldFont);
   cboTitle->setToolTip(QStringLiteral("Choose a title (top entry) and name for the diary"));
@@ -318,8 +319,8 @@ void TCalendarGen::CreateOptionsPanel() {
 
   // Labels, pictures and lines take no focus; the preview is no tab stop either.
   edSample->setFocusPolicy(Qt::NoFocus);
-  QWidget* const tabOrder[] = {cboTitle, edYear,  cboCaption, cboDays, cbxComma, cboStyle,    cboHilite, btnColour,
-                               cboYear,  cboMonth, cboDay,    rdoMind, rdoText,  btnGenerate, btnCancel};
+  QWidget* const tabOrder[] = {cboTitle, edYear,   cboCaption, cboDays, cbxComma, cboStyle,    cboHilite, btnColour,
+                               cboYear,  cboMonth, cboDay,     rdoMind, rdoText,  btnGenerate, btnCancel};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
@@ -330,9 +331,8 @@ void TCalendarGen::BindEvents() {
   }
   connect(edYear, &YearSpinEdit::changed, this, refresh);
   connect(cbxComma, &TickBox::clickEvent, this, refresh);
-  connect(edYear, &YearSpinEdit::keyUp, this, [this](int key, Qt::KeyboardModifiers modifiers) {
-    Guarded([&] { edYearKeyUp(key, modifiers); });
-  });
+  connect(edYear, &YearSpinEdit::keyUp, this,
+          [this](int key, Qt::KeyboardModifiers modifiers) { Guarded([&] { edYearKeyUp(key, modifiers); }); });
   // A radio button raises its click when it becomes the selected one.
   for (QRadioButton* radio : {rdoMind, rdoText}) {
     connect(radio, &QRadioButton::toggled, this, [this](bool selected) {
@@ -347,8 +347,7 @@ void TCalendarGen::BindEvents() {
   connect(btnCancel, &QPushButton::clicked, this, [this] { Guarded([this] { btnCancelClick(); }); });
 
   dialogKeys_ = new DialogKeys(
-      *this,
-      [this](int key, Qt::KeyboardModifiers modifiers) { Guarded([&] { FormKeyUp(key, modifiers); }); }, this);
+      *this, [this](int key, Qt::KeyboardModifiers modifiers) { Guarded([&] { FormKeyUp(key, modifiers); }); }, this);
   dialogKeys_->SetButtons(*pnlDialog, *btnGenerate, *btnCancel);
   dialogKeys_->SetTakesOwnKeys([this](const QWidget* widget) { return widget == edYear; });
 }

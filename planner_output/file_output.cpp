@@ -281,8 +281,7 @@ std::string CreateFailure(const std::string& path, int errorNumber) {
 }
 
 std::string WriteFailure(const std::string& path, int errorNumber) {
-  return "Could not write \"" + path + "\": " + Reason(errorNumber) +
-         ". Any earlier file of that name is unchanged.";
+  return "Could not write \"" + path + "\": " + Reason(errorNumber) + ". Any earlier file of that name is unchanged.";
 }
 
 std::string WriteThroughFailure(const std::string& path, int errorNumber) {
@@ -307,7 +306,8 @@ CreatedFile PosixFileSystem::Create(const std::string& path) {
   const std::string folderPath = FolderOf(target.path);
   Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // A folder the user may write to but not list is still used, unflushed.
-  if (!folder.Open() && errno == EACCES) folder = Descriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.Open() && errno == EACCES)
+    folder = Descriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!folder.Open()) return {nullptr, CreateFailure(path, errno)};
 
   // A replaced file's permissions are set once it is created; until then it is private.

@@ -28,8 +28,8 @@ std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
   }
   if (choices.edYear < kFirstYear || choices.edYear > kLastYear) {
     return Refusal{RefusalReason::YearOutOfRange, "The year " + std::to_string(choices.edYear) + " is outside " +
-                                                      std::to_string(kFirstYear) + " to " +
-                                                      std::to_string(kLastYear) + ". Choose a year in that range."};
+                                                      std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+                                                      ". Choose a year in that range."};
   }
   if (LastYearOf(choices) > kLastYear) {
     return Refusal{RefusalReason::YearOutOfRange,
@@ -45,11 +45,10 @@ std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
   }
   const OutputFormatFacts& format = FactsOf(choices.format);
   if (root.size() > format.maxRootTextBytes) {
-    return Refusal{RefusalReason::TitleTooLong, "The title is too long: with the year it makes " +
-                                                    std::to_string(root.size()) + " bytes, and " +
-                                                    std::string(format.kindOfFile) + " holds at most " +
-                                                    std::to_string(format.maxRootTextBytes) +
-                                                    ". Choose a shorter title."};
+    return Refusal{RefusalReason::TitleTooLong,
+                   "The title is too long: with the year it makes " + std::to_string(root.size()) + " bytes, and " +
+                       std::string(format.kindOfFile) + " holds at most " + std::to_string(format.maxRootTextBytes) +
+                       ". Choose a shorter title."};
   }
   if (format.rootTextProblem) {
     if (const std::optional<std::string_view> problem = format.rootTextProblem(root)) {

@@ -56,7 +56,7 @@ class PlannerDialogs {
 
 // Why choices cannot be written, in the order they are checked.
 enum class RefusalReason {
-  NoDateLayout,   // the two checks, shown as a plain message
+  NoDateLayout,  // the two checks, shown as a plain message
   NoMonthFormat,
   StartMonthOutOfRange,  // the rest are errors
   YearOutOfRange,

@@ -44,9 +44,15 @@ void ModelFileWriter::WriteMonthNode(const MonthNode& month) {
 void ModelFileWriter::WriteDayNode(const DayNode& day) {
   std::size_t end = buffer_.PutByte(0, StepInto(kDayDepth));
   if (const std::optional<Rgb>& highlight = day.highlight) {
-    const char attribute[9] = {static_cast<char>(kHighlightTag), 0, 0, 0, 0,
-                               static_cast<char>(highlight->red), static_cast<char>(highlight->green),
-                               static_cast<char>(highlight->blue), 0};
+    const char attribute[9] = {static_cast<char>(kHighlightTag),
+                               0,
+                               0,
+                               0,
+                               0,
+                               static_cast<char>(highlight->red),
+                               static_cast<char>(highlight->green),
+                               static_cast<char>(highlight->blue),
+                               0};
     end = buffer_.PutText(end, std::string_view(attribute, sizeof attribute));
   }
   end = buffer_.PutByte(end, LengthByte(day.entry));

@@ -20,8 +20,12 @@ std::string MonthHeading(int form, int month, std::string_view yearText, const C
   const int part = form % 4;
   std::string monthPart;
   switch (part) {
-    case kShortName: monthPart = names.shortMonthAlone[index]; break;
-    case kLongName: monthPart = names.monthAlone[index]; break;
+    case kShortName:
+      monthPart = names.shortMonthAlone[index];
+      break;
+    case kLongName:
+      monthPart = names.monthAlone[index];
+      break;
     default:
       monthPart = std::to_string(month);
       if (form == HeadingForm::kTwoDigitMonth && month < 10) monthPart.insert(0, 1, '0');

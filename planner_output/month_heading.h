@@ -15,7 +15,6 @@ std::string HeadingYearText(int year, int yearFormat);
 // Forms 0-7 put the year first, 8-11 the month; form % 4 picks the month part:
 // number, number (two digits at form 1 only), short name, long name. Names
 // are the ones a month has on its own.
-std::string MonthHeading(int form, int month, std::string_view yearText,
-                         const CalendarNames& names = EnglishNames());
+std::string MonthHeading(int form, int month, std::string_view yearText, const CalendarNames& names = EnglishNames());
 
 }  // namespace mwv

@@ -60,21 +60,21 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats{{
     // A text line must fit the record buffer with its CR LF.
     // A special date's line has three tabs.
-    {OutputFormat::TextOutline, "txt", ".txt", "Tabbed outline", "*.txt", "a text outline",
-     RecordBuffer::kSize - 2, RecordBuffer::kSize - 5, false, MakeTextOutlineWriter},
+    {OutputFormat::TextOutline, "txt", ".txt", "Tabbed outline", "*.txt", "a text outline", RecordBuffer::kSize - 2,
+     RecordBuffer::kSize - 5, false, MakeTextOutlineWriter},
     // A model file keeps a text's length in one byte; after a level step, the
     // byte 0x81 reads as the tag of a highlight colour, not as a length.
     {OutputFormat::MindweaveModel, "mwv", ".mwv", "Mindweave models", "*.mwv", "a Mindweave model", 255, 255, true,
      MakeModelFileWriter, true, nullptr, 0x81},
-    {OutputFormat::Opml, "opml", ".opml", "OPML outlines", "*.opml", "an OPML outline", kLineTitleBytes, kLineTitleBytes, false,
-     Make<OpmlWriter>, true, XmlProblem},
-    {OutputFormat::OrgOutline, "org", ".org", "Org outlines", "*.org", "an Org outline", kLineTitleBytes, kLineTitleBytes, false,
-     Make<OrgOutlineWriter>, true, OrgProblem},
+    {OutputFormat::Opml, "opml", ".opml", "OPML outlines", "*.opml", "an OPML outline", kLineTitleBytes,
+     kLineTitleBytes, false, Make<OpmlWriter>, true, XmlProblem},
+    {OutputFormat::OrgOutline, "org", ".org", "Org outlines", "*.org", "an Org outline", kLineTitleBytes,
+     kLineTitleBytes, false, Make<OrgOutlineWriter>, true, OrgProblem},
     // Shares ".org" with the outline, which a name ending in it picks.
-    {OutputFormat::OrgDateTree, "org-datetree", ".org", "Org date trees", "*.org", "an Org date tree",
-     kLineTitleBytes, kLineTitleBytes, false, MakeOrgDateTreeWriter, false, OrgProblem},
-    {OutputFormat::Markdown, "md", ".md", "Markdown", "*.md", "a Markdown file", kLineTitleBytes, kLineTitleBytes, false,
-     Make<MarkdownWriter>},
+    {OutputFormat::OrgDateTree, "org-datetree", ".org", "Org date trees", "*.org", "an Org date tree", kLineTitleBytes,
+     kLineTitleBytes, false, MakeOrgDateTreeWriter, false, OrgProblem},
+    {OutputFormat::Markdown, "md", ".md", "Markdown", "*.md", "a Markdown file", kLineTitleBytes, kLineTitleBytes,
+     false, Make<MarkdownWriter>},
     {OutputFormat::MindMap, "mm", ".mm", "Mind maps", "*.mm", "a mind map", kLineTitleBytes, kLineTitleBytes, true,
      Make<MindMapWriter>, true, XmlProblem},
 }};

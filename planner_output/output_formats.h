@@ -23,7 +23,7 @@ struct OutputFormatFacts {
   std::string_view kindOfFile;     // in messages: "a Mindweave model"
   std::size_t maxRootTextBytes;
   std::size_t maxEventTextBytes;  // a special date's text, one level below its day
-  bool coloursDays;  // shows the highlight colour of highlighted days
+  bool coloursDays;               // shows the highlight colour of highlighted days
   std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink);
   // Whether an output name ending in the extension picks this format; a
   // format that shares its extension with another is picked by name only.
@@ -50,7 +50,6 @@ std::optional<OutputFormat> FormatNamed(std::string_view name);
 std::optional<OutputFormat> FormatOfPath(std::string_view path);
 
 // The formats the window offers, in the order of its save dialog's type list.
-inline constexpr std::array<OutputFormat, 2> kWindowFormats{OutputFormat::TextOutline,
-                                                            OutputFormat::MindweaveModel};
+inline constexpr std::array<OutputFormat, 2> kWindowFormats{OutputFormat::TextOutline, OutputFormat::MindweaveModel};
 
 }  // namespace mwv

@@ -53,8 +53,8 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
   writer.WriteOutlineEnd();
 }
 
-std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                        OutputFile& file, const DayEvents* events) {
+std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter, OutputFile& file,
+                                        const DayEvents* events) {
   const std::unique_ptr<OutlineWriter> writer = FactsOf(choices.format).makeWriter(choices, file);
   WriteYear(choices, formatter, *writer, events);
   return file.Commit();

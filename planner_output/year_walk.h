@@ -23,7 +23,7 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
 
 // Writes the planner in the chosen format and commits it: the one path from
 // choices to bytes. Returns what failed, or nothing.
-std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                        OutputFile& file, const DayEvents* events = nullptr);
+std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter, OutputFile& file,
+                                        const DayEvents* events = nullptr);
 
 }  // namespace mwv

@@ -82,7 +82,8 @@ bool DecidesTheDays(std::string_view name) {
 
 bool IsValidTime(const icaltimetype& t) {
   if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonthOfYear(t.year, t.month)) return false;
-  return t.is_date || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 60);
+  return t.is_date ||
+         (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 60);
 }
 
 struct ParserDeleter {
@@ -161,12 +162,18 @@ std::int64_t DurationSeconds(const icaldurationtype& d) {
 // Seconds of one step of a rule's frequency as libical walks it.
 std::int64_t StepSeconds(icalrecurrencetype_frequency frequency) {
   switch (frequency) {
-    case ICAL_SECONDLY_RECURRENCE: return 1;
-    case ICAL_MINUTELY_RECURRENCE: return 60;
-    case ICAL_HOURLY_RECURRENCE: return 3600;
-    case ICAL_MONTHLY_RECURRENCE: return 28 * kDay;
-    case ICAL_YEARLY_RECURRENCE: return 365 * kDay;
-    default: return kDay;
+    case ICAL_SECONDLY_RECURRENCE:
+      return 1;
+    case ICAL_MINUTELY_RECURRENCE:
+      return 60;
+    case ICAL_HOURLY_RECURRENCE:
+      return 3600;
+    case ICAL_MONTHLY_RECURRENCE:
+      return 28 * kDay;
+    case ICAL_YEARLY_RECURRENCE:
+      return 365 * kDay;
+    default:
+      return kDay;
   }
 }
 
@@ -223,7 +230,9 @@ class ICalendarReader {
   std::string FailEvent(std::uint32_t line, std::string_view summary, std::string_view what) const {
     return Fail(line, "the event \"" + std::string(summary) + "\" " + std::string(what));
   }
-  std::string_view Line(std::size_t i) const { return std::string_view(unfolded_).substr(lines_[i].offset, lines_[i].length); }
+  std::string_view Line(std::size_t i) const {
+    return std::string_view(unfolded_).substr(lines_[i].offset, lines_[i].length);
+  }
 
   std::optional<std::string> SplitLines(std::string_view text);
   std::optional<std::string> Scan();
@@ -265,7 +274,8 @@ std::optional<std::string> ICalendarReader::SplitLines(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++lineNumber;
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.find('\0') != std::string_view::npos) return Fail(lineNumber, "a zero byte; this is not an iCalendar file");
+    if (line.find('\0') != std::string_view::npos)
+      return Fail(lineNumber, "a zero byte; this is not an iCalendar file");
     // A line that starts with a blank or tab continues the one before it.
     if ((line.starts_with(' ') || line.starts_with('\t')) && !lines_.empty()) {
       unfolded_.append(line.substr(1));
@@ -335,7 +345,8 @@ std::optional<std::string> ICalendarReader::Scan() {
     }
   }
   if (!open.empty()) {
-    return Fail(lines_.back().line, "BEGIN:" + open.back().name + " on line " + std::to_string(lines_[open.back().index].line) +
+    return Fail(lines_.back().line, "BEGIN:" + open.back().name + " on line " +
+                                        std::to_string(lines_[open.back().index].line) +
                                         " has no END:" + open.back().name);
   }
   if (zones_.empty()) return Fail(lines_.empty() ? 1 : lines_.back().line, "expected BEGIN:VCALENDAR");

@@ -16,7 +16,7 @@ inline constexpr std::string_view kTooManyDays =
 
 // One special date as read from a file; it may fall on several days.
 struct SpecialEvent {
-  std::string text;    // one line of UTF-8, no control characters
+  std::string text;  // one line of UTF-8, no control characters
   bool allDay = true;
   std::uint32_t file;  // position of its file among those loaded, from 0
   std::uint32_t line;  // its line in a plain list, or the line of its BEGIN:VEVENT
@@ -55,8 +55,8 @@ class SpecialDates {
   PlannerSpan span_;
   std::vector<std::string> files_;
   std::vector<SpecialEvent> events_;
-  std::vector<const SpecialEvent*> byDay_;    // every day's events, day after day
-  std::vector<std::uint32_t> dayBegins_;      // SpanDayCount()+1 offsets into byDay_
+  std::vector<const SpecialEvent*> byDay_;  // every day's events, day after day
+  std::vector<std::uint32_t> dayBegins_;    // SpanDayCount()+1 offsets into byDay_
 };
 
 // Collects the events of the files, in command-line order, and the days

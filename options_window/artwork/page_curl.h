@@ -9,10 +9,10 @@
 // the bottom edge to a point on the right edge, and the lifted flap, showing the
 // back of the page, rolls back over the page towards the upper left.
 struct PageCurl {
-    QPointF corner;       // the page's visible lower right corner
-    double alongBottom;   // from the corner to the fold, along the bottom edge
-    double alongRight;    // from the corner to the fold, up the right edge
-    double reach;         // how far the flap reaches, 1 = lying flat on the page
+  QPointF corner;      // the page's visible lower right corner
+  double alongBottom;  // from the corner to the fold, along the bottom edge
+  double alongRight;   // from the corner to the fold, up the right edge
+  double reach;        // how far the flap reaches, 1 = lying flat on the page
 };
 
 // The reflection across the fold line, which carries the page's corner onto the

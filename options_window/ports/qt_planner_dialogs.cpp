@@ -57,7 +57,8 @@ std::optional<std::string> QtPlannerDialogs::AskSaveFileName(const mwv::SaveDial
 }
 
 bool QtPlannerDialogs::ConfirmReplace(const std::string& path) {
-  const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QString::fromStdString(path));
+  const QString question =
+      QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QString::fromStdString(path));
   return QMessageBox::question(parent_, Caption(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
          QMessageBox::Yes;
 }

@@ -7,8 +7,8 @@ QFont WindowFont(FontFace face, int pixelHeight, bool bold) {
   switch (face) {
     case FontFace::MsSansSerif:
       // Liberation Sans shares Arial's widths, close to MS Sans Serif's.
-      font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+      font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                        QStringLiteral("DejaVu Sans")});
       break;
     case FontFace::TrebuchetMs:
       // Trebuchet is narrow; at 16 pixels bold, only a narrow sans fits the

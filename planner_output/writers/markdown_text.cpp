@@ -41,8 +41,7 @@ enum class Fix { kNone, kBackslash, kBlankReference };
 // The next character at or after `at` that needs a fix, or the size. Most
 // stops need none where they stand (the blank between words): the scan goes
 // on past them.
-[[gnu::always_inline]] inline std::size_t NextFix(std::string_view text, std::size_t at,
-                                                  std::size_t leadingDigits) {
+[[gnu::always_inline]] inline std::size_t NextFix(std::string_view text, std::size_t at, std::size_t leadingDigits) {
   at = NextStop(text, at, kMayNeedWork);
   while (at < text.size() && FixAt(text, at, leadingDigits) == Fix::kNone) at = NextStop(text, at + 1, kMayNeedWork);
   return at;

@@ -23,7 +23,7 @@ class OrgOutlineWriter final : public OutlineWriter {
   void WriteHeadline(int depth, std::string_view text, bool highlight);
 
   RecordSink& sink_;
-  std::string record_;  // reused: records outgrow any fixed buffer once escaped
+  std::string record_;    // reused: records outgrow any fixed buffer once escaped
   int recordDepth_ = -1;  // whose stars the record starts with; none at first
 };
 
@@ -50,7 +50,7 @@ class OrgDateTreeWriter final : public OutlineWriter {
   std::string record_;
   std::string dayRecord_;  // "*** 2027-08-" and the rest of a day's headline
   std::size_t dayStartSize_ = 0;
-  int dayStartYear_ = 0;  // the year and month the day record starts with;
+  int dayStartYear_ = 0;   // the year and month the day record starts with;
   int dayStartMonth_ = 0;  // none before the first day
 };
 

@@ -93,8 +93,7 @@ Guards GuardsAt(std::string_view text, std::size_t at, bool afterGuard) {
       return {false, next == '@'};
     default: {  // bold *a*, italic /a/, verbatim =a=, code ~a~, strike-through +a+
       // Most marks in dates follow a digit or a letter, and open nothing.
-      const bool mayOpen =
-          at == 0 || afterGuard || kMayPrecedeEmphasis[static_cast<unsigned char>(text[at - 1])];
+      const bool mayOpen = at == 0 || afterGuard || kMayPrecedeEmphasis[static_cast<unsigned char>(text[at - 1])];
       return {false, mayOpen && nonBlankNext};
     }
   }
@@ -109,8 +108,8 @@ Guards GuardsAt(std::string_view text, std::size_t at, bool afterGuard) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   for (at = NextStop(text, at, kMayStartMarkup); at < text.size(); ++at) {
     if (!kMayStartMarkup[byte(at)]) continue;
-    const bool closedMark = kEmphasisMarks[byte(at)] && at > 0 && guardedAfter != at - 1 &&
-                            !kMayPrecedeEmphasis[byte(at - 1)];
+    const bool closedMark =
+        kEmphasisMarks[byte(at)] && at > 0 && guardedAfter != at - 1 && !kMayPrecedeEmphasis[byte(at - 1)];
     if (!closedMark) break;
   }
   return at;
@@ -119,7 +118,7 @@ Guards GuardsAt(std::string_view text, std::size_t at, bool afterGuard) {
 // The text with its guards, from the first character that may need one.
 [[gnu::noinline]] void AppendGuardedOrgText(std::string& out, std::string_view text, std::size_t first) {
   if (NeedsGuardInFront(text)) out.append(kZeroWidthSpace);
-  std::size_t copied = 0;                               // text before it is in `out`
+  std::size_t copied = 0;                             // text before it is in `out`
   std::size_t guardedAfter = std::string_view::npos;  // the last character a guard follows
   for (std::size_t at = first; at < text.size(); at = NextMarkupStart(text, at + 1, guardedAfter)) {
     const Guards guards = GuardsAt(text, at, at > 0 && guardedAfter == at - 1);
@@ -173,8 +172,7 @@ bool OrgReadsLatexBetweenDollars(std::string_view text) {
     // The closing $ must be followed by the end, a blank or punctuation;
     // a letter or digit keeps it open. Beyond ASCII counts as closing.
     const char after = charAt(close + 1);
-    const bool alphanumeric =
-        IsAsciiLetter(after) || (after >= '0' && after <= '9');
+    const bool alphanumeric = IsAsciiLetter(after) || (after >= '0' && after <= '9');
     if (!alphanumeric) return true;
   }
   return false;

@@ -10,8 +10,7 @@ constexpr std::string_view kParentEnd = ">\n";
 
 }  // namespace
 
-XmlOutline::XmlOutline(std::string_view element, std::string_view textAttribute, bool indented,
-                       std::size_t baseIndent)
+XmlOutline::XmlOutline(std::string_view element, std::string_view textAttribute, bool indented, std::size_t baseIndent)
     : indented_(indented), baseIndent_(baseIndent) {
   startTag_.append("<").append(element).append(" ").append(textAttribute).append("=\"");
   endTag_.append("</").append(element).append(">\n");

@@ -34,9 +34,7 @@ TEST(CliListOptions, EachNameSelectsItsListPosition) {
       {"--day-format", {"none", "plain", "two-digit"}, &PlannerChoices::cboDay},
       {"--month-format", {"none", "plain", "two-digit", "short", "long"}, &PlannerChoices::cboMonth},
       {"--year-format", {"none", "two-digit", "four-digit"}, &PlannerChoices::cboYear},
-      {"--highlight",
-       {"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"},
-       &PlannerChoices::cboHilite},
+      {"--highlight", {"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"}, &PlannerChoices::cboHilite},
   };
   for (const ListOptionCase& c : cases) {
     for (std::size_t i = 0; i < c.names.size(); ++i) {
@@ -255,16 +253,13 @@ namespace {
 TEST(CliHighlight, TakesASetOfWeekdaysKeepingTheListsPositionsWhereTheyFit) {
   struct Case {
     const char* value;
-    int position;                  // the window's list position, or -1 for a set it cannot show
-    std::vector<int> weekdays;     // the days highlighted
+    int position;               // the window's list position, or -1 for a set it cannot show
+    std::vector<int> weekdays;  // the days highlighted
   };
   const std::vector<Case> cases{
-      {"none", Highlight::kNone, {}},
-      {"wed", 3, {3}},
-      {"sat,sun", Highlight::kWeekend, {6, 7}},
-      {"sun,sat,sun", Highlight::kWeekend, {6, 7}},
-      {"weekend", Highlight::kWeekend, {6, 7}},
-      {"mon,wed,fri", kNoSelection, {1, 3, 5}},
+      {"none", Highlight::kNone, {}},           {"wed", 3, {3}},
+      {"sat,sun", Highlight::kWeekend, {6, 7}}, {"sun,sat,sun", Highlight::kWeekend, {6, 7}},
+      {"weekend", Highlight::kWeekend, {6, 7}}, {"mon,wed,fri", kNoSelection, {1, 3, 5}},
       {"weekend,mon", kNoSelection, {1, 6, 7}},
   };
   for (const Case& c : cases) {
@@ -294,9 +289,9 @@ TEST(CliStartMonth, NamesBothYearsAndKeepsThemInRange) {
     std::vector<std::string> arguments;
     const char* named;
   };
-  for (const Case& c : {Case{{"--start-month", "0"}, "--start-month"}, Case{{"--start-month", "13"}, "--start-month"},
-                        Case{{"--start-month", "sep"}, "--start-month"},
-                        Case{{"-y", "2199", "--start-month", "2"}, "--year"}}) {
+  for (const Case& c :
+       {Case{{"--start-month", "0"}, "--start-month"}, Case{{"--start-month", "13"}, "--start-month"},
+        Case{{"--start-month", "sep"}, "--start-month"}, Case{{"-y", "2199", "--start-month", "2"}, "--year"}}) {
     const CliParse parse = Parse(c.arguments);
     EXPECT_EQ(parse.exitCode, kExitBadOption) << c.arguments.back();
     EXPECT_NE(parse.standardError.find(c.named), std::string::npos) << parse.standardError;

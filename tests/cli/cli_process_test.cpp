@@ -8,13 +8,13 @@
 
 #include <algorithm>
 #include <clocale>
-#include <map>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,9 +42,7 @@ struct Finished {
   std::string err;
 };
 
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 using testing_support::CoreBytes;
 using testing_support::ReadFile;
@@ -118,12 +116,14 @@ struct BytesCase {
 TEST_F(CliProcess, OptionsGiveTheCoresBytes) {
   const std::vector<BytesCase> cases{
       {"defaults", {"-y", "2005", "--separator", "/"}, "plan.mwv", [](PlannerChoices&) {}},
-      {"text outline from the name", {"-y", "2005", "--separator", "/"}, "plan.txt",
+      {"text outline from the name",
+       {"-y", "2005", "--separator", "/"},
+       "plan.txt",
        [](PlannerChoices& c) { c.format = OutputFormat::TextOutline; }},
       {"every entry option",
-       {"-y", "2000", "--weekday", "short-after", "--comma", "--layout", "ymd", "--day-format", "two-digit",
-        "--month-format", "long", "--year-format", "two-digit", "--heading", "10", "--highlight", "weekend",
-        "--colour", "#FF8000", "--separator", "."},
+       {"-y",           "2000",        "--weekday",      "short-after", "--comma",       "--layout",    "ymd",
+        "--day-format", "two-digit",   "--month-format", "long",        "--year-format", "two-digit",   "--heading",
+        "10",           "--highlight", "weekend",        "--colour",    "#FF8000",       "--separator", "."},
        "every.mwv",
        [](PlannerChoices& c) {
          c.edYear = 2000;
@@ -168,7 +168,8 @@ TEST_F(CliProcess, OptionsGiveTheCoresBytes) {
          c.format = OutputFormat::TextOutline;
        },
        "\xC3\xA9"},
-      {"given title, format option over the name", {"-y", "2199", "-t", "Plan", "-f", "txt", "--separator", "/"},
+      {"given title, format option over the name",
+       {"-y", "2199", "-t", "Plan", "-f", "txt", "--separator", "/"},
        "named.mwv",
        [](PlannerChoices& c) {
          c.edYear = 2199;
@@ -231,8 +232,8 @@ TEST_F(CliProcess, DashWritesToStandardOutput) {
 TEST_F(CliProcess, AFullDeviceOrStandardOutputIsAFailure) {
   const Finished toStandardOutput = Run({"-o", "-"}, {std::nullopt, "/dev/full"});
   EXPECT_EQ(toStandardOutput.exitCode, 1);
-  EXPECT_EQ(toStandardOutput.err, std::string(kPrefix) +
-                                      "Could not write \"standard output\": No space left on device.\n");
+  EXPECT_EQ(toStandardOutput.err,
+            std::string(kPrefix) + "Could not write \"standard output\": No space left on device.\n");
   const Finished toDevice = Run({"-o", "/dev/full"});
   EXPECT_EQ(toDevice.exitCode, 1);
   EXPECT_EQ(toDevice.err, std::string(kPrefix) + "Could not write \"/dev/full\": No space left on device.\n");
@@ -335,8 +336,10 @@ TEST_F(CliProcess, BadValuesExit2NamingTheOption) {
       // "--name=" takes no value from the next argument.
       {{"--title=", "--preview"}, "--title: the value after '=' is empty; give --title TEXT, or --no-title"},
       {{"--output=", "--preview"}, "--output: the value after '=' is empty; give --output FILE"},
-      {{"-o", "--preview"}, "--output: the value is missing (--preview reads as an option; write --output=--preview if it is the value)"},
-      {{"-t", "-y", "2005"}, "--title: the value is missing (-y reads as an option; write --title=-y if it is the value)"},
+      {{"-o", "--preview"},
+       "--output: the value is missing (--preview reads as an option; write --output=--preview if it is the value)"},
+      {{"-t", "-y", "2005"},
+       "--title: the value is missing (-y reads as an option; write --title=-y if it is the value)"},
       // A name made from the title must stay in the current folder.
       {{"-y", "2027", "-t", "../mwv-cli-test-up"}, "--title: \"../mwv-cli-test-up "},
       {{"-t", "a/b", "-f", "txt"}, "--title: \"a/b "},
@@ -366,11 +369,19 @@ TEST_F(CliProcess, EveryValueOptionRefusesAnEmptyOrMissingValue) {
     std::string given;  // as written on the command line
   };
   const std::vector<Option> options{
-      {"--output", "-o"},          {"--format", "-f"},        {"--year", "-y"},
-      {"--title", "--title"},      {"--weekday", "--weekday"}, {"--layout", "--layout"},
-      {"--day-format", "--day-format"}, {"--month-format", "--month-format"},
-      {"--year-format", "--year-format"}, {"--heading", "--heading"}, {"--highlight", "--highlight"},
-      {"--colour", "--colour"},    {"--separator", "--separator"},
+      {"--output", "-o"},
+      {"--format", "-f"},
+      {"--year", "-y"},
+      {"--title", "--title"},
+      {"--weekday", "--weekday"},
+      {"--layout", "--layout"},
+      {"--day-format", "--day-format"},
+      {"--month-format", "--month-format"},
+      {"--year-format", "--year-format"},
+      {"--heading", "--heading"},
+      {"--highlight", "--highlight"},
+      {"--colour", "--colour"},
+      {"--separator", "--separator"},
   };
   for (const Option& option : options) {
     const std::string hint = option.name == "--title" ? ", or --no-title for the year alone" : "";
@@ -494,13 +505,17 @@ TEST_F(CliProcess, ALanguageGivesItsNamesInEntriesAndHeadings) {
     std::string printed;
   };
   const std::vector<Case> cases{
-      {"Polish entry", {"--language", "pl", "--month-format", "long", "--separator", " ", "--preview"},
+      {"Polish entry",
+       {"--language", "pl", "--month-format", "long", "--separator", " ", "--preview"},
        "piątek 6 sierpnia 2027\n"},
-      {"Polish short names", {"--language", "pl", "--weekday", "short-after", "--month-format", "short", "--preview"},
+      {"Polish short names",
+       {"--language", "pl", "--weekday", "short-after", "--month-format", "short", "--preview"},
        "6/sie/2027 pt.\n"},
-      {"Japanese", {"--language", "ja", "--weekday", "short-before", "--month-format", "long", "--preview"},
+      {"Japanese",
+       {"--language", "ja", "--weekday", "short-before", "--month-format", "long", "--preview"},
        "金 6/8月/2027\n"},
-      {"German Monday with its week", {"--language", "de", "-y", "2029", "--preview", "--week-numbers"},
+      {"German Monday with its week",
+       {"--language", "de", "-y", "2029", "--preview", "--week-numbers"},
        "Montag 6/8/2029 W32\n"},
   };
   for (const Case& c : cases) {
@@ -511,9 +526,8 @@ TEST_F(CliProcess, ALanguageGivesItsNamesInEntriesAndHeadings) {
     EXPECT_EQ(finished.out, c.printed) << c.name;
   }
 
-  const Finished outline =
-      Run({"-y", "2027", "--language", "pl", "--heading", "11", "--month-format", "long", "--separator", " ", "-f",
-           "txt", "-o", "-"});
+  const Finished outline = Run({"-y", "2027", "--language", "pl", "--heading", "11", "--month-format", "long",
+                                "--separator", " ", "-f", "txt", "-o", "-"});
   ASSERT_EQ(outline.exitCode, 0) << outline.err;
   EXPECT_NE(outline.out.find("\r\n\tsierpień 2027\r\n\t\tniedziela 1 sierpnia 2027\r\n"), std::string::npos);
   EXPECT_TRUE(Entries().empty());
@@ -557,10 +571,9 @@ std::string Fixture(const char* name) { return std::string(MWV_DATES_FIXTURES) +
 // school year: each special date under its own day, in the order of a day.
 TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   WriteFile(folder_ / "term.txt", "# school\n2027-09-07 Term starts\n\n03-12 Also in March\n02-29 Leap day\n");
-  const Finished finished =
-      Run({"-y", "2027", "--start-month", "9", "--separator", "/", "-f", "txt", "-o", "-", "--dates",
-           Fixture("family.ics"), "--dates", Fixture("school.ics"), "--dates", Fixture("travel.ics"), "--dates",
-           "term.txt"});
+  const Finished finished = Run({"-y", "2027", "--start-month", "9", "--separator", "/", "-f", "txt", "-o", "-",
+                                 "--dates", Fixture("family.ics"), "--dates", Fixture("school.ics"), "--dates",
+                                 Fixture("travel.ics"), "--dates", "term.txt"});
   ASSERT_EQ(finished.exitCode, 0) << finished.err;
   EXPECT_EQ(finished.err, "");
   const auto dates = DatesUnderDays(finished.out);
@@ -588,7 +601,8 @@ TEST_F(CliProcess, ADatesFileThatCannotBeReadWritesNothing) {
   WriteFile(folder_ / "plan.mwv", "earlier");
   WriteFile(folder_ / "good.txt", "12-25 Christmas\n");
   WriteFile(folder_ / "bad.txt", "# dates\n12-24 Eve\n13-01 Nothing\n");
-  WriteFile(folder_ / "bad.ics", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:x\nDTSTART:2027XX01\nEND:VEVENT\nEND:VCALENDAR\n");
+  WriteFile(folder_ / "bad.ics",
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:x\nDTSTART:2027XX01\nEND:VEVENT\nEND:VCALENDAR\n");
   struct Case {
     const char* file;
     std::vector<std::string> said;

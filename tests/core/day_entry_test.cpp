@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"LeapDayNoDayPart", 2000, 2, 29, 1, true, true, 0, 4, 2, 2, ".", "Tue, February.2000", 2},
         EntryCase{"DayLayoutLongAfter", 2024, 3, 5, 4, true, false, 2, 1, 2, 0, "-", "05 Tuesday", 2},
         EntryCase{"MayIsShortAndLong", 2005, 5, 9, 1, true, false, 2, 3, 1, 1, "-", "Mon 09-May-05", 1},
-        EntryCase{"FirstAllowedDayBlankSeparator", 1753, 1, 1, 2, true, true, 2, 4, 2, 1, " ", "Monday, 01 January 1753", 1},
+        EntryCase{"FirstAllowedDayBlankSeparator", 1753, 1, 1, 2, true, true, 2, 4, 2, 1, " ",
+                  "Monday, 01 January 1753", 1},
         EntryCase{"LastAllowedDay", 2199, 12, 31, 3, true, false, 1, 3, 2, 2, "-", "Dec-31-2199 Tue", 2},
         EntryCase{"NegativeSumIn2100", 2100, 5, 1, 2, true, false, 1, 1, 2, 1, "-", "Saturday 1-5-2100", 6},
         EntryCase{"MonthLeftOut", 1999, 9, 9, 0, true, false, 1, 0, 1, 1, "-", "9-99", 4},
@@ -69,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"DayOnlyLayoutWithoutDayIsEmpty", 2005, 8, 6, 0, true, false, 0, 1, 2, 0, "-", "", 6},
         EntryCase{"NoLayoutNoNameIsEmpty", 2005, 8, 6, 0, true, false, 1, 1, 2, -1, "-", "", 6},
         EntryCase{"TwoDigitYearKeepsZero", 2009, 10, 12, 0, true, false, 2, 2, 1, 3, "/", "09/10/12", 1},
-        EntryCase{"MultiByteSeparator", 2005, 8, 6, 0, true, false, 1, 1, 2, 1, "\xC2\xB7", "6\xC2\xB7" "8\xC2\xB7" "2005", 6}),
+        EntryCase{"MultiByteSeparator", 2005, 8, 6, 0, true, false, 1, 1, 2, 1, "\xC2\xB7",
+                  "6\xC2\xB7"
+                  "8\xC2\xB7"
+                  "2005",
+                  6}),
     testing_support::RowName());
 
 TEST(Weekday, MatchesTheGregorianCalendarForEveryDayOfTheSupportedYears) {
@@ -126,9 +131,9 @@ TEST(YearText, TakesTheCharactersThatExist) {
     const char* two;
     const char* four;
   };
-  for (const Case& c : {Case{2005, "05", "2005"}, Case{2000, "00", "2000"}, Case{2, "02", "0002"},
-                        Case{-5, "5", "995"}, Case{-9995, "", ""}, Case{-9950, "", "0"},
-                        Case{90000, "00", "0000"}, Case{INT_MAX, "74", "1474"}, Case{INT_MIN, "47", "2147"}}) {
+  for (const Case& c : {Case{2005, "05", "2005"}, Case{2000, "00", "2000"}, Case{2, "02", "0002"}, Case{-5, "5", "995"},
+                        Case{-9995, "", ""}, Case{-9950, "", "0"}, Case{90000, "00", "0000"},
+                        Case{INT_MAX, "74", "1474"}, Case{INT_MIN, "47", "2147"}}) {
     EXPECT_EQ(TwoDigitYearText(c.year), c.two) << c.year;
     EXPECT_EQ(FourDigitYearText(c.year), c.four) << c.year;
   }
@@ -187,9 +192,8 @@ TEST(DateSeparator, IsOneCharacterOrElseSlash) {
     const char* candidate;
     const char* used;
   };
-  for (const Case& c : {Case{".", "."}, Case{"-", "-"}, Case{" ", " "}, Case{"", "/"}, Case{". ", "/"},
-                        Case{"--", "/"}, Case{"\xE2\x80\x8F", "\xE2\x80\x8F"}, Case{"\xC2\xB7.", "/"},
-                        Case{"\xB7", "/"}}) {
+  for (const Case& c : {Case{".", "."}, Case{"-", "-"}, Case{" ", " "}, Case{"", "/"}, Case{". ", "/"}, Case{"--", "/"},
+                        Case{"\xE2\x80\x8F", "\xE2\x80\x8F"}, Case{"\xC2\xB7.", "/"}, Case{"\xB7", "/"}}) {
     EXPECT_EQ(SeparatorOrSlash(c.candidate), c.used) << c.candidate;
   }
 }
@@ -199,9 +203,9 @@ TEST(DateSeparator, IsReadBetweenTheFirstTwoFieldsOfTheDateFormat) {
     const char* format;
     const char* separator;
   };
-  for (const Case& c : {Case{"%m/%d/%y", "/"}, Case{"%d.%m.%Y", "."}, Case{"%Y-%m-%d", "-"},
-                        Case{"%Y. %m. %d.", ". "}, Case{"%-d/%-m/%Y", "/"}, Case{"%Oy%Om%Od", ""},
-                        Case{"%D", "/"}, Case{"%F", "-"}, Case{"", ""}, Case{"%", ""}, Case{"%d", ""}}) {
+  for (const Case& c : {Case{"%m/%d/%y", "/"}, Case{"%d.%m.%Y", "."}, Case{"%Y-%m-%d", "-"}, Case{"%Y. %m. %d.", ". "},
+                        Case{"%-d/%-m/%Y", "/"}, Case{"%Oy%Om%Od", ""}, Case{"%D", "/"}, Case{"%F", "-"}, Case{"", ""},
+                        Case{"%", ""}, Case{"%d", ""}}) {
     EXPECT_EQ(SeparatorOfDateFormat(c.format), c.separator) << c.format;
   }
 }

@@ -231,8 +231,8 @@ TEST_P(FileOutput, LinksAreFollowedToAFileOrRefused) {
   }
   EXPECT_EQ(ReadFile(folder / "real" / "plan.mwv"), "new");
   EXPECT_EQ(StatusOf(folder / "real" / "plan.mwv").st_mode & 07777, 0600u) << "kept through the link";
-  EXPECT_THAT(Entries(), ElementsAre("chain.mwv", "dangling.mwv", "loop1.mwv", "loop2.mwv", "real", "tofile.mwv",
-                                     "tofolder.mwv"));
+  EXPECT_THAT(Entries(),
+              ElementsAre("chain.mwv", "dangling.mwv", "loop1.mwv", "loop2.mwv", "real", "tofile.mwv", "tofolder.mwv"));
   EXPECT_THAT(NamesIn(folder / "real"), ElementsAre("plan.mwv"));
 }
 

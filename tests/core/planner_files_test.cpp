@@ -122,12 +122,8 @@ TEST_F(PlannerFile, HighlightMarksExactlyTheChosenWeekdays) {
     int position;
     std::vector<std::string> marked;
   };
-  const std::vector<Case> cases{{0, {}},
-                                {-1, {}},
-                                {1, {"Monday"}},
-                                {6, {"Saturday"}},
-                                {7, {"Sunday"}},
-                                {8, {"Saturday", "Sunday"}}};
+  const std::vector<Case> cases{{0, {}},           {-1, {}},        {1, {"Monday"}},
+                                {6, {"Saturday"}}, {7, {"Sunday"}}, {8, {"Saturday", "Sunday"}}};
   for (const Case& c : cases) {
     choices.cboHilite = c.position;
     for (const std::string& record : Write().records) {
@@ -188,12 +184,11 @@ TEST(MonthHeading, GivesTheTwelveForms) {
     const char* january;
     const char* october;
   };
-  for (const Case& c : {Case{0, "2005-1", "2005-10"}, Case{1, "2005-01", "2005-10"},
-                        Case{2, "2005 Jan", "2005 Oct"}, Case{3, "2005 January", "2005 October"},
-                        Case{4, "2005-1", "2005-10"}, Case{5, "2005-1", "2005-10"},
-                        Case{6, "2005 Jan", "2005 Oct"}, Case{7, "2005 January", "2005 October"},
-                        Case{8, "1-2005", "10-2005"}, Case{9, "1-2005", "10-2005"},
-                        Case{10, "Jan 2005", "Oct 2005"}, Case{11, "January 2005", "October 2005"}}) {
+  for (const Case& c :
+       {Case{0, "2005-1", "2005-10"}, Case{1, "2005-01", "2005-10"}, Case{2, "2005 Jan", "2005 Oct"},
+        Case{3, "2005 January", "2005 October"}, Case{4, "2005-1", "2005-10"}, Case{5, "2005-1", "2005-10"},
+        Case{6, "2005 Jan", "2005 Oct"}, Case{7, "2005 January", "2005 October"}, Case{8, "1-2005", "10-2005"},
+        Case{9, "1-2005", "10-2005"}, Case{10, "Jan 2005", "Oct 2005"}, Case{11, "January 2005", "October 2005"}}) {
     EXPECT_EQ(MonthHeading(c.form, 1, "2005"), c.january) << c.form;
     EXPECT_EQ(MonthHeading(c.form, 10, "2005"), c.october) << c.form;
   }

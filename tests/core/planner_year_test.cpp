@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "calendar.h"
-#include "day_entry.h"
-#include "generate_command.h"
 #include "core_bytes.h"
+#include "day_entry.h"
 #include "fake_day_events.h"
+#include "generate_command.h"
 #include "hex_bytes.h"
 #include "memory_sink.h"
 #include "year_walk.h"
@@ -106,8 +106,8 @@ TEST_F(StartMonth, TwelveMonthsCrossIntoTheNextYearEachWithItsOwnYear) {
     if (line.size() > 1 && line[0] == '\t' && line[1] != '\t') months.push_back(line.substr(1));
   }
   EXPECT_EQ(months, (std::vector<std::string>{"2027 September", "2027 October", "2027 November", "2027 December",
-                                              "2028 January", "2028 February", "2028 March", "2028 April",
-                                              "2028 May", "2028 June", "2028 July", "2028 August"}));
+                                              "2028 January", "2028 February", "2028 March", "2028 April", "2028 May",
+                                              "2028 June", "2028 July", "2028 August"}));
   EXPECT_EQ(lines.back(), "\t\tThursday 31/8/2028");
 }
 
@@ -138,10 +138,10 @@ TEST_F(StartMonth, BothYearsMustLieInTheSupportedRange) {
     int year, startMonth;
     std::optional<RefusalReason> refusal;
   };
-  for (const Case& c : {Case{2199, 1, std::nullopt}, Case{2198, 12, std::nullopt},
-                        Case{2199, 2, RefusalReason::YearOutOfRange}, Case{1753, 9, std::nullopt},
-                        Case{1752, 9, RefusalReason::YearOutOfRange}, Case{2027, 0, RefusalReason::StartMonthOutOfRange},
-                        Case{2027, 13, RefusalReason::StartMonthOutOfRange}}) {
+  for (const Case& c :
+       {Case{2199, 1, std::nullopt}, Case{2198, 12, std::nullopt}, Case{2199, 2, RefusalReason::YearOutOfRange},
+        Case{1753, 9, std::nullopt}, Case{1752, 9, RefusalReason::YearOutOfRange},
+        Case{2027, 0, RefusalReason::StartMonthOutOfRange}, Case{2027, 13, RefusalReason::StartMonthOutOfRange}}) {
     choices.edYear = c.year;
     choices.extra.startMonth = c.startMonth;
     const std::optional<Refusal> refusal = RefusalOf(choices);
@@ -190,7 +190,8 @@ TEST(HighlightedWeekdays, ASetReplacesTheListsDays) {
   WeekdaySet monWedFri;
   for (const int day : {1, 3, 5}) monWedFri.Add(day);
   choices.extra.highlightDays = monWedFri;
-  for (int day = 1; day <= 7; ++day) EXPECT_EQ(HighlightedWeekdays(choices).Contains(day), day % 2 == 1 && day < 7) << day;
+  for (int day = 1; day <= 7; ++day)
+    EXPECT_EQ(HighlightedWeekdays(choices).Contains(day), day % 2 == 1 && day < 7) << day;
   choices.extra.highlightDays = WeekdaySet{};
   for (int day = 1; day <= 7; ++day) EXPECT_FALSE(HighlightedWeekdays(choices).Contains(day)) << day;
 }

@@ -24,11 +24,15 @@ TEST(DatesLoader, ReadsAFileAsICalendarByItsNameOrItsFirstLine) {
     const char* text;
     bool iCalendar;
   };
-  for (const Case& c : {Case{"a.ics", "", true}, Case{"A.ICS", "01-01 x", true},
-                        Case{"dates.txt", "\r\n  \r\n  begin:vcalendar  \r\n", true},
-                        Case{"dates", "\xEF\xBB\xBF" "BEGIN:VCALENDAR\n", true}, Case{"dates.txt", "01-01 x", false},
-                        Case{"notes", "BEGIN:VEVENT\n", false}, Case{"ics", "", false}, Case{"a.ics.txt", "", false},
-                        Case{"dates.txt", "# BEGIN:VCALENDAR\n", false}}) {
+  for (const Case& c :
+       {Case{"a.ics", "", true}, Case{"A.ICS", "01-01 x", true},
+        Case{"dates.txt", "\r\n  \r\n  begin:vcalendar  \r\n", true},
+        Case{"dates",
+             "\xEF\xBB\xBF"
+             "BEGIN:VCALENDAR\n",
+             true},
+        Case{"dates.txt", "01-01 x", false}, Case{"notes", "BEGIN:VEVENT\n", false}, Case{"ics", "", false},
+        Case{"a.ics.txt", "", false}, Case{"dates.txt", "# BEGIN:VCALENDAR\n", false}}) {
     EXPECT_EQ(IsICalendarFile(c.path, c.text), c.iCalendar) << c.path << " " << c.text;
   }
 }

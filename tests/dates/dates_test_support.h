@@ -19,7 +19,8 @@ class MemoryFiles final : public DatesFileReader {
   }
   FileText Read(const std::string& path) const override {
     const auto found = files_.find(path);
-    if (found == files_.end()) return FileText{{}, "Cannot read the dates file " + path + ": No such file or directory"};
+    if (found == files_.end())
+      return FileText{{}, "Cannot read the dates file " + path + ": No such file or directory"};
     return FileText{found->second, {}};
   }
 

@@ -71,8 +71,7 @@ TEST(ICalendarFixtures, TravelShowsTheFlightOnItsAucklandDate) {
 }
 
 TEST(ICalendarFixtures, AllThreeTogetherKeepEachFilesDates) {
-  const SpecialDates dates =
-      LoadFixtures({Fixture("travel.ics"), Fixture("school.ics"), Fixture("family.ics")});
+  const SpecialDates dates = LoadFixtures({Fixture("travel.ics"), Fixture("school.ics"), Fixture("family.ics")});
   EXPECT_EQ(Listing(dates).size(), 14u + 5u + 1u + 2u);
   EXPECT_EQ(dates.FileName(dates.On(2028, 3, 12)[0]->file), Fixture("family.ics"));
 }

@@ -74,23 +74,30 @@ INSTANTIATE_TEST_SUITE_P(
         DaysCase{"UtcTimeKeepsTheUtcDate", {"DTSTART:20280114T183000Z"}, {"2028-01-14 E"}},
         DaysCase{"FloatingTimeIsItsOwnDate", {"DTSTART:20280115T003000"}, {"2028-01-15 E"}},
         // Lengths: an all-day DTEND is the first day after the event.
-        DaysCase{"AllDayDtendIsExclusive", {"DTSTART;VALUE=DATE:20271025", "DTEND;VALUE=DATE:20271027"},
+        DaysCase{"AllDayDtendIsExclusive",
+                 {"DTSTART;VALUE=DATE:20271025", "DTEND;VALUE=DATE:20271027"},
                  {"2027-10-25 E", "2027-10-26 E"}},
         DaysCase{"AllDayWithoutEndIsOneDay", {"DTSTART;VALUE=DATE:20271025"}, {"2027-10-25 E"}},
-        DaysCase{"AllDayEndingWhereItStartsIsOneDay", {"DTSTART;VALUE=DATE:20271025", "DTEND;VALUE=DATE:20271025"},
+        DaysCase{"AllDayEndingWhereItStartsIsOneDay",
+                 {"DTSTART;VALUE=DATE:20271025", "DTEND;VALUE=DATE:20271025"},
                  {"2027-10-25 E"}},
-        DaysCase{"AllDayDuration", {"DTSTART;VALUE=DATE:20271230", "DURATION:P3D"},
+        DaysCase{"AllDayDuration",
+                 {"DTSTART;VALUE=DATE:20271230", "DURATION:P3D"},
                  {"2027-12-30 E", "2027-12-31 E", "2028-01-01 E"}},
-        DaysCase{"TimedEndingAtMidnightStaysOnItsDay", {"DTSTART:20271230T220000", "DTEND:20271231T000000"},
+        DaysCase{"TimedEndingAtMidnightStaysOnItsDay",
+                 {"DTSTART:20271230T220000", "DTEND:20271231T000000"},
                  {"2027-12-30 E"}},
-        DaysCase{"TimedPastMidnightCoversBothDays", {"DTSTART:20271230T220000", "DTEND:20271231T003000"},
+        DaysCase{"TimedPastMidnightCoversBothDays",
+                 {"DTSTART:20271230T220000", "DTEND:20271231T003000"},
                  {"2027-12-30 E", "2027-12-31 E"}},
-        DaysCase{"TimedDurationPastMidnight", {"DTSTART:20271230T220000", "DURATION:PT3H"},
+        DaysCase{"TimedDurationPastMidnight",
+                 {"DTSTART:20271230T220000", "DURATION:PT3H"},
                  {"2027-12-30 E", "2027-12-31 E"}},
         DaysCase{"EndInAnotherZone",  // 23:00 in London is 10:00 next day in Auckland
                  {"DTSTART;TZID=Pacific/Auckland:20280115T090000", "DTEND;TZID=Europe/London:20280115T230000"},
                  {"2028-01-15 E", "2028-01-16 E"}},
-        DaysCase{"CutAtTheSpansEdges", {"DTSTART;VALUE=DATE:20270830", "DTEND;VALUE=DATE:20270903"},
+        DaysCase{"CutAtTheSpansEdges",
+                 {"DTSTART;VALUE=DATE:20270830", "DTEND;VALUE=DATE:20270903"},
                  {"2027-09-01 E", "2027-09-02 E"}},
         // Repeats.
         DaysCase{"ExdateAndRdate",
@@ -98,18 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "RDATE;VALUE=DATE:20270915,20271101"},
                  {"2027-09-06 E", "2027-09-15 E", "2027-09-20 E", "2027-09-27 E", "2027-11-01 E"}},
         DaysCase{"ExdateInUtcOfAZonedEvent",  // 16:00 London summer time is 15:00 UTC
-                 {"DTSTART;TZID=Europe/London:20270907T160000", "RRULE:FREQ=WEEKLY;COUNT=3",
-                  "EXDATE:20270914T150000Z"},
+                 {"DTSTART;TZID=Europe/London:20270907T160000", "RRULE:FREQ=WEEKLY;COUNT=3", "EXDATE:20270914T150000Z"},
                  {"2027-09-07 E", "2027-09-21 E"}},
-        DaysCase{"UntilInUtc", {"DTSTART;TZID=Pacific/Auckland:20270907T080000", "RRULE:FREQ=DAILY;UNTIL=20270908T200000Z"},
+        DaysCase{"UntilInUtc",
+                 {"DTSTART;TZID=Pacific/Auckland:20270907T080000", "RRULE:FREQ=DAILY;UNTIL=20270908T200000Z"},
                  {"2027-09-07 E", "2027-09-08 E", "2027-09-09 E"}},
         DaysCase{"YearlyFrom1970", {"DTSTART;VALUE=DATE:19700312", "RRULE:FREQ=YEARLY"}, {"2028-03-12 E"}},
-        DaysCase{"YearlyOnTheLeapDayFrom1904", {"DTSTART;VALUE=DATE:19040229", "RRULE:FREQ=YEARLY;INTERVAL=4"},
+        DaysCase{"YearlyOnTheLeapDayFrom1904",
+                 {"DTSTART;VALUE=DATE:19040229", "RRULE:FREQ=YEARLY;INTERVAL=4"},
                  {"2028-02-29 E"}},
         DaysCase{"MultiDayRepeatStartedBeforeTheSpan",
                  {"DTSTART;VALUE=DATE:19950829", "DTEND;VALUE=DATE:19950903", "RRULE:FREQ=YEARLY"},
                  {"2027-09-01 E", "2027-09-02 E", "2028-08-29 E", "2028-08-30 E", "2028-08-31 E"}},
-        DaysCase{"RepeatsWithinADayShowOnce", {"DTSTART:20270910T080000", "RRULE:FREQ=HOURLY;INTERVAL=6;COUNT=6"},
+        DaysCase{"RepeatsWithinADayShowOnce",
+                 {"DTSTART:20270910T080000", "RRULE:FREQ=HOURLY;INTERVAL=6;COUNT=6"},
                  {"2027-09-10 E", "2027-09-11 E"}},
         DaysCase{"StartsAfterTheSpan", {"DTSTART;VALUE=DATE:20300101", "RRULE:FREQ=DAILY"}, {}},
         DaysCase{"CountEndsBeforeTheSpan", {"DTSTART;VALUE=DATE:19900101", "RRULE:FREQ=WEEKLY;COUNT=100"}, {}}),
@@ -118,10 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Walking a rule from just before the span must give the same days as
 // walking it from DTSTART (which COUNT forces).
 TEST(ICalendarRepeats, StartingNearTheSpanGivesTheDaysOfAWalkFromTheStart) {
-  for (const std::string rule : {"FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", "FREQ=MONTHLY;BYMONTHDAY=-1",
-                                 "FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,TH", "FREQ=DAILY;INTERVAL=10",
-                                 "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", "FREQ=YEARLY;BYWEEKNO=1;BYDAY=MO",
-                                 "FREQ=MONTHLY;INTERVAL=5;BYDAY=2WE", "FREQ=YEARLY;INTERVAL=4;BYMONTH=2;BYMONTHDAY=29"}) {
+  for (const std::string rule :
+       {"FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", "FREQ=MONTHLY;BYMONTHDAY=-1", "FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,TH",
+        "FREQ=DAILY;INTERVAL=10", "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", "FREQ=YEARLY;BYWEEKNO=1;BYDAY=MO",
+        "FREQ=MONTHLY;INTERVAL=5;BYDAY=2WE", "FREQ=YEARLY;INTERVAL=4;BYMONTH=2;BYMONTHDAY=29"}) {
     const std::vector<std::string> nearTheSpan = ListingOf({"DTSTART;VALUE=DATE:20000104", "RRULE:" + rule});
     const std::vector<std::string> fromTheStart =
         ListingOf({"DTSTART;VALUE=DATE:20000104", "RRULE:" + rule + ";COUNT=100000"});
@@ -160,8 +169,8 @@ TEST(ICalendarRepeats, SpanAcrossTheYearEndTakesBothYears) {
                                  PlannerSpan{2027, 9});
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2028-01-05 Birthday"));
-  const Read december = ReadCalendar(
-      Calendar(Event("Party", {"DTSTART;VALUE=DATE:19991231", "RRULE:FREQ=YEARLY"})), PlannerSpan{2027, 9});
+  const Read december = ReadCalendar(Calendar(Event("Party", {"DTSTART;VALUE=DATE:19991231", "RRULE:FREQ=YEARLY"})),
+                                     PlannerSpan{2027, 9});
   ASSERT_TRUE(december.dates);
   EXPECT_THAT(Listing(*december.dates), ElementsAre("2027-12-31 Party"));
 }
@@ -169,10 +178,11 @@ TEST(ICalendarRepeats, SpanAcrossTheYearEndTakesBothYears) {
 TEST(ICalendarRepeats, MovedOccurrenceLeavesItsOldDay) {
   std::vector<std::string> lines =
       Event("Team lunch", {"UID:lunch@example.org", "DTSTART:20270906T120000", "RRULE:FREQ=WEEKLY;COUNT=3"});
-  const std::vector<std::string> moved =
-      Event("Team lunch (moved)", {"UID:lunch@example.org", "RECURRENCE-ID:20270913T120000", "DTSTART:20270915T130000"});
-  const std::vector<std::string> dropped = Event(
-      "Team lunch", {"UID:lunch@example.org", "RECURRENCE-ID:20270920T120000", "DTSTART:20270920T120000", "STATUS:CANCELLED"});
+  const std::vector<std::string> moved = Event(
+      "Team lunch (moved)", {"UID:lunch@example.org", "RECURRENCE-ID:20270913T120000", "DTSTART:20270915T130000"});
+  const std::vector<std::string> dropped =
+      Event("Team lunch",
+            {"UID:lunch@example.org", "RECURRENCE-ID:20270920T120000", "DTSTART:20270920T120000", "STATUS:CANCELLED"});
   lines.insert(lines.end(), moved.begin(), moved.end());
   lines.insert(lines.end(), dropped.begin(), dropped.end());
   const Read read = ReadCalendar(Calendar(lines));
@@ -182,17 +192,18 @@ TEST(ICalendarRepeats, MovedOccurrenceLeavesItsOldDay) {
 
 TEST(ICalendarOrder, AllDayFirstThenByStartWithCarriedOnEventsAtMidnight) {
   std::vector<std::string> lines;
-  for (const auto& event : {Event("Breakfast", {"DTSTART:20271002T070000"}),
-                            Event("Night shift", {"DTSTART:20271001T220000", "DTEND:20271002T060000"}),
-                            Event("Harvest festival", {"DTSTART;VALUE=DATE:20271002"}),
-                            // Hourly from 11:00, and once at 06:30: it shows once, at 06:30.
-                            Event("Check the oven", {"DTSTART:20271002T110000", "RRULE:FREQ=HOURLY;COUNT=3",
-                                                     "RDATE:20271002T063000"})}) {
+  for (const auto& event :
+       {Event("Breakfast", {"DTSTART:20271002T070000"}),
+        Event("Night shift", {"DTSTART:20271001T220000", "DTEND:20271002T060000"}),
+        Event("Harvest festival", {"DTSTART;VALUE=DATE:20271002"}),
+        // Hourly from 11:00, and once at 06:30: it shows once, at 06:30.
+        Event("Check the oven", {"DTSTART:20271002T110000", "RRULE:FREQ=HOURLY;COUNT=3", "RDATE:20271002T063000"})}) {
     lines.insert(lines.end(), event.begin(), event.end());
   }
   const Read read = ReadCalendar(Calendar(lines));
   ASSERT_TRUE(read.dates) << read.error;
-  EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 2), ElementsAre("Harvest festival", "Night shift", "Check the oven", "Breakfast"));
+  EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 2),
+              ElementsAre("Harvest festival", "Night shift", "Check the oven", "Breakfast"));
   EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 1), ElementsAre("Night shift"));
   const auto day = read.dates->On(2027, 10, 2);
   EXPECT_TRUE(day[0]->allDay);
@@ -200,16 +211,28 @@ TEST(ICalendarOrder, AllDayFirstThenByStartWithCarriedOnEventsAtMidnight) {
 }
 
 TEST(ICalendarText, SummaryIsUnescapedAndKeptOnOneLine) {
-  const Read read = ReadCalendar(Calendar(Event("Tea\\, cake\\; and \\\\ more\\nnext line\\Nlast", {"DTSTART;VALUE=DATE:20271001"})));
+  const Read read =
+      ReadCalendar(Calendar(Event("Tea\\, cake\\; and \\\\ more\\nnext line\\Nlast", {"DTSTART;VALUE=DATE:20271001"})));
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 1), ElementsAre("Tea, cake; and \\ more next line last"));
 }
 
 TEST(ICalendarText, EventsWithoutSummaryCancelledEventsAndOtherComponentsAreLeftOut) {
-  std::vector<std::string> lines{"BEGIN:VEVENT", "DTSTART;VALUE=DATE:20271001", "END:VEVENT",
-                                 "BEGIN:VEVENT", "SUMMARY:", "DTSTART;VALUE=DATE:20271002", "END:VEVENT",
-                                 "BEGIN:VTODO", "SUMMARY:Todo", "DUE;VALUE=DATE:20271003", "DTSTART;VALUE=DATE:20271003",
-                                 "END:VTODO", "BEGIN:VJOURNAL", "SUMMARY:Journal", "DTSTART;VALUE=DATE:20271004",
+  std::vector<std::string> lines{"BEGIN:VEVENT",
+                                 "DTSTART;VALUE=DATE:20271001",
+                                 "END:VEVENT",
+                                 "BEGIN:VEVENT",
+                                 "SUMMARY:",
+                                 "DTSTART;VALUE=DATE:20271002",
+                                 "END:VEVENT",
+                                 "BEGIN:VTODO",
+                                 "SUMMARY:Todo",
+                                 "DUE;VALUE=DATE:20271003",
+                                 "DTSTART;VALUE=DATE:20271003",
+                                 "END:VTODO",
+                                 "BEGIN:VJOURNAL",
+                                 "SUMMARY:Journal",
+                                 "DTSTART;VALUE=DATE:20271004",
                                  "END:VJOURNAL"};
   const auto cancelled = Event("Cancelled", {"DTSTART;VALUE=DATE:20271005", "STATUS:CANCELLED"});
   const auto kept = Event("Kept", {"DTSTART;VALUE=DATE:20271006", "STATUS:CONFIRMED"});
@@ -222,11 +245,10 @@ TEST(ICalendarText, EventsWithoutSummaryCancelledEventsAndOtherComponentsAreLeft
 }
 
 TEST(ICalendarText, ProblemsThatDoNotDecideTheDaysDoNotStopTheLoad) {
-  const Read read = ReadCalendar(Calendar({"X-WR-CALNAME:Ours", "REFRESH-LATER:P1W", "BEGIN:VTODO", "DUE:not a date",
-                                           "NONSENSE-LINE", "END:VTODO", "BEGIN:VEVENT", "SUMMARY:Fine",
-                                           "DTSTART;VALUE=DATE:20271001", "PRIORITY:high", "GEO:here", "WHATEVER:1",
-                                           "STATUS:POSTPONED", "BEGIN:VALARM", "TRIGGER:garbage", "END:VALARM",
-                                           "END:VEVENT"}));
+  const Read read = ReadCalendar(
+      Calendar({"X-WR-CALNAME:Ours", "REFRESH-LATER:P1W", "BEGIN:VTODO", "DUE:not a date", "NONSENSE-LINE", "END:VTODO",
+                "BEGIN:VEVENT", "SUMMARY:Fine", "DTSTART;VALUE=DATE:20271001", "PRIORITY:high", "GEO:here",
+                "WHATEVER:1", "STATUS:POSTPONED", "BEGIN:VALARM", "TRIGGER:garbage", "END:VALARM", "END:VEVENT"}));
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-01 Fine"));
 }
@@ -297,13 +319,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCalendar{"EverySecond", WithEvent({"DTSTART:20271001T100000", "RRULE:FREQ=SECONDLY"}),
                     "line 4: the event \"Bad\" repeats too finely to list its dates up to the planner's last day "
                     "(FREQ=SECONDLY)"},
-        BadCalendar{"EveryMinuteForAYear", WithEvent({"DTSTART:20270901T100000", "RRULE:FREQ=MINUTELY;COUNT=1000000000"}),
+        BadCalendar{"EveryMinuteForAYear",
+                    WithEvent({"DTSTART:20270901T100000", "RRULE:FREQ=MINUTELY;COUNT=1000000000"}),
                     "repeats too finely"},
-        BadCalendar{"DailyCountFromLongAgo", WithEvent({"DTSTART;VALUE=DATE:10000101", "RRULE:FREQ=DAILY;COUNT=999999"}),
-                    "repeats too finely"},
-        BadCalendar{"YearlyEveryDayFromLongAgo",
-                    WithEvent({"DTSTART;VALUE=DATE:12000101", "RRULE:FREQ=YEARLY;BYDAY=MO,TU,WE,TH,FR,SA,SU;COUNT=9999999"}),
-                    "repeats more than 50000 times"},
+        BadCalendar{"DailyCountFromLongAgo",
+                    WithEvent({"DTSTART;VALUE=DATE:10000101", "RRULE:FREQ=DAILY;COUNT=999999"}), "repeats too finely"},
+        BadCalendar{
+            "YearlyEveryDayFromLongAgo",
+            WithEvent({"DTSTART;VALUE=DATE:12000101", "RRULE:FREQ=YEARLY;BYDAY=MO,TU,WE,TH,FR,SA,SU;COUNT=9999999"}),
+            "repeats more than 50000 times"},
         BadCalendar{"BrokenUtf8Summary", Calendar(Event("caf\xC3", {"DTSTART;VALUE=DATE:20271001"})),
                     "line 4: the event's SUMMARY is not valid UTF-8"},
         BadCalendar{"ZeroByte", "BEGIN:VCALENDAR\r\nX-A:a\0b\r\nEND:VCALENDAR\r\n"s, "line 2: a zero byte"},

@@ -44,9 +44,9 @@ TEST(PlainList, ShowsTheLeapDayOnlyInALeapYearOfTheSpan) {
     PlannerSpan span;
     const char* shown;  // nullptr when the span has no 29 February
   };
-  for (const Case& c : {Case{{2027, 9}, "2028-02-29 Leap"}, Case{{2028, 1}, "2028-02-29 Leap"},
-                        Case{{2028, 3}, nullptr}, Case{{2026, 9}, nullptr}, Case{{2100, 1}, nullptr},
-                        Case{{1999, 6}, "2000-02-29 Leap"}}) {
+  for (const Case& c :
+       {Case{{2027, 9}, "2028-02-29 Leap"}, Case{{2028, 1}, "2028-02-29 Leap"}, Case{{2028, 3}, nullptr},
+        Case{{2026, 9}, nullptr}, Case{{2100, 1}, nullptr}, Case{{1999, 6}, "2000-02-29 Leap"}}) {
     const Read read = ReadList("02-29 Leap\n", c.span);
     ASSERT_TRUE(read.dates) << read.error;
     if (c.shown) {
@@ -61,7 +61,8 @@ TEST(PlainList, ShowsTheLeapDayOnlyInALeapYearOfTheSpan) {
 }
 
 TEST(PlainList, SkipsCommentsAndBlankLinesAndTakesAByteOrderMarkAndCrLf) {
-  const Read read = ReadList("\xEF\xBB\xBF# our dates\r\n\r\n \t \r\n12-25\tChristmas Day  \r\n#12-26 Boxing Day\r\n12-31 Zoë's party");
+  const Read read = ReadList(
+      "\xEF\xBB\xBF# our dates\r\n\r\n \t \r\n12-25\tChristmas Day  \r\n#12-26 Boxing Day\r\n12-31 Zoë's party");
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-12-25 Christmas Day", "2027-12-31 Zoë's party"));
   const auto christmas = read.dates->On(2027, 12, 25);
@@ -98,12 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
     PlainList, PlainListBadLines,
     testing::Values(
         BadLine{"ThirtyFirstOfApril", "04-31 x", "04-31 is not a date; expected MM-DD text or YYYY-MM-DD text"},
-        BadLine{"LeapDayOfACommonYear", "2027-02-29 x", "2027-02-29 is not a date; expected MM-DD text or YYYY-MM-DD text"},
+        BadLine{"LeapDayOfACommonYear", "2027-02-29 x",
+                "2027-02-29 is not a date; expected MM-DD text or YYYY-MM-DD text"},
         BadLine{"MonthThirteen", "13-01 x", "13-01 is not a date; expected MM-DD text or YYYY-MM-DD text"},
         BadLine{"MonthZero", "00-05 x", "00-05 is not a date; expected MM-DD text or YYYY-MM-DD text"},
         BadLine{"DayZero", "2027-05-00 x", "2027-05-00 is not a date; expected MM-DD text or YYYY-MM-DD text"},
         BadLine{"NoText", "12-25", "12-25 has no text; expected MM-DD text or YYYY-MM-DD text"},
-        BadLine{"OnlyBlanksAfterTheDate", "2027-12-25 \t ", "2027-12-25 has no text; expected MM-DD text or YYYY-MM-DD text"},
+        BadLine{"OnlyBlanksAfterTheDate", "2027-12-25 \t ",
+                "2027-12-25 has no text; expected MM-DD text or YYYY-MM-DD text"},
         BadLine{"Slashes", "12/25 x", "expected MM-DD text or YYYY-MM-DD text"},
         BadLine{"OneDigitMonth", "1-05 x", "expected MM-DD text or YYYY-MM-DD text"},
         BadLine{"TextTouchingTheDate", "12-25x", "expected MM-DD text or YYYY-MM-DD text"},

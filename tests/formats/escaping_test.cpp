@@ -52,16 +52,16 @@ TEST(XmlText, EscapesMarkupAndKeepsOrReferencesTheRest) {
   for (const Case& c : cases) {
     std::string utf8 = c.utf8;
     if (utf8 == std::string(4, '?')) utf8 = "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD";
-    EXPECT_EQ(Escaped([](std::string& o, std::string_view t) { AppendXmlAttributeText(o, t, NonAscii::AsUtf8); },
-                      c.text),
-              "[" + utf8)
+    EXPECT_EQ(
+        Escaped([](std::string& o, std::string_view t) { AppendXmlAttributeText(o, t, NonAscii::AsUtf8); }, c.text),
+        "[" + utf8)
         << c.name;
     EXPECT_EQ(Escaped([](std::string& o, std::string_view t) { AppendXmlAttributeText(o, t, NonAscii::AsReferences); },
                       c.text),
               "[" + c.ascii)
         << c.name;
-    EXPECT_EQ(IsXmlText(c.text), c.text == c.utf8 || c.name == std::string("markup") ||
-                                     c.name == std::string("tab and line breaks"))
+    EXPECT_EQ(IsXmlText(c.text),
+              c.text == c.utf8 || c.name == std::string("markup") || c.name == std::string("tab and line breaks"))
         << c.name;
   }
 }
@@ -113,7 +113,8 @@ TEST(MarkdownText, EscapesMarkupAndKeepsBlanks) {
   const std::vector<Case> cases{
       {"Friday 6/8/2027", "Friday 6/8/2027"},
       {"6.8.2027", "6.8.2027"},
-      {"R&D <plan> *x* _y_ [z] `c` #1 ~s~ $5 \\", "R\\&D \\<plan\\> \\*x\\* \\_y\\_ \\[z\\] \\`c\\` \\#1 \\~s\\~ \\$5 \\\\"},
+      {"R&D <plan> *x* _y_ [z] `c` #1 ~s~ $5 \\",
+       "R\\&D \\<plan\\> \\*x\\* \\_y\\_ \\[z\\] \\`c\\` \\#1 \\~s\\~ \\$5 \\\\"},
       {"- item", "\\- item"},
       {"+ item", "\\+ item"},
       {"a - b", "a - b"},
@@ -163,8 +164,8 @@ TEST(NewFormats, RefuseTitlesTheyCannotHoldAsTyped) {
 }
 
 TEST(NewFormats, TheLongestTitleGoesOutInOneRecordHoweverMuchEscapingGrowsIt) {
-  for (const OutputFormat format : {OutputFormat::Opml, OutputFormat::OrgOutline, OutputFormat::Markdown,
-                                    OutputFormat::MindMap}) {
+  for (const OutputFormat format :
+       {OutputFormat::Opml, OutputFormat::OrgOutline, OutputFormat::Markdown, OutputFormat::MindMap}) {
     PlannerChoices choices;
     choices.format = format;
     choices.cboTitleText = std::string(FactsOf(format).maxRootTextBytes - 5, '&');  // with " 2004"

@@ -99,8 +99,13 @@ std::string Unescaped(const std::string& value) {
        ++match) {
     text += value.substr(copied, static_cast<std::size_t>(match->position()) - copied);
     const std::string name = (*match)[1];
-    text += name == "amp" ? "&" : name == "lt" ? "<" : name == "gt" ? ">" : name == "quot" ? "\"" : name == "#x9" ? "\t"
-            : name == "#xA" ? "\n" : "\r";
+    text += name == "amp"    ? "&"
+            : name == "lt"   ? "<"
+            : name == "gt"   ? ">"
+            : name == "quot" ? "\""
+            : name == "#x9"  ? "\t"
+            : name == "#xA"  ? "\n"
+                             : "\r";
     copied = static_cast<std::size_t>(match->position() + match->length());
   }
   return text + value.substr(copied);

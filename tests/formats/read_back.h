@@ -32,10 +32,10 @@ std::vector<DateTreeLookup> FindInDateTree(const std::string& file, const std::v
 
 // A heading or list item as pandoc reads it.
 struct PandocNode {
-  int depth = 0;       // heading level - 1; a list item under a level-2 heading is 2
-  std::string text;    // Str and Space joined
-  std::string markup;  // empty when the text is plain; else the kinds pandoc found
-  bool strong = false; // the whole text is bold
+  int depth = 0;        // heading level - 1; a list item under a level-2 heading is 2
+  std::string text;     // Str and Space joined
+  std::string markup;   // empty when the text is plain; else the kinds pandoc found
+  bool strong = false;  // the whole text is bold
 };
 
 struct PandocDocument {

@@ -181,14 +181,15 @@ std::string AsHtmlReadsIt(const std::string& text) {
 
 bool Missing(const char* program) { return !FindProgram(program).has_value(); }
 
-#define SKIP_WITHOUT(program)                                                                           \
+#define SKIP_WITHOUT(program) \
   if (Missing(program)) GTEST_SKIP() << program << " is not installed; scripts/install-deps.sh installs it"
 
 TEST(RealReaders, OrgOutlineShowsEveryTextAsTypedAndTagsHighlightedDays) {
   SKIP_WITHOUT("emacs");
   TemporaryFolder folder;
   std::vector<std::string> files;
-  for (std::size_t i = 0; i < TrickyCases().size(); ++i) files.push_back(WriteCase(folder, i, OutputFormat::OrgOutline));
+  for (std::size_t i = 0; i < TrickyCases().size(); ++i)
+    files.push_back(WriteCase(folder, i, OutputFormat::OrgOutline));
   const auto read = ReadOrgFiles(files);
   for (std::size_t i = 0; i < TrickyCases().size(); ++i) {
     SCOPED_TRACE(TrickyCases()[i].name);
@@ -208,7 +209,8 @@ TEST(RealReaders, OrgDateTreeShowsTheTitleAsTypedAndOnlyOrgsHeadlines) {
   SKIP_WITHOUT("emacs");
   TemporaryFolder folder;
   std::vector<std::string> files;
-  for (std::size_t i = 0; i < TrickyCases().size(); ++i) files.push_back(WriteCase(folder, i, OutputFormat::OrgDateTree));
+  for (std::size_t i = 0; i < TrickyCases().size(); ++i)
+    files.push_back(WriteCase(folder, i, OutputFormat::OrgDateTree));
   const auto read = ReadOrgFiles(files);
   for (std::size_t i = 0; i < TrickyCases().size(); ++i) {
     SCOPED_TRACE(TrickyCases()[i].name);
@@ -315,8 +317,9 @@ TEST(RealReaders, OrgReadsEveryShortTextOverItsMarkupCharactersAsPlainText) {
       for (const char c : alphabet) texts.push_back({a, b, c});
     }
   }
-  const std::vector<std::string> words{"TODO", "DONE", "COMMENT", "call_", "src_", "http:", "fn:", "cite:", "x",
-                                       "[[", "]]", "<<", ">>", "{{{", "}}}", "@@", "\\\\", "[#A]", "[1/3]"};
+  const std::vector<std::string> words{
+      "TODO", "DONE", "COMMENT", "call_", "src_", "http:", "fn:",  "cite:", "x",    "[[",
+      "]]",   "<<",   ">>",      "{{{",   "}}}",  "@@",    "\\\\", "[#A]",  "[1/3]"};
   std::mt19937 random(2027);  // the same texts on every run
   for (int i = 0; i < 4000; ++i) {
     std::string text;
@@ -360,13 +363,12 @@ TEST(RealReaders, OrgSeesAFormulaExactlyWhereTheDollarCheckSaysSo) {
     bool refused;  // the check errs towards yes where Emacs' character tables decide
   };
   const std::vector<Case> cases{
-      {"$x$", true, true},          {"a $x$ b", true, true},    {"$x$.", true, true},
-      {"$$x$$", true, true},        {"$a b$", true, true},      {"($x$)", true, true},
-      {"$5 and $10", false, false}, {"$x$y", false, false},     {"$ x$", false, false},
-      {"$x $", false, false},       {"$x,$", false, false},     {"$$5", false, false},
-      {"Costs $5", false, false},   {"$,x$", false, false},     {"$x$1", false, false},
-      {"$$x$", false, false},       {"a$b$c d$e$", true, true}, {"\\$x\\$", true, true},
-      {"[$x$]", true, true},        {"$x$_y", false, true},     {"$x$\xC3\xA9", false, true},
+      {"$x$", true, true},          {"a $x$ b", true, true}, {"$x$.", true, true},         {"$$x$$", true, true},
+      {"$a b$", true, true},        {"($x$)", true, true},   {"$5 and $10", false, false}, {"$x$y", false, false},
+      {"$ x$", false, false},       {"$x $", false, false},  {"$x,$", false, false},       {"$$5", false, false},
+      {"Costs $5", false, false},   {"$,x$", false, false},  {"$x$1", false, false},       {"$$x$", false, false},
+      {"a$b$c d$e$", true, true},   {"\\$x\\$", true, true}, {"[$x$]", true, true},        {"$x$_y", false, true},
+      {"$x$\xC3\xA9", false, true},
   };
   TemporaryFolder folder;
   MemorySink sink;

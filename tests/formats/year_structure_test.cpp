@@ -72,15 +72,15 @@ std::string WriteYearFile(const TemporaryFolder& folder, OutputFormat format, in
   DayEntryFormatter formatter(separator);
   MemorySink sink;
   EXPECT_EQ(WritePlanner(choices, formatter, sink), std::nullopt);
-  const std::string path = folder.Path(std::to_string(static_cast<int>(format)) + "-" + std::to_string(y) +
-                                       (titled ? "" : "-untitled"));
+  const std::string path =
+      folder.Path(std::to_string(static_cast<int>(format)) + "-" + std::to_string(y) + (titled ? "" : "-untitled"));
   WriteWholeFile(path, sink.Bytes());
   return path;
 }
 
 bool Missing(const char* program) { return !FindProgram(program).has_value(); }
 
-#define SKIP_WITHOUT(program)                                                                           \
+#define SKIP_WITHOUT(program) \
   if (Missing(program)) GTEST_SKIP() << program << " is not installed; scripts/install-deps.sh installs it"
 
 class WholeYear : public testing::TestWithParam<int> {
@@ -104,8 +104,7 @@ TEST_P(WholeYear, OrgOutlineHasOneRootTwelveMonthsAndEveryDayInOrder) {
 
 TEST_P(WholeYear, MarkdownHasOneRootTwelveMonthsAndEveryDayInOrder) {
   SKIP_WITHOUT("pandoc");
-  const PandocDocument read =
-      ReadWithPandoc("commonmark", WriteYearFile(folder_, OutputFormat::Markdown, GetParam()));
+  const PandocDocument read = ReadWithPandoc("commonmark", WriteYearFile(folder_, OutputFormat::Markdown, GetParam()));
   const std::vector<Expected> expected = IsoOutline(GetParam());
   ASSERT_EQ(read.nodes.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -210,8 +209,8 @@ TEST(OrgDateTree, APlannerAcrossTwoYearsGetsAYearHeadlineForEach) {
   TemporaryFolder folder;
   const std::string file = folder.Path("two-years.org");
   WriteWholeFile(file, bytes);
-  const std::vector<DateTreeLookup> lookups = FindInDateTree(file, {"2027-09-01", "2027-12-31", "2028-02-29",
-                                                                     "2028-08-31"});
+  const std::vector<DateTreeLookup> lookups =
+      FindInDateTree(file, {"2027-09-01", "2027-12-31", "2028-02-29", "2028-08-31"});
   ASSERT_EQ(lookups.size(), 4u);
   for (const DateTreeLookup& lookup : lookups) {
     EXPECT_FALSE(lookup.changed) << lookup.date;

@@ -83,9 +83,9 @@ class GlibcTimeNames {
   locale_t locale_;
 };
 
-constexpr std::array<nl_item, 13> kMonthInDate{
-    0, MON_1, MON_2, MON_3, MON_4, MON_5, MON_6, MON_7, MON_8, MON_9, MON_10, MON_11, MON_12};
-constexpr std::array<nl_item, 13> kMonthAlone{0,         ALTMON_1, ALTMON_2, ALTMON_3,  ALTMON_4,  ALTMON_5, ALTMON_6,
+constexpr std::array<nl_item, 13> kMonthInDate{0,     MON_1, MON_2, MON_3,  MON_4,  MON_5, MON_6,
+                                               MON_7, MON_8, MON_9, MON_10, MON_11, MON_12};
+constexpr std::array<nl_item, 13> kMonthAlone{0,        ALTMON_1, ALTMON_2, ALTMON_3,  ALTMON_4,  ALTMON_5, ALTMON_6,
                                               ALTMON_7, ALTMON_8, ALTMON_9, ALTMON_10, ALTMON_11, ALTMON_12};
 // glibc counts from Sunday too; listed here Monday first.
 constexpr std::array<nl_item, 8> kWeekday{0, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6, DAY_7, DAY_1};
@@ -173,15 +173,16 @@ INSTANTIATE_TEST_SUITE_P(Languages, MonthForms,
 TEST(EnglishFromIcu, FillsEachTableInOrder) {
   const IcuCalendarNames english = Load("en");
   const CalendarNames& names = english.Names();
-  const CalendarNames::Months months{"",     "January", "February", "March",    "April",   "May",     "June",
+  const CalendarNames::Months months{"",     "January", "February",  "March",   "April",    "May",     "June",
                                      "July", "August",  "September", "October", "November", "December"};
-  const CalendarNames::Months shortMonths{"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+  const CalendarNames::Months shortMonths{"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   EXPECT_EQ(names.monthInDate, months);
   EXPECT_EQ(names.monthAlone, months);
   EXPECT_EQ(names.shortMonthInDate, shortMonths);
   EXPECT_EQ(names.shortMonthAlone, shortMonths);
-  const CalendarNames::Weekdays weekdays{"", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  const CalendarNames::Weekdays weekdays{"",         "Monday", "Tuesday",  "Wednesday",
+                                         "Thursday", "Friday", "Saturday", "Sunday"};
   const CalendarNames::Weekdays shortWeekdays{"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   EXPECT_EQ(names.weekday, weekdays);
   EXPECT_EQ(names.shortWeekday, shortWeekdays);
@@ -234,17 +235,18 @@ TEST_P(SameNamesAs, TheTagItStandsFor) {
   EXPECT_EQ(Flattened(Load(c.tag).Names()), Flattened(Load(c.sameAs).Names()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tags, SameNamesAs,
-    testing::Values(SameNamesCase{"RegionWithoutOwnNames", "pt-BR-x-test", "pt-BR"},
-                    SameNamesCase{"LettersInAnyCase", "DE-at", "de-AT"},
-                    SameNamesCase{"OldHebrewCode", "iw", "he"},
-                    SameNamesCase{"OldSerboCroatianCode", "sh", "sr-Latn"},
-                    SameNamesCase{"HebrewCalendarAskedFor", "de-u-ca-hebrew", "de"},
-                    SameNamesCase{"JapaneseCalendarAskedFor", "ja-u-ca-japanese", "ja"},
-                    SameNamesCase{"BuddhistCalendarAskedFor", "th-u-ca-buddhist", "th"},
-                    SameNamesCase{"LongestTag", PrivateUseTag(kLongestTag), "de"}),
-    [](const testing::TestParamInfo<SameNamesCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tags, SameNamesAs,
+                         testing::Values(SameNamesCase{"RegionWithoutOwnNames", "pt-BR-x-test", "pt-BR"},
+                                         SameNamesCase{"LettersInAnyCase", "DE-at", "de-AT"},
+                                         SameNamesCase{"OldHebrewCode", "iw", "he"},
+                                         SameNamesCase{"OldSerboCroatianCode", "sh", "sr-Latn"},
+                                         SameNamesCase{"HebrewCalendarAskedFor", "de-u-ca-hebrew", "de"},
+                                         SameNamesCase{"JapaneseCalendarAskedFor", "ja-u-ca-japanese", "ja"},
+                                         SameNamesCase{"BuddhistCalendarAskedFor", "th-u-ca-buddhist", "th"},
+                                         SameNamesCase{"LongestTag", PrivateUseTag(kLongestTag), "de"}),
+                         [](const testing::TestParamInfo<SameNamesCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(RegionalVariants, FallBackToTheirLanguage) {
   for (const char* tag : {"de-AT", "de-CH", "pt-BR", "en-GB", "es-419", "sr-Latn", "zh-TW", "fr-CA", "nb", "de-LI"}) {
@@ -316,24 +318,25 @@ TEST_P(RefusedTags, GiveAMessageAndNoNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RefusedTags,
-    testing::Values(
-        RefusedCase{"UnknownLanguage", "xx", "weekday names for \"xx\""},
-        RefusedCase{"UnknownLanguageAndRegion", "zz-ZZ", "\"zz-ZZ\""},
-        RefusedCase{"ReservedForLocalUse", "qaa", "\"qaa\""},
-        RefusedCase{"ScriptTheLanguageHasNoNamesIn", "de-Cyrl", "\"de-Cyrl\""},
-        RefusedCase{"Empty", "", "no language given"},
-        RefusedCase{"NotATag", "not a tag!", "\"not a tag!\" is not a language tag"},
-        RefusedCase{"Underscore", "pt_BR", "\"pt_BR\" is not a language tag"},
-        RefusedCase{"TrailingHyphen", "de-", "\"de-\" is not a language tag"},
-        RefusedCase{"Undetermined", "und", "\"und\""},
-        RefusedCase{"Root", "root", "\"root\""},
-        RefusedCase{"PrivateUseOnly", "x-mine", "\"x-mine\""},
-        RefusedCase{"NotUtf8", "\xFF\xFE" "de", "\"\\xFF\\xFEde\""},
-        RefusedCase{"EmbeddedNul", std::string("de\0AT", 5), "\"de\\x00AT\""},
-        RefusedCase{"ControlCharacters", "de\x1B[2J", "\"de\\x1B[2J\""},
-        RefusedCase{"VeryLongLetters", std::string(100000, 'a'), std::string(40, 'a') + "\"..."},
-        // Well-formed, but past ICU's bound on a locale ID.
-        RefusedCase{"VeryLongWellFormed", PrivateUseTag(kLongestTag + 1), "too long"}),
+    testing::Values(RefusedCase{"UnknownLanguage", "xx", "weekday names for \"xx\""},
+                    RefusedCase{"UnknownLanguageAndRegion", "zz-ZZ", "\"zz-ZZ\""},
+                    RefusedCase{"ReservedForLocalUse", "qaa", "\"qaa\""},
+                    RefusedCase{"ScriptTheLanguageHasNoNamesIn", "de-Cyrl", "\"de-Cyrl\""},
+                    RefusedCase{"Empty", "", "no language given"},
+                    RefusedCase{"NotATag", "not a tag!", "\"not a tag!\" is not a language tag"},
+                    RefusedCase{"Underscore", "pt_BR", "\"pt_BR\" is not a language tag"},
+                    RefusedCase{"TrailingHyphen", "de-", "\"de-\" is not a language tag"},
+                    RefusedCase{"Undetermined", "und", "\"und\""}, RefusedCase{"Root", "root", "\"root\""},
+                    RefusedCase{"PrivateUseOnly", "x-mine", "\"x-mine\""},
+                    RefusedCase{"NotUtf8",
+                                "\xFF\xFE"
+                                "de",
+                                "\"\\xFF\\xFEde\""},
+                    RefusedCase{"EmbeddedNul", std::string("de\0AT", 5), "\"de\\x00AT\""},
+                    RefusedCase{"ControlCharacters", "de\x1B[2J", "\"de\\x1B[2J\""},
+                    RefusedCase{"VeryLongLetters", std::string(100000, 'a'), std::string(40, 'a') + "\"..."},
+                    // Well-formed, but past ICU's bound on a locale ID.
+                    RefusedCase{"VeryLongWellFormed", PrivateUseTag(kLongestTag + 1), "too long"}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
 
 // ICU's default locale, taken from LANG, must not stand in for a tag it lacks
@@ -380,7 +383,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, DefaultLocale, testing::Values("de_DE", "pl_PL
 // Run only with LANG=de_DE.UTF-8 (see CMakeLists.txt): proves ICU took LANG up,
 // so the refusals and names run beside it under a German process locale.
 TEST(UnderGermanLang, IcuDefaultIsGerman) {
-  EXPECT_STREQ(icu::Locale::getDefault().getLanguage(), "de") << "LANG=" << (std::getenv("LANG") ? std::getenv("LANG") : "");
+  EXPECT_STREQ(icu::Locale::getDefault().getLanguage(), "de")
+      << "LANG=" << (std::getenv("LANG") ? std::getenv("LANG") : "");
   EXPECT_FALSE(LoadIcuCalendarNames("xx").names.has_value());
   EXPECT_EQ(Load("pl").Names().monthAlone[8], "sierpień");
 }

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "fakes.h"
 #include "widgets/choice_list.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_keys.h"
-#include "fakes.h"
 #include "widgets/tick_box.h"
 #include "widgets/year_spin_edit.h"
 
@@ -53,13 +53,21 @@ class ActiveWindow : public ::testing::Test {
 // Qt's own ways of adding items would select the first one; only AddItems and
 // ReplaceItems can be called on a ChoiceList.
 template <typename List>
-concept HasAddItem = requires(List& list) { list.addItem(QString()); };
+concept HasAddItem = requires(List& list) {
+  list.addItem(QString());
+};
 template <typename List>
-concept HasAddItems = requires(List& list) { list.addItems(QStringList()); };
+concept HasAddItems = requires(List& list) {
+  list.addItems(QStringList());
+};
 template <typename List>
-concept HasInsertItem = requires(List& list) { list.insertItem(0, QString()); };
+concept HasInsertItem = requires(List& list) {
+  list.insertItem(0, QString());
+};
 template <typename List>
-concept HasInsertItems = requires(List& list) { list.insertItems(0, QStringList()); };
+concept HasInsertItems = requires(List& list) {
+  list.insertItems(0, QStringList());
+};
 static_assert(HasAddItem<QComboBox> && HasAddItems<QComboBox> && HasInsertItem<QComboBox> && HasInsertItems<QComboBox>);
 static_assert(!HasAddItem<ChoiceList> && !HasAddItems<ChoiceList> && !HasInsertItem<ChoiceList> &&
               !HasInsertItems<ChoiceList>);
@@ -267,7 +275,11 @@ TEST_F(YearSpinEditTest, RefusesOtherPrintableCharactersWithABeep) {
   changes_->clear();
   // Digits of other scripts as well: the text is read with 0-9 alone.
   const std::vector<QString> refused{
-      "a", "Z", " ", "/", "*",
+      "a",
+      "Z",
+      " ",
+      "/",
+      "*",
       QStringLiteral("\u0663"),  // Arabic-Indic three
       QStringLiteral("\u06F5"),  // Persian five
       QStringLiteral("\u0967"),  // Devanagari one
@@ -303,6 +315,7 @@ TEST_F(YearSpinEditTest, PastedLettersAreRefused) {
 class KeyRecorder : public QWidget {
  public:
   std::vector<int> presses;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override { presses.push_back(event->key()); }
 };
@@ -440,10 +453,9 @@ TEST_F(DialogKeysTest, TheWindowSeesEveryReleaseBeforeTheFocusedControl) {
   ShowWith(year_);
   QTest::keyClick(year_, Qt::Key_Escape);
   QTest::keyClick(year_, Qt::Key_5);
-  EXPECT_EQ(log_, (std::vector<std::string>{"preview " + std::to_string(Qt::Key_Escape),
-                                            "control " + std::to_string(Qt::Key_Escape),
-                                            "preview " + std::to_string(Qt::Key_5),
-                                            "control " + std::to_string(Qt::Key_5)}));
+  EXPECT_EQ(log_, (std::vector<std::string>{
+                      "preview " + std::to_string(Qt::Key_Escape), "control " + std::to_string(Qt::Key_Escape),
+                      "preview " + std::to_string(Qt::Key_5), "control " + std::to_string(Qt::Key_5)}));
   log_.clear();
   list_->setFocus();
   QTest::keyRelease(list_, Qt::Key_A);

@@ -61,10 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"qt_stylesheet_is_no_help", kBefore, {"-stylesheet", "dark.qss"}, std::nullopt, "", ""},
         CommandLineCase{"unknown_left_for_later", kBefore, {"--bogus"}, std::nullopt, "", ""},
         CommandLineCase{"nothing_opens_the_window", kAfter, {}, std::nullopt, "", ""},
-        CommandLineCase{"unknown_option_refused", kAfter, {"--bogus"}, kWindowExitBadOption, "",
+        CommandLineCase{"unknown_option_refused",
+                        kAfter,
+                        {"--bogus"},
+                        kWindowExitBadOption,
+                        "",
                         "mwvcalgen: Unknown option 'bogus'"},
-        CommandLineCase{"file_name_refused", kAfter, {"planner.txt"}, kWindowExitBadOption, "",
-                        "'planner.txt' is not an option"}),
+        CommandLineCase{
+            "file_name_refused", kAfter, {"planner.txt"}, kWindowExitBadOption, "", "'planner.txt' is not an option"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.name; });
 
 }  // namespace

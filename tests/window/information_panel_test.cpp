@@ -32,9 +32,7 @@ class InformationPanelTest : public WindowTest {
       QTest::mouseClick(target, Qt::LeftButton, {}, local);
     }
   }
-  static QPoint CentreOf(const QWidget* control) {
-    return control->mapTo(control->window(), control->rect().center());
-  }
+  static QPoint CentreOf(const QWidget* control) { return control->mapTo(control->window(), control->rect().center()); }
   void TurnToInformation() {
     ClickAt(kBareBackground);
     ASSERT_TRUE(InformationSeen());
@@ -49,7 +47,8 @@ class InformationPanelTest : public WindowTest {
       for (int i = 0; i < list->count(); ++i) state << list->itemText(i);
     }
     state << Year()->Text() << SampleText() << SampleColour().name();
-    state << QString::number(Get<TickBox>("cbxComma")->isChecked()) << QString::number(Get<TickBox>("cbxComma")->isEnabled());
+    state << QString::number(Get<TickBox>("cbxComma")->isChecked())
+          << QString::number(Get<TickBox>("cbxComma")->isEnabled());
     state << QString::number(Get<QRadioButton>("rdoText")->isChecked());
     state << QString::number(Get<QPushButton>("btnColour")->isEnabled());
     return state;

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <memory>
 
-#include "widgets/choice_list.h"
 #include "fakes.h"
 #include "mwv_cal_gen.h"
+#include "widgets/choice_list.h"
 #include "widgets/year_spin_edit.h"
 
 // The window shown and active, with every platform port a fake.
@@ -18,9 +18,9 @@ class WindowTest : public ::testing::Test {
  protected:
   // The window as made, not yet shown.
   void Create() {
-    window_ = std::make_unique<TCalendarGen>(WindowPorts{today_, separator_, dialogs_,
-                                                         fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
-                                                         colourDialog_, beeper_, systemColours_, browser_});
+    window_ = std::make_unique<TCalendarGen>(
+        WindowPorts{today_, separator_, dialogs_, fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
+                    colourDialog_, beeper_, systemColours_, browser_});
   }
   void Show() {
     Create();
@@ -93,4 +93,3 @@ class WindowTest : public ::testing::Test {
   QTemporaryDir folder_;
   std::unique_ptr<TCalendarGen> window_;
 };
-

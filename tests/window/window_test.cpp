@@ -192,7 +192,8 @@ TEST_F(WindowTest, NoTextIsClipped) {
   for (const QLabel* label : window_->findChildren<QLabel*>()) {
     if (label->text().isEmpty() || label->objectName() == "edSample" || label->wordWrap()) continue;
     const QString text = QString(label->text()).remove('&');
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width()) << label->objectName().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+        << label->objectName().toStdString();
     EXPECT_LE(label->fontMetrics().height(), label->height()) << label->objectName().toStdString();
   }
   for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
@@ -272,8 +273,8 @@ struct KeyCase {
   const char* focus;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
-  Effect onPress;    // once pressed; with no press sent, Nothing
-  Effect onRelease;  // once released too (a closed window gets no release)
+  Effect onPress;       // once pressed; with no press sent, Nothing
+  Effect onRelease;     // once released too (a closed window gets no release)
   bool pressed = true;  // false: a release without its press
 };
 // Test listings show the case by its name.
@@ -318,29 +319,28 @@ TEST_P(EnterEscTest, ActsOnThePressOrTheReleaseAsTheControlWants) {
 // modifier held.
 INSTANTIATE_TEST_SUITE_P(
     Keys, EnterEscTest,
-    ::testing::Values(
-        KeyCase{"EnterInTheYearBoxGeneratesOnTheRelease", "edYear", Qt::Key_Return, Qt::NoModifier, Effect::Nothing,
-                Effect::Generates},
-        KeyCase{"ShiftEnterReleasedInTheYearBoxStillGenerates", "edYear", Qt::Key_Return, Qt::ShiftModifier,
-                Effect::Nothing, Effect::Generates},
-        KeyCase{"EscInTheYearBoxClosesOnTheRelease", "edYear", Qt::Key_Escape, Qt::NoModifier, Effect::Nothing,
-                Effect::Closes},
-        KeyCase{"AnEnterReleaseWithoutItsPressInTheYearBoxDoesNothing", "edYear", Qt::Key_Return, Qt::NoModifier,
-                Effect::Nothing, Effect::Nothing, false},
-        KeyCase{"AnEscReleaseWithoutItsPressInTheYearBoxDoesNothing", "edYear", Qt::Key_Escape, Qt::NoModifier,
-                Effect::Nothing, Effect::Nothing, false},
-        KeyCase{"EnterInTheTitleBoxGeneratesOnThePress", "cboTitle", Qt::Key_Return, Qt::NoModifier, Effect::Generates,
-                Effect::Generates},
-        KeyCase{"EnterInTheDayListGeneratesOnThePress", "cboDays", Qt::Key_Return, Qt::NoModifier, Effect::Generates,
-                Effect::Generates},
-        KeyCase{"EnterInTheColourListGeneratesOnThePress", "cboHilite", Qt::Key_Return, Qt::NoModifier,
-                Effect::Generates, Effect::Generates},
-        KeyCase{"EnterInTheDayFormatListGeneratesOnThePress", "cboDay", Qt::Key_Return, Qt::NoModifier,
-                Effect::Generates, Effect::Generates},
-        KeyCase{"ShiftEnterInAListDoesNothing", "cboStyle", Qt::Key_Return, Qt::ShiftModifier, Effect::Nothing,
-                Effect::Nothing},
-        KeyCase{"EscInAListClosesOnThePress", "cboMonth", Qt::Key_Escape, Qt::NoModifier, Effect::Closes,
-                Effect::Closes}),
+    ::testing::Values(KeyCase{"EnterInTheYearBoxGeneratesOnTheRelease", "edYear", Qt::Key_Return, Qt::NoModifier,
+                              Effect::Nothing, Effect::Generates},
+                      KeyCase{"ShiftEnterReleasedInTheYearBoxStillGenerates", "edYear", Qt::Key_Return,
+                              Qt::ShiftModifier, Effect::Nothing, Effect::Generates},
+                      KeyCase{"EscInTheYearBoxClosesOnTheRelease", "edYear", Qt::Key_Escape, Qt::NoModifier,
+                              Effect::Nothing, Effect::Closes},
+                      KeyCase{"AnEnterReleaseWithoutItsPressInTheYearBoxDoesNothing", "edYear", Qt::Key_Return,
+                              Qt::NoModifier, Effect::Nothing, Effect::Nothing, false},
+                      KeyCase{"AnEscReleaseWithoutItsPressInTheYearBoxDoesNothing", "edYear", Qt::Key_Escape,
+                              Qt::NoModifier, Effect::Nothing, Effect::Nothing, false},
+                      KeyCase{"EnterInTheTitleBoxGeneratesOnThePress", "cboTitle", Qt::Key_Return, Qt::NoModifier,
+                              Effect::Generates, Effect::Generates},
+                      KeyCase{"EnterInTheDayListGeneratesOnThePress", "cboDays", Qt::Key_Return, Qt::NoModifier,
+                              Effect::Generates, Effect::Generates},
+                      KeyCase{"EnterInTheColourListGeneratesOnThePress", "cboHilite", Qt::Key_Return, Qt::NoModifier,
+                              Effect::Generates, Effect::Generates},
+                      KeyCase{"EnterInTheDayFormatListGeneratesOnThePress", "cboDay", Qt::Key_Return, Qt::NoModifier,
+                              Effect::Generates, Effect::Generates},
+                      KeyCase{"ShiftEnterInAListDoesNothing", "cboStyle", Qt::Key_Return, Qt::ShiftModifier,
+                              Effect::Nothing, Effect::Nothing},
+                      KeyCase{"EscInAListClosesOnThePress", "cboMonth", Qt::Key_Escape, Qt::NoModifier, Effect::Closes,
+                              Effect::Closes}),
     mwv::testing_support::RowName());
 
 // --- The comma box and the dependent lists ---
@@ -394,27 +394,34 @@ TEST_P(DependentListsTest, ItemsFollowTheYearAndKeepTheirPositions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Years, DependentListsTest,
-    ::testing::Values(
-        ListCase{"Year2025FourDigits", "2025", 2,
-                 {"< >", "Wed (date)", "Wednesday (date)", "(date) Wed", "(date) Wednesday"},
-                 {"< >", "25", "2025"},
-                 {"8", "08", "Aug", "August", "2025-8", "2025-08", "2025 Aug", "2025 August", "8-2025", "08-2025",
-                  "Aug 2025", "August 2025"}},
-        ListCase{"Year2025TwoDigits", "2025", 1,
-                 {"< >", "Wed (date)", "Wednesday (date)", "(date) Wed", "(date) Wednesday"},
-                 {"< >", "25", "2025"},
-                 {"8", "08", "Aug", "August", "25-8", "25-08", "25 Aug", "25 August", "8-25", "08-25", "Aug 25",
-                  "August 25"}},
-        ListCase{"Year2000NoYear", "2000", 0,
-                 {"< >", "Sun (date)", "Sunday (date)", "(date) Sun", "(date) Sunday"},
-                 {"< >", "00", "2000"},
-                 {"8", "08", "Aug", "August", "2000-8", "2000-08", "2000 Aug", "2000 August", "8-2000", "08-2000",
-                  "Aug 2000", "August 2000"}},
-        ListCase{"Year2000TwoDigits", "2000", 1,
-                 {"< >", "Sun (date)", "Sunday (date)", "(date) Sun", "(date) Sunday"},
-                 {"< >", "00", "2000"},
-                 {"8", "08", "Aug", "August", "00-8", "00-08", "00 Aug", "00 August", "8-00", "08-00", "Aug 00",
-                  "August 00"}}),
+    ::testing::Values(ListCase{"Year2025FourDigits",
+                               "2025",
+                               2,
+                               {"< >", "Wed (date)", "Wednesday (date)", "(date) Wed", "(date) Wednesday"},
+                               {"< >", "25", "2025"},
+                               {"8", "08", "Aug", "August", "2025-8", "2025-08", "2025 Aug", "2025 August", "8-2025",
+                                "08-2025", "Aug 2025", "August 2025"}},
+                      ListCase{"Year2025TwoDigits",
+                               "2025",
+                               1,
+                               {"< >", "Wed (date)", "Wednesday (date)", "(date) Wed", "(date) Wednesday"},
+                               {"< >", "25", "2025"},
+                               {"8", "08", "Aug", "August", "25-8", "25-08", "25 Aug", "25 August", "8-25", "08-25",
+                                "Aug 25", "August 25"}},
+                      ListCase{"Year2000NoYear",
+                               "2000",
+                               0,
+                               {"< >", "Sun (date)", "Sunday (date)", "(date) Sun", "(date) Sunday"},
+                               {"< >", "00", "2000"},
+                               {"8", "08", "Aug", "August", "2000-8", "2000-08", "2000 Aug", "2000 August", "8-2000",
+                                "08-2000", "Aug 2000", "August 2000"}},
+                      ListCase{"Year2000TwoDigits",
+                               "2000",
+                               1,
+                               {"< >", "Sun (date)", "Sunday (date)", "(date) Sun", "(date) Sunday"},
+                               {"< >", "00", "2000"},
+                               {"8", "08", "Aug", "August", "00-8", "00-08", "00 Aug", "00 August", "8-00", "08-00",
+                                "Aug 00", "August 00"}}),
     mwv::testing_support::RowName());
 
 TEST_F(WindowTest, TheLayoutListShowsTheSeparatorOnceARun) {
