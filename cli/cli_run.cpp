@@ -31,8 +31,7 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   // Every dates file is read before anything is written.
   std::optional<PlannerDates> dates;
   if (!settings.datesFiles.empty()) {
-    LoadedDates loaded =
-        LoadSpecialDates(settings.datesFiles, {choices.edYear, choices.extra.startMonth}, platform.datesFiles);
+    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, {choices.year, choices.startMonth}, platform.datesFiles);
     if (!loaded.dates) {
       err << kMessagePrefix << "--dates: " << loaded.error << '\n';
       return kExitBadOption;

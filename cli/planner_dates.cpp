@@ -28,8 +28,8 @@ PlannerDates::PlannerDates(SpecialDates dates, const OutputFormatFacts& format, 
   for (int day = 0; day < days; ++day) {
     for (const SpecialEvent* event : dates_.On(day)) {
       if (!seen.insert(event).second) continue;
-      if (format.rootTextProblem != nullptr) {
-        if (const std::optional<std::string_view> problem = format.rootTextProblem(event->text)) {
+      if (format.textProblem != nullptr) {
+        if (const std::optional<std::string_view> problem = format.textProblem(event->text)) {
           warnings.push_back(EventName(dates_, *event) + " " + std::string(*problem) + ", so " +
                              std::string(format.kindOfFile) + " cannot show it exactly as typed");
         }

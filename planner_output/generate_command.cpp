@@ -19,23 +19,27 @@ std::vector<FileType> WindowFileTypes() {
 }
 
 std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
-  if (choices.cboStyle == kNoSelection) return Refusal{RefusalReason::NoDateLayout, std::string(kNoCalendarStyle)};
-  if (choices.cboMonth == kNoSelection) return Refusal{RefusalReason::NoMonthFormat, std::string(kNoMonthStyle)};
-  const int startMonth = choices.extra.startMonth;
+  if (choices.dateLayout == DateLayout::Unselected) {
+    return Refusal{RefusalReason::NoDateLayout, std::string(kNoCalendarStyle)};
+  }
+  if (choices.monthFormat == MonthFormat::Unselected) {
+    return Refusal{RefusalReason::NoMonthFormat, std::string(kNoMonthStyle)};
+  }
+  const int startMonth = choices.startMonth;
   if (startMonth < 1 || startMonth > 12) {
     return Refusal{RefusalReason::StartMonthOutOfRange, "The start month " + std::to_string(startMonth) +
                                                             " is outside 1 to 12. Choose a month in that range."};
   }
-  if (choices.edYear < kFirstYear || choices.edYear > kLastYear) {
-    return Refusal{RefusalReason::YearOutOfRange, "The year " + std::to_string(choices.edYear) + " is outside " +
+  if (choices.year < kFirstYear || choices.year > kLastYear) {
+    return Refusal{RefusalReason::YearOutOfRange, "The year " + std::to_string(choices.year) + " is outside " +
                                                       std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
                                                       ". Choose a year in that range."};
   }
   if (LastYearOf(choices) > kLastYear) {
     return Refusal{RefusalReason::YearOutOfRange,
                    "A planner from " + std::string(MonthNames[static_cast<std::size_t>(startMonth)]) + " " +
-                       std::to_string(choices.edYear) + " runs into " + std::to_string(LastYearOf(choices)) +
-                       ", past " + std::to_string(kLastYear) + ". Choose an earlier year or start in January."};
+                       std::to_string(choices.year) + " runs into " + std::to_string(LastYearOf(choices)) + ", past " +
+                       std::to_string(kLastYear) + ". Choose an earlier year or start in January."};
   }
   const std::string root = RootText(choices);
   if (!IsPlainText(root)) {
@@ -50,8 +54,8 @@ std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
                        std::string(format.kindOfFile) + " holds at most " + std::to_string(format.maxRootTextBytes) +
                        ". Choose a shorter title."};
   }
-  if (format.rootTextProblem) {
-    if (const std::optional<std::string_view> problem = format.rootTextProblem(root)) {
+  if (format.textProblem) {
+    if (const std::optional<std::string_view> problem = format.textProblem(root)) {
       return Refusal{RefusalReason::TitleUnfitForFormat, "The title " + std::string(*problem) + ", so " +
                                                              std::string(format.kindOfFile) +
                                                              " cannot hold it as typed. Change the title."};
