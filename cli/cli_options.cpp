@@ -9,9 +9,9 @@
 #include <span>
 #include <utility>
 
-#include "generate_command.h"
 #include "month_heading.h"
 #include "output_formats.h"
+#include "planner_refusal.h"
 #include "utf8_text.h"
 #include "year_walk.h"
 

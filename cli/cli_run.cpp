@@ -5,9 +5,7 @@
 
 #include "date_separator.h"
 #include "day_entry.h"
-#include "generate_command.h"
-#include "output_formats.h"
-#include "planner_dates.h"
+#include "planner_file.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -37,7 +35,7 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
       return kExitBadOption;
     }
     std::vector<std::string> warnings;
-    dates.emplace(std::move(*loaded.dates), FactsOf(choices.format), warnings);
+    dates.emplace(std::move(*loaded.dates), EventTextLimitsOf(FactsOf(choices.format)), warnings);
     for (const std::string& warning : warnings) err << kMessagePrefix << "warning: " << warning << '\n';
   }
   const DayEvents* events = dates ? &*dates : nullptr;
@@ -51,6 +49,10 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
 }
 
 }  // namespace
+
+EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format) {
+  return {format.kindOfFile, format.maxEventTextBytes, format.eventLengthReadOtherwise, format.textProblem};
+}
 
 int RunCli(const CliSettings& settings, const CliPlatform& platform) {
   const CalendarNames& names = settings.names ? settings.names->Names() : EnglishNames();

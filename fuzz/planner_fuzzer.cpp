@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "calendar.h"
+#include "cli_run.h"
 #include "date_separator.h"
 #include "day_entry.h"
 #include "fuzz_input.h"
-#include "generate_command.h"
 #include "outline_readers.h"
 #include "output_formats.h"
 #include "planner_dates.h"
-#include "planner_span.h"
+#include "planner_refusal.h"
 #include "special_dates.h"
 #include "utf8_text.h"
 #include "year_walk.h"
@@ -86,8 +86,8 @@ FuzzDates DatesFrom(FuzzInput& input) {
 }
 
 // The dates for the choices' span, as the command line hands them to the walk.
-std::optional<cli::PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const PlannerChoices& choices,
-                                                const OutputFormatFacts& facts, std::size_t& occurrences) {
+std::optional<PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const PlannerChoices& choices,
+                                           const OutputFormatFacts& facts, std::size_t& occurrences) {
   if (fuzz.texts.empty()) return std::nullopt;
   const PlannerSpan span{choices.year, choices.startMonth};
   SpecialDatesBuilder builder(span);
@@ -102,7 +102,8 @@ std::optional<cli::PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const Pla
     builder.AddOccurrence(event, day, 0);
   }
   std::vector<std::string> warnings;
-  return std::optional<cli::PlannerDates>(std::in_place, std::move(builder).Build(), facts, warnings);
+  return std::optional<PlannerDates>(std::in_place, std::move(builder).Build(), cli::EventTextLimitsOf(facts),
+                                     warnings);
 }
 
 // Keeps every record apart, as a file would receive them.
@@ -195,7 +196,7 @@ void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts
   if (!IsSingleSeparatorCharacter(separator)) return;
 
   std::size_t occurrences = 0;
-  const std::optional<cli::PlannerDates> dates = PlannerDatesOf(fuzzDates, choices, facts, occurrences);
+  const std::optional<PlannerDates> dates = PlannerDatesOf(fuzzDates, choices, facts, occurrences);
   const DayEvents* events = dates ? &*dates : nullptr;
 
   const FixedDateSeparator source(separator);

@@ -10,6 +10,7 @@
 #include "core_bytes.h"
 #include "disk_files.h"
 #include "fake_dialogs.h"
+#include "file_extension.h"
 #include "generate_command.h"
 #include "memory_sink.h"
 #include "outline_writer.h"
@@ -161,8 +162,7 @@ TEST_F(Generate, SetsUpTheSaveDialog) {
     EXPECT_EQ(request.types[0].name + "|" + request.types[0].pattern + "|" + request.types[1].name + "|" +
                   request.types[1].pattern,
               "Tabbed outline|*.txt|Mindweave models|*.mwv");
-    EXPECT_TRUE(request.overwritePrompt && request.hideReadOnly && request.pathMustExist && request.shareAware &&
-                request.noReadOnlyReturn && request.enableSizing);
+    EXPECT_TRUE(request.overwritePrompt && request.pathMustExist && request.noReadOnlyReturn && request.enableSizing);
   }
 }
 

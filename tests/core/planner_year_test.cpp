@@ -10,9 +10,9 @@
 #include "core_bytes.h"
 #include "day_entry.h"
 #include "fake_day_events.h"
-#include "generate_command.h"
 #include "hex_bytes.h"
 #include "memory_sink.h"
+#include "planner_refusal.h"
 #include "year_walk.h"
 
 namespace mwv {

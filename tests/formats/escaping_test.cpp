@@ -13,6 +13,7 @@
 #include "memory_sink.h"
 #include "org_text.h"
 #include "output_formats.h"
+#include "planner_refusal.h"
 #include "xml_text.h"
 #include "year_walk.h"
 

@@ -13,11 +13,11 @@
 #include "day_entry.h"
 #include "external_program.h"
 #include "fake_day_events.h"
-#include "generate_command.h"
 #include "memory_sink.h"
 #include "org_outline_writer.h"
 #include "org_text.h"
 #include "outline_writer.h"
+#include "planner_refusal.h"
 #include "read_back.h"
 #include "year_walk.h"
 
