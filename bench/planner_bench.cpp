@@ -23,7 +23,7 @@ using mwv::PlannerChoices;
 // Default choices, 2005: "Saturday 6/8/2005" with the separator "/".
 PlannerChoices DefaultChoices() {
   PlannerChoices choices;
-  choices.edYear = 2005;
+  choices.year = 2005;
   return choices;
 }
 

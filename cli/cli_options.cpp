@@ -9,36 +9,46 @@
 #include <span>
 #include <utility>
 
-#include "generate_command.h"
 #include "month_heading.h"
 #include "output_formats.h"
+#include "planner_refusal.h"
 #include "utf8_text.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
 namespace {
 
-// Names of the list positions, in list order: the position is the index.
 using Names = std::span<const std::string_view>;
-constexpr std::array<std::string_view, WeekdayPlacement::kCount> kWeekdayNames{"none", "short-before", "long-before",
-                                                                               "short-after", "long-after"};
-constexpr std::array<std::string_view, DateLayout::kCount> kLayoutNames{"day", "dmy", "mdy", "ymd"};
-constexpr std::array<std::string_view, DayFormat::kCount> kDayFormatNames{"none", "plain", "two-digit"};
-constexpr std::array<std::string_view, MonthFormat::kCount> kMonthFormatNames{"none", "plain", "two-digit", "short",
-                                                                              "long"};
-constexpr std::array<std::string_view, YearFormat::kCount> kYearFormatNames{"none", "two-digit", "four-digit"};
-constexpr std::array<std::string_view, Highlight::kCount> kHighlightNames{"none", "mon", "tue", "wed",    "thu",
-                                                                          "fri",  "sat", "sun", "weekend"};
-// Sized by the lists' own counts: one name too many does not compile, one
-// too few leaves an empty name, which this refuses.
-template <std::size_t Count>
-constexpr bool EveryPositionNamed(const std::array<std::string_view, Count>& names) {
-  return std::none_of(names.begin(), names.end(), [](std::string_view name) { return name.empty(); });
-}
-static_assert(EveryPositionNamed(kWeekdayNames) && EveryPositionNamed(kLayoutNames) &&
-              EveryPositionNamed(kDayFormatNames) && EveryPositionNamed(kMonthFormatNames) &&
-              EveryPositionNamed(kYearFormatNames) && EveryPositionNamed(kHighlightNames));
-static_assert(kHighlightNames[Highlight::kWeekend] == "weekend" && kLayoutNames[DateLayout::kDay] == "day");
+
+// The names of a list's choices in enumerator order: name N is enumerator N.
+// Sized by the list's own count: one name too many does not compile, one too
+// few leaves an empty name, which EveryChoiceNamed refuses.
+template <class Choice>
+struct ChoiceNames {
+  std::array<std::string_view, static_cast<std::size_t>(kItemCount<Choice>)> names;
+
+  constexpr std::string_view Of(Choice choice) const { return names[static_cast<std::size_t>(choice)]; }
+  // The choice of that name, or Unselected.
+  Choice Named(std::string_view name) const {
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? Choice::Unselected : static_cast<Choice>(found - names.begin());
+  }
+  constexpr bool EveryChoiceNamed() const {
+    return std::none_of(names.begin(), names.end(), [](std::string_view name) { return name.empty(); });
+  }
+};
+
+constexpr ChoiceNames<WeekdayPlacement> kWeekdayNames{
+    {"none", "short-before", "long-before", "short-after", "long-after"}};
+constexpr ChoiceNames<DateLayout> kLayoutNames{{"day", "dmy", "mdy", "ymd"}};
+constexpr ChoiceNames<DayFormat> kDayFormatNames{{"none", "plain", "two-digit"}};
+constexpr ChoiceNames<MonthFormat> kMonthFormatNames{{"none", "plain", "two-digit", "short", "long"}};
+constexpr ChoiceNames<YearFormat> kYearFormatNames{{"none", "two-digit", "four-digit"}};
+constexpr ChoiceNames<Highlight> kHighlightNames{{"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"}};
+static_assert(kWeekdayNames.EveryChoiceNamed() && kLayoutNames.EveryChoiceNamed() &&
+              kDayFormatNames.EveryChoiceNamed() && kMonthFormatNames.EveryChoiceNamed() &&
+              kYearFormatNames.EveryChoiceNamed() && kHighlightNames.EveryChoiceNamed());
+static_assert(kHighlightNames.Of(Highlight::Weekend) == "weekend" && kLayoutNames.Of(DateLayout::Day) == "day");
 
 constexpr int kLastHeadingForm = HeadingForm::kCount - 1;
 
@@ -51,21 +61,15 @@ std::string Joined(Names names, std::string_view between) {
   return joined;
 }
 
-int PositionOf(Names names, std::string_view value) {
-  const auto found = std::find(names.begin(), names.end(), value);
-  return found == names.end() ? kNoSelection : static_cast<int>(found - names.begin());
-}
-
 // "none", "weekend" or days joined by commas; nothing for anything else.
 std::optional<WeekdaySet> ParseWeekdaySet(std::string_view text) {
-  if (text == kHighlightNames[Highlight::kNone]) return WeekdaySet{};
+  if (text == kHighlightNames.Of(Highlight::None)) return WeekdaySet{};
   WeekdaySet days;
   while (true) {
     const std::size_t comma = text.find(',');
-    const std::string_view name = text.substr(0, comma);
-    const int position = PositionOf(kHighlightNames, name);
-    if (position <= Highlight::kNone) return std::nullopt;
-    const WeekdaySet named = WeekdaysOfHighlight(position);
+    const Highlight highlight = kHighlightNames.Named(text.substr(0, comma));
+    if (highlight == Highlight::Unselected || highlight == Highlight::None) return std::nullopt;
+    const WeekdaySet named = WeekdaysOf(highlight);
     for (int weekday = 1; weekday <= 7; ++weekday) {
       if (named.Contains(weekday)) days.Add(weekday);
     }
@@ -74,12 +78,12 @@ std::optional<WeekdaySet> ParseWeekdaySet(std::string_view text) {
   }
 }
 
-// The highlight list's position for exactly these days, or kNoSelection.
-int HighlightPositionOf(WeekdaySet days) {
-  for (int position = Highlight::kNone; position < Highlight::kCount; ++position) {
-    if (WeekdaysOfHighlight(position) == days) return position;
+// The highlight choice of exactly these days, or Unselected.
+Highlight HighlightOf(WeekdaySet days) {
+  for (int item = 0; item < kItemCount<Highlight>; ++item) {
+    if (WeekdaysOf(static_cast<Highlight>(item)) == days) return static_cast<Highlight>(item);
   }
-  return kNoSelection;
+  return Highlight::Unselected;
 }
 
 std::vector<std::string_view> FormatNames() {
@@ -142,18 +146,19 @@ std::string HexOf(const Rgb& colour) {
   return hex;
 }
 
-// A named list option: the value must be one of `names`, and sets the list
-// position to its index.
-void AddListOption(CLI::App& app, const std::string& flags, int& position, Names names,
+// A named list option: the value must be one of `names`, and sets the choice
+// of that name.
+template <class Choice>
+void AddListOption(CLI::App& app, const std::string& flags, Choice& choice, const ChoiceNames<Choice>& names,
                    const std::string& description) {
-  const std::string allowed = Joined(names, ", ");
+  const std::string allowed = Joined(names.names, ", ");
   app.add_option_function<std::string>(
-         flags, [&position, names](const std::string& value) { position = PositionOf(names, value); },
-         description + " (default " + std::string(names[static_cast<std::size_t>(position)]) + ")")
-      ->type_name(Joined(names, "|"))
+         flags, [&choice, &names](const std::string& value) { choice = names.Named(value); },
+         description + " (default " + std::string(names.Of(choice)) + ")")
+      ->type_name(Joined(names.names, "|"))
       ->check(CLI::Validator(
-          [names, allowed](std::string& value) -> std::string {
-            if (PositionOf(names, value) >= 0) return {};
+          [&names, allowed](std::string& value) -> std::string {
+            if (names.Named(value) != Choice::Unselected) return {};
             return "'" + value + "' is not allowed; use one of " + allowed;
           },
           "", ""));
@@ -196,37 +201,37 @@ void Declare(CLI::App& app, RawOptions& raw) {
             return FormatNamed(value) ? "" : "'" + value + "' is not allowed; use one of " + allowed;
           },
           "", ""));
-  app.add_option("-y,--year", choices.edYear,
+  app.add_option("-y,--year", choices.year,
                  "The planner's year, " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-                     " (default " + std::to_string(choices.edYear) + ": this year, next year from July on)")
+                     " (default " + std::to_string(choices.year) + ": this year, next year from July on)")
       ->type_name("N")
       ->check(NumberIn(kFirstYear, kLastYear, "year"));
 
   CLI::Option* title = app.add_option_function<std::string>(
                               "-t,--title",
                               [&choices](const std::string& value) {
-                                choices.cboTitle = TitleList::kDiary;  // any position that shows the typed text
-                                choices.cboTitleText = value;
+                                choices.title = TitleChoice::Diary;  // any choice that shows the typed text
+                                choices.titleText = value;
                               },
-                              "The title put before the year (default " + choices.cboTitleText + ")")
+                              "The title put before the year (default " + choices.titleText + ")")
                            ->type_name("TEXT");
   app.add_flag_callback(
-         "--no-title", [&choices] { choices.cboTitle = TitleList::kNone; }, "No title: the root text is the year alone")
+         "--no-title", [&choices] { choices.title = TitleChoice::None; }, "No title: the root text is the year alone")
       ->excludes(title);
 
-  AddListOption(app, "--weekday", choices.cboDays, kWeekdayNames,
+  AddListOption(app, "--weekday", choices.weekdayPlacement, kWeekdayNames,
                 "The weekday name, short or long, before or after the date");
   app.add_flag("--comma", raw.comma,
                "A comma after whichever comes first, weekday name or date (needs a weekday name)");
-  AddListOption(app, "--layout", choices.cboStyle, kLayoutNames,
+  AddListOption(app, "--layout", choices.dateLayout, kLayoutNames,
                 "The date's parts in order: the day alone, day-month-year, month-day-year or year-month-day");
-  AddListOption(app, "--day-format", choices.cboDay, kDayFormatNames, "The day of the month: none, 6 or 06");
-  AddListOption(app, "--month-format", choices.cboMonth, kMonthFormatNames, "The month: none, 8, 08, Aug or August");
-  AddListOption(app, "--year-format", choices.cboYear, kYearFormatNames,
+  AddListOption(app, "--day-format", choices.dayFormat, kDayFormatNames, "The day of the month: none, 6 or 06");
+  AddListOption(app, "--month-format", choices.monthFormat, kMonthFormatNames, "The month: none, 8, 08, Aug or August");
+  AddListOption(app, "--year-format", choices.yearFormat, kYearFormatNames,
                 "The year in entries and headings: none (headings keep four digits), 05 or 2005");
-  app.add_option("--heading", choices.cboCaption,
+  app.add_option("--heading", choices.headingForm.number,
                  "The month heading form, 0 to " + std::to_string(kLastHeadingForm) + ", listed below (default " +
-                     std::to_string(choices.cboCaption) + ")")
+                     std::to_string(choices.headingForm.number) + ")")
       ->type_name("N")
       ->check(NumberIn(0, kLastHeadingForm, "heading form"));
   app.add_option_function<std::string>(
@@ -234,16 +239,16 @@ void Declare(CLI::App& app, RawOptions& raw) {
          [&choices](const std::string& value) {
            const std::optional<WeekdaySet> days = ParseWeekdaySet(value);
            if (!days) return;
-           // A set the window's list can show is kept as that list position.
-           choices.extra.highlightDays.reset();
-           choices.cboHilite = HighlightPositionOf(*days);
-           if (choices.cboHilite == kNoSelection) choices.extra.highlightDays = days;
+           // A set the window's list can show is kept as that list's choice.
+           choices.highlightDays.reset();
+           choices.highlight = HighlightOf(*days);
+           if (choices.highlight == Highlight::Unselected) choices.highlightDays = days;
          },
          "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
          "tagged :highlight: in an Org outline), as a comma-separated list such as sat,sun or mon,wed,fri; "
          "weekend is sat,sun (default " +
-             std::string(kHighlightNames[static_cast<std::size_t>(choices.cboHilite)]) + ")")
-      ->type_name(Joined(kHighlightNames, "|"))
+             std::string(kHighlightNames.Of(choices.highlight)) + ")")
+      ->type_name(Joined(kHighlightNames.names, "|"))
       ->check(CLI::Validator(
           [](std::string& value) -> std::string {
             return ParseWeekdaySet(value) ? ""
@@ -255,10 +260,9 @@ void Declare(CLI::App& app, RawOptions& raw) {
   app.add_option_function<std::string>(
          "--colour",
          [&choices](const std::string& value) {
-           if (const std::optional<Rgb> colour = ParseColour(value)) choices.cboHiliteColour = *colour;
+           if (const std::optional<Rgb> colour = ParseColour(value)) choices.colour = *colour;
          },
-         "The highlight colour as red, green and blue in hex, # allowed (default " + HexOf(choices.cboHiliteColour) +
-             ")")
+         "The highlight colour as red, green and blue in hex, # allowed (default " + HexOf(choices.colour) + ")")
       ->type_name("RRGGBB")
       ->check(CLI::Validator(
           [](std::string& value) -> std::string {
@@ -271,12 +275,12 @@ void Declare(CLI::App& app, RawOptions& raw) {
          "the forms a date uses in day entries, the forms a month has on its own in headings "
          "(default: the built-in English names)")
       ->type_name("TAG");
-  app.add_option("--start-month", choices.extra.startMonth,
+  app.add_option("--start-month", choices.startMonth,
                  "The planner's first month, 1 to 12: twelve months from it, so 9 gives September to August "
                  "of the next year (default 1)")
       ->type_name("M")
       ->check(NumberIn(1, 12, "month"));
-  app.add_flag("--week-numbers", choices.extra.weekNumbers,
+  app.add_flag("--week-numbers", choices.weekNumbers,
                "End each Monday's entry with its ISO 8601 week number, such as W31");
   app.add_option(
          "--dates", raw.settings.datesFiles,
@@ -289,7 +293,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
   app.add_option_function<std::string>(
          "--dates-colour",
          [&choices](const std::string& value) {
-           if (const std::optional<Rgb> colour = ParseColour(value)) choices.extra.datesColour = *colour;
+           if (const std::optional<Rgb> colour = ParseColour(value)) choices.datesColour = *colour;
          },
          "Highlight the days that have special dates in this colour, over the weekday highlight "
          "(red, green and blue in hex such as FFC0CB, # allowed)")
@@ -323,8 +327,8 @@ bool NamesAFileHere(std::string_view name) {
 std::optional<std::string> Settle(RawOptions& raw) {
   CliSettings& settings = raw.settings;
   PlannerChoices& choices = settings.choices;
-  choices.cbxCommaEnabled = choices.cboDays != WeekdayPlacement::kNone;
-  choices.cbxCommaTicked = raw.comma;
+  choices.comma.enabled = choices.weekdayPlacement != WeekdayPlacement::None;
+  choices.comma.ticked = raw.comma;
   if (raw.format) {
     choices.format = *raw.format;
   } else {
@@ -412,11 +416,12 @@ std::optional<std::string> MissingValue(const CLI::App& app, const std::vector<s
 
 }  // namespace
 
-std::string HeadingFormsHelp(int year, int yearFormat) {
+std::string HeadingFormsHelp(int year, YearFormat yearFormat) {
   const std::string yearText = HeadingYearText(year, yearFormat);
   std::string help = "Month heading forms (--heading), shown for August " + std::to_string(year) + ":\n";
   for (int form = 0; form <= kLastHeadingForm; ++form) {
-    help += (form < 10 ? "   " : "  ") + std::to_string(form) + "  " + MonthHeading(form, 8, yearText) + "\n";
+    help +=
+        (form < 10 ? "   " : "  ") + std::to_string(form) + "  " + MonthHeading(HeadingForm{form}, 8, yearText) + "\n";
   }
   return help;
 }
@@ -430,14 +435,14 @@ void DeclareApp(CLI::App& app, RawOptions& raw) {
       "(.opml), an Org outline or date tree (.org), Markdown (.md) or a mind map (.mm).");
   app.set_version_flag("--version", std::string(kProgramName) + " " + MWV_VERSION);
   Declare(app, raw);
-  app.footer([&raw] { return HeadingFormsHelp(raw.settings.choices.edYear, raw.settings.choices.cboYear); });
+  app.footer([&raw] { return HeadingFormsHelp(raw.settings.choices.year, raw.settings.choices.yearFormat); });
 }
 
 }  // namespace
 
 void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>& describe) {
   RawOptions raw;
-  raw.settings.choices.edYear = defaultYear;
+  raw.settings.choices.year = defaultYear;
   CLI::App app;
   DeclareApp(app, raw);
   describe(app);
@@ -445,7 +450,7 @@ void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>
 
 CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear) {
   RawOptions raw;
-  raw.settings.choices.edYear = defaultYear;
+  raw.settings.choices.year = defaultYear;
 
   CLI::App app;
   DeclareApp(app, raw);

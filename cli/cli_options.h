@@ -60,6 +60,6 @@ void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>
 
 // The help's list of the twelve month heading forms, each with its heading for
 // August of the year in the given year format.
-std::string HeadingFormsHelp(int year, int yearFormat);
+std::string HeadingFormsHelp(int year, YearFormat yearFormat);
 
 }  // namespace mwv::cli

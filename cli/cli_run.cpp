@@ -5,9 +5,7 @@
 
 #include "date_separator.h"
 #include "day_entry.h"
-#include "generate_command.h"
-#include "output_formats.h"
-#include "planner_dates.h"
+#include "planner_file.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -31,14 +29,13 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   // Every dates file is read before anything is written.
   std::optional<PlannerDates> dates;
   if (!settings.datesFiles.empty()) {
-    LoadedDates loaded =
-        LoadSpecialDates(settings.datesFiles, {choices.edYear, choices.extra.startMonth}, platform.datesFiles);
+    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, {choices.year, choices.startMonth}, platform.datesFiles);
     if (!loaded.dates) {
       err << kMessagePrefix << "--dates: " << loaded.error << '\n';
       return kExitBadOption;
     }
     std::vector<std::string> warnings;
-    dates.emplace(std::move(*loaded.dates), FactsOf(choices.format), warnings);
+    dates.emplace(std::move(*loaded.dates), EventTextLimitsOf(FactsOf(choices.format)), warnings);
     for (const std::string& warning : warnings) err << kMessagePrefix << "warning: " << warning << '\n';
   }
   const DayEvents* events = dates ? &*dates : nullptr;
@@ -52,6 +49,10 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
 }
 
 }  // namespace
+
+EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format) {
+  return {format.kindOfFile, format.maxEventTextBytes, format.eventLengthReadOtherwise, format.textProblem};
+}
 
 int RunCli(const CliSettings& settings, const CliPlatform& platform) {
   const CalendarNames& names = settings.names ? settings.names->Names() : EnglishNames();

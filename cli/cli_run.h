@@ -5,6 +5,8 @@
 #include "cli_options.h"
 #include "dates_loader.h"
 #include "file_output.h"
+#include "output_formats.h"
+#include "planner_dates.h"
 
 namespace mwv::cli {
 
@@ -16,6 +18,9 @@ struct CliPlatform {
   std::ostream& out;
   std::ostream& err;
 };
+
+// What the format holds of a special date's text, from its row of the table.
+EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format);
 
 // Carries out parsed settings: prints the preview, or reads the dates files
 // and writes the planner to the named file or to standard output.

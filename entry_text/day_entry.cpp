@@ -41,23 +41,23 @@ class PartText {
   std::string_view view_;
 };
 
-void SetDayText(PartText& text, int day, int format) {
-  if (format == DayFormat::kNone) return;
-  text.SetDigits(day, format == DayFormat::kTwoDigit);
+void SetDayText(PartText& text, int day, DayFormat format) {
+  if (format == DayFormat::None) return;
+  text.SetDigits(day, format == DayFormat::TwoDigit);
 }
 
-void SetMonthText(PartText& text, const CalendarNames& names, int month, int format) {
+void SetMonthText(PartText& text, const CalendarNames& names, int month, MonthFormat format) {
   const auto index = static_cast<std::size_t>(month);
   switch (format) {
-    case MonthFormat::kNone:
+    case MonthFormat::None:
       return;
-    case MonthFormat::kTwoDigit:
+    case MonthFormat::TwoDigit:
       text.SetDigits(month, true);
       return;
-    case MonthFormat::kShortName:
+    case MonthFormat::ShortName:
       text.Set(names.shortMonthInDate[index]);
       return;
-    case MonthFormat::kLongName:
+    case MonthFormat::LongName:
       text.Set(names.monthInDate[index]);
       return;
     default:
@@ -67,21 +67,21 @@ void SetMonthText(PartText& text, const CalendarNames& names, int month, int for
 }
 
 // The decimal text of year + 10000, whole or cut as the year list says.
-void SetYearText(PartText& text, int year, int format) {
-  if (format == YearFormat::kNone) return;
+void SetYearText(PartText& text, int year, YearFormat format) {
+  if (format == YearFormat::None) return;
   text.SetDigits(static_cast<long long>(year) + 10000, false);
-  if (format == YearFormat::kTwoDigit) text.KeepCharacters(3, 2);
-  if (format == YearFormat::kFourDigit) text.KeepCharacters(1, 4);
+  if (format == YearFormat::TwoDigit) text.KeepCharacters(3, 2);
+  if (format == YearFormat::FourDigit) text.KeepCharacters(1, 4);
 }
 
-std::string_view WeekdayPart(const CalendarNames& names, int weekday, int placement) {
+std::string_view WeekdayPart(const CalendarNames& names, int weekday, WeekdayPlacement placement) {
   const auto index = static_cast<std::size_t>(weekday);
   switch (placement) {
-    case WeekdayPlacement::kShortBefore:
-    case WeekdayPlacement::kShortAfter:
+    case WeekdayPlacement::ShortBefore:
+    case WeekdayPlacement::ShortAfter:
       return names.shortWeekday[index];
-    case WeekdayPlacement::kLongBefore:
-    case WeekdayPlacement::kLongAfter:
+    case WeekdayPlacement::LongBefore:
+    case WeekdayPlacement::LongAfter:
       return names.weekday[index];
     default:
       return {};
@@ -92,8 +92,8 @@ std::string_view WeekdayPart(const CalendarNames& names, int weekday, int placem
 
 int PreviewWeekday(int year) { return WeekdayOf(year, kPreviewMonth, kPreviewDay); }
 
-bool IsHighlightDay(int highlightPosition, int weekday) {
-  return highlightPosition == weekday || (highlightPosition == Highlight::kWeekend && weekday >= 6);
+bool IsHighlightDay(Highlight highlight, int weekday) {
+  return static_cast<int>(highlight) == weekday || (highlight == Highlight::Weekend && weekday >= 6);
 }
 
 int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday,
@@ -101,35 +101,35 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   const std::string separator = separator_.DateSeparator();
   lastWeekday_ = weekday;
 
-  const std::string_view weekdayName = WeekdayPart(names_, lastWeekday_, choices.cboDays);
+  const std::string_view weekdayName = WeekdayPart(names_, lastWeekday_, choices.weekdayPlacement);
   const std::string_view comma =
-      choices.cbxCommaEnabled && choices.cbxCommaTicked ? std::string_view(",") : std::string_view();
+      choices.comma.enabled && choices.comma.ticked ? std::string_view(",") : std::string_view();
 
   // The date's parts in the order of the layout; no layout leaves no date.
   PartText dayText;
   PartText monthText;
   PartText yearText;
   std::array<const PartText*, 3> order{};
-  switch (choices.cboStyle) {
-    case DateLayout::kDay:
+  switch (choices.dateLayout) {
+    case DateLayout::Day:
       order = {&dayText, nullptr, nullptr};
       break;
-    case DateLayout::kDayMonthYear:
+    case DateLayout::DayMonthYear:
       order = {&dayText, &monthText, &yearText};
       break;
-    case DateLayout::kMonthDayYear:
+    case DateLayout::MonthDayYear:
       order = {&monthText, &dayText, &yearText};
       break;
-    case DateLayout::kYearMonthDay:
+    case DateLayout::YearMonthDay:
       order = {&yearText, &monthText, &dayText};
       break;
     default:
       break;
   }
-  if (order[0] != nullptr) SetDayText(dayText, day, choices.cboDay);
+  if (order[0] != nullptr) SetDayText(dayText, day, choices.dayFormat);
   if (order[1] != nullptr) {
-    SetMonthText(monthText, names_, month, choices.cboMonth);
-    SetYearText(yearText, year, choices.cboYear);
+    SetMonthText(monthText, names_, month, choices.monthFormat);
+    SetYearText(yearText, year, choices.yearFormat);
   }
 
   // Only the non-empty parts are joined, so no separator is doubled or left at an edge.
@@ -143,13 +143,12 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   }
   if (partCount > 1) dateSize += (partCount - 1) * separator.size();
 
-  const bool before =
-      choices.cboDays == WeekdayPlacement::kShortBefore || choices.cboDays == WeekdayPlacement::kLongBefore;
-  const bool after =
-      choices.cboDays == WeekdayPlacement::kShortAfter || choices.cboDays == WeekdayPlacement::kLongAfter;
+  const WeekdayPlacement placement = choices.weekdayPlacement;
+  const bool before = placement == WeekdayPlacement::ShortBefore || placement == WeekdayPlacement::LongBefore;
+  const bool after = placement == WeekdayPlacement::ShortAfter || placement == WeekdayPlacement::LongAfter;
   const std::size_t besideSize = before || after ? weekdayName.size() + comma.size() + 1 : 0;
 
-  const bool weekNumber = choices.extra.weekNumbers && lastWeekday_ == 1;
+  const bool weekNumber = choices.weekNumbers && lastWeekday_ == 1;
   constexpr std::size_t kWeekNumberSize = 4;  // " W31"
 
   entry.clear();

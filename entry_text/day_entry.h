@@ -21,8 +21,8 @@ inline constexpr int kPreviewDay = 6;
 int PreviewWeekday(int year);
 
 // Whether a day of this weekday (1 = Monday .. 7 = Sunday) gets the highlight
-// colour for the highlight list's position (Highlight::k...).
-bool IsHighlightDay(int highlightPosition, int weekday);
+// colour.
+bool IsHighlightDay(Highlight highlight, int weekday);
 
 // A day's entry text and the weekday it was worked out for.
 struct DayEntry {
@@ -52,7 +52,7 @@ class DayEntryFormatter {
   int BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday, std::string& text);
   // The entry of 6 August of the chosen year.
   DayEntry BuildPreviewEntry(const PlannerChoices& choices) {
-    return BuildDayEntry(choices, choices.edYear, kPreviewMonth, kPreviewDay);
+    return BuildDayEntry(choices, choices.year, kPreviewMonth, kPreviewDay);
   }
 
   // Weekday number of the latest call, 0 before the first.

@@ -23,71 +23,67 @@ enum class OutputFormat { TextOutline, MindweaveModel, Opml, OrgOutline, OrgDate
 inline constexpr int kFirstYear = 1753;
 inline constexpr int kLastYear = 2199;
 
-// The positions of the window's lists. They stay plain ints, not enums: a
-// list with nothing selected is at -1, and every position must be storable.
-inline constexpr int kNoSelection = -1;
+// One enum per list of the window. Enumerator N is the list's item N, so a
+// list position and its choice convert into each other unchanged, and
+// Unselected is the position -1 of a list with nothing selected. Every int
+// is a valid value: a value past the last item reaches the core as it is.
 
-struct TitleList {
-  static constexpr int kNone = 0;  // "< >": the root text is the year alone
-  static constexpr int kDiary = 1;
-  static constexpr int kCalendar = 2;
-  static constexpr int kYearPlanner = 3;
-  static constexpr int kCount = 4;
-};
+// None is "< >": the root text is the year alone.
+enum class TitleChoice { Unselected = -1, None, Diary, Calendar, YearPlanner };
 
-struct WeekdayPlacement {
-  static constexpr int kNone = 0;
-  static constexpr int kShortBefore = 1;
-  static constexpr int kLongBefore = 2;
-  static constexpr int kShortAfter = 3;
-  static constexpr int kLongAfter = 4;
-  static constexpr int kCount = 5;
-};
+enum class WeekdayPlacement { Unselected = -1, None, ShortBefore, LongBefore, ShortAfter, LongAfter };
 
-struct DateLayout {
-  static constexpr int kDay = 0;  // "[Day]"
-  static constexpr int kDayMonthYear = 1;
-  static constexpr int kMonthDayYear = 2;
-  static constexpr int kYearMonthDay = 3;
-  static constexpr int kCount = 4;
-};
+// Day is "[Day]", the day alone.
+enum class DateLayout { Unselected = -1, Day, DayMonthYear, MonthDayYear, YearMonthDay };
 
-struct DayFormat {
-  static constexpr int kNone = 0;
-  static constexpr int kPlain = 1;     // 6
-  static constexpr int kTwoDigit = 2;  // 06
-  static constexpr int kCount = 3;
-};
+// Plain is 6, TwoDigit 06.
+enum class DayFormat { Unselected = -1, None, Plain, TwoDigit };
 
-struct MonthFormat {
-  static constexpr int kNone = 0;
-  static constexpr int kPlain = 1;      // 8
-  static constexpr int kTwoDigit = 2;   // 08
-  static constexpr int kShortName = 3;  // Aug
-  static constexpr int kLongName = 4;   // August
-  static constexpr int kCount = 5;
-};
+// Plain is 8, TwoDigit 08, ShortName Aug, LongName August.
+enum class MonthFormat { Unselected = -1, None, Plain, TwoDigit, ShortName, LongName };
 
-struct YearFormat {
-  static constexpr int kNone = 0;  // left out of entries; headings keep four digits
-  static constexpr int kTwoDigit = 1;
-  static constexpr int kFourDigit = 2;
-  static constexpr int kCount = 3;
-};
+// None leaves the year out of entries; headings keep four digits.
+enum class YearFormat { Unselected = -1, None, TwoDigit, FourDigit };
 
-// Forms 0..7 put the year first, 8..11 the month; form % 4 picks the month part.
+// Monday..Sunday are the weekday numbers 1..7; Weekend is "Sat+Sun".
+enum class Highlight { Unselected = -1, None, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, Weekend };
+
+// How many items each list holds.
+template <class Choice>
+inline constexpr int kItemCount = 0;
+template <>
+inline constexpr int kItemCount<TitleChoice> = 4;
+template <>
+inline constexpr int kItemCount<WeekdayPlacement> = 5;
+template <>
+inline constexpr int kItemCount<DateLayout> = 4;
+template <>
+inline constexpr int kItemCount<DayFormat> = 3;
+template <>
+inline constexpr int kItemCount<MonthFormat> = 5;
+template <>
+inline constexpr int kItemCount<YearFormat> = 3;
+template <>
+inline constexpr int kItemCount<Highlight> = 9;
+
+// A month heading form, numbered as the heading list shows them: forms 0..7
+// put the year first, 8..11 the month, and the number modulo 4 picks the
+// month part (month_heading.h). -1: the list has nothing selected.
 struct HeadingForm {
+  static constexpr int kCount = 12;
+  static constexpr int kUnselected = -1;
   static constexpr int kTwoDigitMonth = 1;  // the only form with a leading zero
   static constexpr int kFirstMonthFirst = 8;
-  static constexpr int kCount = 12;
+
+  int number = kUnselected;
+  friend constexpr bool operator==(HeadingForm, HeadingForm) = default;
 };
 
-struct Highlight {
-  static constexpr int kNone = 0;
-  static constexpr int kMonday = 1;  // 1..7 are the weekday numbers, Monday to Sunday
-  static constexpr int kSunday = 7;
-  static constexpr int kWeekend = 8;  // "Sat+Sun"
-  static constexpr int kCount = 9;
+// The comma box: a tick counts only while the box is enabled.
+struct CommaChoice {
+  bool enabled = true;
+  bool ticked = false;
+  friend constexpr bool operator==(CommaChoice, CommaChoice) = default;
 };
 
 // A set of weekdays, 1 = Monday .. 7 = Sunday.
@@ -105,56 +101,51 @@ class WeekdaySet {
   std::uint8_t bits_ = 0;
 };
 
-// The days a highlight list position stands for.
-constexpr WeekdaySet WeekdaysOfHighlight(int position) {
+// The days a highlight choice stands for; none for None and Unselected.
+constexpr WeekdaySet WeekdaysOf(Highlight highlight) {
   WeekdaySet days;
-  if (position == Highlight::kWeekend) {
+  if (highlight == Highlight::Weekend) {
     days.Add(6);
     days.Add(7);
   } else {
-    days.Add(position);
+    days.Add(static_cast<int>(highlight));
   }
   return days;
 }
 
-// Choices the window does not offer and the command line does. Their
-// defaults leave every file exactly as the window writes it.
-struct ExtraChoices {
+// Every choice that shapes a planner. The window holds the first group in its
+// controls; the defaults are the window's after it is shown (the year aside).
+struct PlannerChoices {
+  int year = 2004;  // as typed: may lie outside 1753..2199 until the box is left
+  TitleChoice title = TitleChoice::Diary;
+  std::string titleText = "Diary";  // the title list's text as shown, typed or picked
+  WeekdayPlacement weekdayPlacement = WeekdayPlacement::LongBefore;
+  CommaChoice comma;
+  DateLayout dateLayout = DateLayout::DayMonthYear;
+  DayFormat dayFormat = DayFormat::Plain;
+  MonthFormat monthFormat = MonthFormat::Plain;
+  YearFormat yearFormat = YearFormat::FourDigit;
+  HeadingForm headingForm{3};  // "2004 August": the month's long name after the year
+  Highlight highlight = Highlight::Monday;
+  Rgb colour = kAqua;  // of highlighted days
+  OutputFormat format = OutputFormat::MindweaveModel;
+
+  // Beyond the window: only the command line sets these, and their defaults
+  // leave every file exactly as the window writes it.
   int startMonth = 1;                       // the planner's twelve months start here (1..12)
-  std::optional<WeekdaySet> highlightDays;  // when set, replaces cboHilite's days
+  std::optional<WeekdaySet> highlightDays;  // when set, replaces the highlight's days
   bool weekNumbers = false;                 // Mondays end with their ISO week, " W31"
   std::optional<Rgb> datesColour;           // days with special dates, over the highlight
 };
 
-// Every choice of the options window, named after the control that holds it.
-// List positions count from 0; kNoSelection means the list has nothing selected.
-// The defaults are the window's defaults after it is shown (the year aside).
-struct PlannerChoices {
-  int edYear = 2004;  // as typed: may lie outside 1753..2199 until the box is left
-  int cboTitle = TitleList::kDiary;
-  std::string cboTitleText = "Diary";
-  int cboDays = WeekdayPlacement::kLongBefore;
-  bool cbxCommaEnabled = true;
-  bool cbxCommaTicked = false;
-  int cboStyle = DateLayout::kDayMonthYear;
-  int cboDay = DayFormat::kPlain;
-  int cboMonth = MonthFormat::kPlain;
-  int cboYear = YearFormat::kFourDigit;
-  int cboCaption = 3;  // "August": the month's long name after the year
-  int cboHilite = Highlight::kMonday;
-  Rgb cboHiliteColour = kAqua;
-  OutputFormat format = OutputFormat::MindweaveModel;
-  ExtraChoices extra;
-};
-
 // The weekdays whose days are highlighted.
 constexpr WeekdaySet HighlightedWeekdays(const PlannerChoices& choices) {
-  return choices.extra.highlightDays.value_or(WeekdaysOfHighlight(choices.cboHilite));
+  return choices.highlightDays.value_or(WeekdaysOf(choices.highlight));
 }
 
 // The planner's last year: the first, or the next when it starts after January.
 constexpr int LastYearOf(const PlannerChoices& choices) {
-  return choices.extra.startMonth > 1 ? choices.edYear + 1 : choices.edYear;
+  return choices.startMonth > 1 ? choices.year + 1 : choices.year;
 }
 
 }  // namespace mwv

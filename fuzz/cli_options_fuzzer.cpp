@@ -12,7 +12,7 @@
 #include "date_separator.h"
 #include "day_entry.h"
 #include "fuzz_input.h"
-#include "generate_command.h"
+#include "planner_refusal.h"
 #include "utf8_text.h"
 #include "year_walk.h"
 

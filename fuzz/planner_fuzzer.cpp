@@ -1,4 +1,4 @@
-// The core, from choices to bytes: any list positions (-1 and out of range
+// The core, from choices to bytes: any list choices (unselected and out of range
 // included), any year and start month, any title bytes and any separator go
 // through the refusal; what is not refused is written as a whole year, with
 // special dates under some days, by every format's writer, and each file is
@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "calendar.h"
+#include "cli_run.h"
 #include "date_separator.h"
 #include "day_entry.h"
 #include "fuzz_input.h"
-#include "generate_command.h"
 #include "outline_readers.h"
 #include "output_formats.h"
 #include "planner_dates.h"
-#include "planner_span.h"
+#include "planner_refusal.h"
 #include "special_dates.h"
 #include "utf8_text.h"
 #include "year_walk.h"
@@ -26,33 +26,39 @@
 namespace mwv::fuzzing {
 namespace {
 
+// Any int, mostly one of the list's items or just outside them.
+template <class Choice>
+Choice ChoiceFrom(FuzzInput& input) {
+  return static_cast<Choice>(input.Position(0, kItemCount<Choice> - 1));
+}
+
 PlannerChoices ChoicesFrom(FuzzInput& input) {
   PlannerChoices choices;
-  choices.cboTitle = input.Position(TitleList::kNone, TitleList::kCount - 1);
-  choices.cboDays = input.Position(WeekdayPlacement::kNone, WeekdayPlacement::kCount - 1);
-  choices.cboStyle = input.Position(DateLayout::kDay, DateLayout::kCount - 1);
-  choices.cboDay = input.Position(DayFormat::kNone, DayFormat::kCount - 1);
-  choices.cboMonth = input.Position(MonthFormat::kNone, MonthFormat::kCount - 1);
-  choices.cboYear = input.Position(YearFormat::kNone, YearFormat::kCount - 1);
-  choices.cboCaption = input.Position(0, HeadingForm::kCount - 1);
-  choices.cboHilite = input.Position(Highlight::kNone, Highlight::kCount - 1);
-  choices.edYear = input.Position(kFirstYear, kLastYear);
+  choices.title = ChoiceFrom<TitleChoice>(input);
+  choices.weekdayPlacement = ChoiceFrom<WeekdayPlacement>(input);
+  choices.dateLayout = ChoiceFrom<DateLayout>(input);
+  choices.dayFormat = ChoiceFrom<DayFormat>(input);
+  choices.monthFormat = ChoiceFrom<MonthFormat>(input);
+  choices.yearFormat = ChoiceFrom<YearFormat>(input);
+  choices.headingForm = HeadingForm{input.Position(0, HeadingForm::kCount - 1)};
+  choices.highlight = ChoiceFrom<Highlight>(input);
+  choices.year = input.Position(kFirstYear, kLastYear);
   const std::uint8_t flags = input.Byte();
-  choices.cbxCommaEnabled = (flags & 1) != 0;
-  choices.cbxCommaTicked = (flags & 2) != 0;
-  choices.cboHiliteColour = {input.Byte(), input.Byte(), input.Byte()};
-  choices.cboTitleText = input.Text();
-  choices.extra.startMonth = input.Position(1, 12);
-  choices.extra.weekNumbers = (flags & 4) != 0;
+  choices.comma.enabled = (flags & 1) != 0;
+  choices.comma.ticked = (flags & 2) != 0;
+  choices.colour = {input.Byte(), input.Byte(), input.Byte()};
+  choices.titleText = input.Text();
+  choices.startMonth = input.Position(1, 12);
+  choices.weekNumbers = (flags & 4) != 0;
   if ((flags & 8) != 0) {
     WeekdaySet days;
     const std::uint8_t bits = input.Byte();
     for (int weekday = 1; weekday <= 7; ++weekday) {
       if ((bits >> weekday & 1) != 0) days.Add(weekday);
     }
-    choices.extra.highlightDays = days;
+    choices.highlightDays = days;
   }
-  if ((flags & 16) != 0) choices.extra.datesColour = Rgb{input.Byte(), input.Byte(), input.Byte()};
+  if ((flags & 16) != 0) choices.datesColour = Rgb{input.Byte(), input.Byte(), input.Byte()};
   return choices;
 }
 
@@ -80,10 +86,10 @@ FuzzDates DatesFrom(FuzzInput& input) {
 }
 
 // The dates for the choices' span, as the command line hands them to the walk.
-std::optional<cli::PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const PlannerChoices& choices,
-                                                const OutputFormatFacts& facts, std::size_t& occurrences) {
+std::optional<PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const PlannerChoices& choices,
+                                           const OutputFormatFacts& facts, std::size_t& occurrences) {
   if (fuzz.texts.empty()) return std::nullopt;
-  const PlannerSpan span{choices.edYear, choices.extra.startMonth};
+  const PlannerSpan span{choices.year, choices.startMonth};
   SpecialDatesBuilder builder(span);
   const std::uint32_t file = builder.AddFile("fuzz.txt");
   for (std::uint32_t i = 0; i < fuzz.texts.size(); ++i) builder.AddEvent(fuzz.texts[i], true, file, i + 1);
@@ -96,7 +102,8 @@ std::optional<cli::PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const Pla
     builder.AddOccurrence(event, day, 0);
   }
   std::vector<std::string> warnings;
-  return std::optional<cli::PlannerDates>(std::in_place, std::move(builder).Build(), facts, warnings);
+  return std::optional<PlannerDates>(std::in_place, std::move(builder).Build(), cli::EventTextLimitsOf(facts),
+                                     warnings);
 }
 
 // Keeps every record apart, as a file would receive them.
@@ -146,7 +153,7 @@ std::optional<ReadOutline> ReadBack(const PlannerChoices& choices, std::string_v
     case OutputFormat::TextOutline:
       return ReadTextOutline(bytes);
     case OutputFormat::MindweaveModel:
-      return ReadModelFile(bytes, choices.cboStyle == DateLayout::kDay);
+      return ReadModelFile(bytes, choices.dateLayout == DateLayout::Day);
     case OutputFormat::Opml:
       return ReadOpml(bytes);
     case OutputFormat::MindMap:
@@ -164,10 +171,10 @@ std::optional<ReadOutline> ReadBack(const PlannerChoices& choices, std::string_v
 void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts, const std::string& separator,
                    const FuzzDates& fuzzDates) {
   if (const std::optional<Refusal> refusal = RefusalOf(choices)) {
-    const bool checks = choices.cboStyle == kNoSelection || choices.cboMonth == kNoSelection;
-    const bool monthOutside = choices.extra.startMonth < 1 || choices.extra.startMonth > 12;
-    const bool yearOutside = choices.edYear < kFirstYear || choices.edYear > kLastYear ||
-                             (choices.extra.startMonth > 1 && choices.edYear == kLastYear);
+    const bool checks = choices.dateLayout == DateLayout::Unselected || choices.monthFormat == MonthFormat::Unselected;
+    const bool monthOutside = choices.startMonth < 1 || choices.startMonth > 12;
+    const bool yearOutside =
+        choices.year < kFirstYear || choices.year > kLastYear || (choices.startMonth > 1 && choices.year == kLastYear);
     MWV_FUZZ_CHECK(refusal->IsCheck() == checks, refusal->message);
     MWV_FUZZ_CHECK((refusal->reason == RefusalReason::StartMonthOutOfRange) == (monthOutside && !checks),
                    refusal->message);
@@ -189,7 +196,7 @@ void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts
   if (!IsSingleSeparatorCharacter(separator)) return;
 
   std::size_t occurrences = 0;
-  const std::optional<cli::PlannerDates> dates = PlannerDatesOf(fuzzDates, choices, facts, occurrences);
+  const std::optional<PlannerDates> dates = PlannerDatesOf(fuzzDates, choices, facts, occurrences);
   const DayEvents* events = dates ? &*dates : nullptr;
 
   const FixedDateSeparator source(separator);
@@ -206,7 +213,7 @@ void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts
   const std::string bytes = written.Bytes();
   MWV_FUZZ_CHECK(bytes == recorded.Bytes(), facts.name);
 
-  const std::size_t days = static_cast<std::size_t>(SpanDayCount({choices.edYear, choices.extra.startMonth}));
+  const std::size_t days = static_cast<std::size_t>(SpanDayCount({choices.year, choices.startMonth}));
   MWV_FUZZ_CHECK(recorder.nodes.size() == 1 + 12 + days + occurrences, facts.name);
   for (const ReadNode& node : recorder.nodes) {
     MWV_FUZZ_CHECK(IsPlainText(node.text), node.text);
@@ -220,7 +227,7 @@ void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts
   // an untitled date tree has no title line.
   const bool closes = choices.format == OutputFormat::MindweaveModel || choices.format == OutputFormat::Opml ||
                       choices.format == OutputFormat::MindMap;
-  const bool untitledTree = choices.format == OutputFormat::OrgDateTree && choices.cboTitle <= TitleList::kNone;
+  const bool untitledTree = choices.format == OutputFormat::OrgDateTree && choices.title <= TitleChoice::None;
   MWV_FUZZ_CHECK(written.records.size() == recorder.nodes.size() + (closes ? 1 : 0) - (untitledTree ? 1 : 0),
                  facts.name);
 

@@ -19,8 +19,8 @@ std::vector<std::string> YearFormatItems(int year) {
   return {"< >", mwv::TwoDigitYearText(year), mwv::FourDigitYearText(year)};
 }
 
-std::vector<std::string> HeadingItems(int year, int yearListPosition) {
-  const std::string y = mwv::HeadingYearText(year, yearListPosition);
+std::vector<std::string> HeadingItems(int year, mwv::YearFormat yearFormat) {
+  const std::string y = mwv::HeadingYearText(year, yearFormat);
   return {"8",        "08",          "Aug",    "August",  y + "-8",   y + "-08",
           y + " Aug", y + " August", "8-" + y, "08-" + y, "Aug " + y, "August " + y};
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "planner_choices.h"
+
 // Item texts of the lists whose wording follows other choices; each list is
 // always rebuilt with the same number of items in the same order.
 
@@ -15,7 +17,7 @@ std::vector<std::string> WeekdayPlacementItems(std::string_view weekdayName, boo
 // "< >", the two-digit and the four-digit year.
 std::vector<std::string> YearFormatItems(int year);
 // The twelve heading forms shown with August; the year in two digits when
-// the year list is at YearFormat::kTwoDigit.
-std::vector<std::string> HeadingItems(int year, int yearListPosition);
+// the year format is YearFormat::TwoDigit.
+std::vector<std::string> HeadingItems(int year, mwv::YearFormat yearFormat);
 // The four date layouts joined by the date separator.
 std::vector<std::string> DateLayoutItems(std::string_view separator);

@@ -40,6 +40,18 @@ const QColor kWhite(255, 255, 255);
 const QColor kAquaColour(0, 255, 255);
 const QColor kBlack(0, 0, 0);
 
+// A list's position and its choice are the same number: item N is
+// enumerator N, and -1 is Unselected.
+template <typename Choice>
+Choice ChoiceAt(int position) {
+  return static_cast<Choice>(position);
+}
+template <typename Choice>
+int PositionOf(Choice choice) {
+  return static_cast<int>(choice);
+}
+int PositionOf(mwv::HeadingForm form) { return form.number; }
+
 QStringList ToQStrings(const std::vector<std::string>& texts) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(texts.size()));
@@ -226,7 +238,7 @@ void TCalendarGen::CreateOptionsPanel() {
   edYear->setToolTip(QStringLiteral("The year"));
 
   cboCaption = Place(new ChoiceList(pnlDialog), "cboCaption", 301, 4, 83, 21);
-  cboCaption->AddItems(ToQStrings(HeadingItems(kDrawnHeadingYear, mwv::YearFormat::kFourDigit)));
+  cboCaption->AddItems(ToQStrings(HeadingItems(kDrawnHeadingYear, mwv::YearFormat::FourDigit)));
   cboCaption->setToolTip(QStringLiteral("The month heading format"));
 
   cboDays = Place(new ChoiceList(pnlDialog), "cboDays", 54, 30, 170, 21);
@@ -379,19 +391,18 @@ bool TCalendarGen::event(QEvent* event) {
 
 mwv::PlannerChoices TCalendarGen::ReadChoices() const {
   mwv::PlannerChoices choices;
-  choices.edYear = edYear->Value();
-  choices.cboTitle = cboTitle->Position();
-  choices.cboTitleText = cboTitle->currentText().toStdString();
-  choices.cboDays = cboDays->Position();
-  choices.cbxCommaEnabled = cbxComma->isEnabledTo(pnlDialog);
-  choices.cbxCommaTicked = cbxComma->isChecked();
-  choices.cboStyle = cboStyle->Position();
-  choices.cboDay = cboDay->Position();
-  choices.cboMonth = cboMonth->Position();
-  choices.cboYear = cboYear->Position();
-  choices.cboCaption = cboCaption->Position();
-  choices.cboHilite = cboHilite->Position();
-  choices.cboHiliteColour = ToRgb(cboHilite->BackgroundColour());
+  choices.year = edYear->Value();
+  choices.title = ChoiceAt<mwv::TitleChoice>(cboTitle->Position());
+  choices.titleText = cboTitle->currentText().toStdString();
+  choices.weekdayPlacement = ChoiceAt<mwv::WeekdayPlacement>(cboDays->Position());
+  choices.comma = {cbxComma->isEnabledTo(pnlDialog), cbxComma->isChecked()};
+  choices.dateLayout = ChoiceAt<mwv::DateLayout>(cboStyle->Position());
+  choices.dayFormat = ChoiceAt<mwv::DayFormat>(cboDay->Position());
+  choices.monthFormat = ChoiceAt<mwv::MonthFormat>(cboMonth->Position());
+  choices.yearFormat = ChoiceAt<mwv::YearFormat>(cboYear->Position());
+  choices.headingForm = mwv::HeadingForm{cboCaption->Position()};
+  choices.highlight = ChoiceAt<mwv::Highlight>(cboHilite->Position());
+  choices.colour = ToRgb(cboHilite->BackgroundColour());
   choices.format = rdoMind->isChecked() ? mwv::OutputFormat::MindweaveModel : mwv::OutputFormat::TextOutline;
   return choices;
 }
@@ -399,17 +410,17 @@ mwv::PlannerChoices TCalendarGen::ReadChoices() const {
 void TCalendarGen::FormShow() {
   edYear->SetValue(mwv::DefaultPlannerYear(ports_.today.Today()));
   const mwv::PlannerChoices defaults;
-  cboDays->SetPosition(defaults.cboDays);
-  cboYear->SetPosition(defaults.cboYear);
-  cboStyle->SetPosition(defaults.cboStyle);
-  cboDay->SetPosition(defaults.cboDay);
-  cboMonth->SetPosition(defaults.cboMonth);
-  cboCaption->SetPosition(defaults.cboCaption);
-  cboTitle->SetPosition(defaults.cboTitle);
+  cboDays->SetPosition(PositionOf(defaults.weekdayPlacement));
+  cboYear->SetPosition(PositionOf(defaults.yearFormat));
+  cboStyle->SetPosition(PositionOf(defaults.dateLayout));
+  cboDay->SetPosition(PositionOf(defaults.dayFormat));
+  cboMonth->SetPosition(PositionOf(defaults.monthFormat));
+  cboCaption->SetPosition(PositionOf(defaults.headingForm));
+  cboTitle->SetPosition(PositionOf(defaults.title));
   cboTitle->setFocus();
-  cbxComma->setEnabled(true);
-  cbxComma->setChecked(false);
-  cboHilite->SetPosition(defaults.cboHilite);
+  cbxComma->setEnabled(defaults.comma.enabled);
+  cbxComma->setChecked(defaults.comma.ticked);
+  cboHilite->SetPosition(PositionOf(defaults.highlight));
   cboHilite->SetBackgroundColour(kAquaColour);
   // The output format stays as the user left it.
   edChange();
@@ -425,9 +436,9 @@ void TCalendarGen::edChange() {
   // even when that fails, and the failure is reported afterwards.
   std::exception_ptr failure;
   try {
-    const int year = edYear->Value();
-    RebuildWeekdayListAndCommaBox(year);
-    RebuildYearAndHeadingLists(year);
+    const mwv::PlannerChoices shown = ReadChoices();
+    RebuildWeekdayListAndCommaBox(shown);
+    RebuildYearAndHeadingLists(shown);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -441,24 +452,24 @@ void TCalendarGen::edChange() {
 
 // The items name the preview's weekday; the comma box is enabled only while a
 // weekday name is shown, and the items show its tick even while it is not.
-void TCalendarGen::RebuildWeekdayListAndCommaBox(int year) {
-  const int placement = cboDays->Position();
+void TCalendarGen::RebuildWeekdayListAndCommaBox(const mwv::PlannerChoices& choices) {
+  const int position = cboDays->Position();
   cboDays->clear();
-  cbxComma->setEnabled(placement > mwv::WeekdayPlacement::kNone);
-  const bool comma = cbxComma->isChecked();
-  const std::string_view weekdayName = formatter_.Names().weekday[static_cast<std::size_t>(mwv::PreviewWeekday(year))];
-  cboDays->AddItems(ToQStrings(WeekdayPlacementItems(weekdayName, comma)));
-  cboDays->SetPosition(placement);
+  cbxComma->setEnabled(choices.weekdayPlacement > mwv::WeekdayPlacement::None);
+  const std::string_view weekdayName =
+      formatter_.Names().weekday[static_cast<std::size_t>(mwv::PreviewWeekday(choices.year))];
+  cboDays->AddItems(ToQStrings(WeekdayPlacementItems(weekdayName, choices.comma.ticked)));
+  cboDays->SetPosition(position);
 }
 
 // The headings follow the year list's choice, so the year list comes first.
-void TCalendarGen::RebuildYearAndHeadingLists(int year) {
-  cboYear->ReplaceItems(ToQStrings(YearFormatItems(year)));
-  cboCaption->ReplaceItems(ToQStrings(HeadingItems(year, cboYear->Position())));
+void TCalendarGen::RebuildYearAndHeadingLists(const mwv::PlannerChoices& choices) {
+  cboYear->ReplaceItems(ToQStrings(YearFormatItems(choices.year)));
+  cboCaption->ReplaceItems(ToQStrings(HeadingItems(choices.year, choices.yearFormat)));
 }
 
 void TCalendarGen::EnableColourButton(const mwv::PlannerChoices& choices) {
-  btnColour->setEnabled(choices.cboHilite > mwv::Highlight::kNone && rdoMind->isChecked());
+  btnColour->setEnabled(choices.highlight > mwv::Highlight::None && rdoMind->isChecked());
 }
 
 // The preview shows the entry of 6 August, on the highlight colour when the
@@ -466,7 +477,7 @@ void TCalendarGen::EnableColourButton(const mwv::PlannerChoices& choices) {
 void TCalendarGen::PaintPreview(const mwv::PlannerChoices& choices) {
   QColor sample = kWhite;
   if (mwv::FactsOf(choices.format).coloursDays &&
-      mwv::IsHighlightDay(choices.cboHilite, mwv::PreviewWeekday(choices.edYear))) {
+      mwv::IsHighlightDay(choices.highlight, mwv::PreviewWeekday(choices.year))) {
     sample = cboHilite->BackgroundColour();
   }
   SetBackground(*edSample, QPalette::Window, sample);
@@ -476,11 +487,11 @@ void TCalendarGen::PaintPreview(const mwv::PlannerChoices& choices) {
 void TCalendarGen::rdoMwvTextClick() {
   cboHilite->setEnabled(rdoMind->isChecked());
   // Deliberately looser than the refresh's test: "< >" counts here.
-  btnColour->setEnabled(cboHilite->Position() >= mwv::Highlight::kNone && rdoMind->isChecked());
+  btnColour->setEnabled(ReadChoices().highlight >= mwv::Highlight::None && rdoMind->isChecked());
 }
 
 void TCalendarGen::btnColourClick() {
-  if (rdoText->isChecked() || cboHilite->Position() == mwv::Highlight::kNone) return;
+  if (rdoText->isChecked() || ReadChoices().highlight == mwv::Highlight::None) return;
   if (customColours_.empty()) customColours_.push_back(ports_.systemColours.ButtonFace());
   if (const std::optional<QColor> picked = ports_.colourDialog.Pick(cboHilite->BackgroundColour(), customColours_)) {
     cboHilite->SetBackgroundColour(*picked);

@@ -78,9 +78,10 @@ class TCalendarGen : public QWidget {
   // the window stays usable.
   void Guarded(const std::function<void()>& handler);
 
-  // The steps of edChange, in its order.
-  void RebuildWeekdayListAndCommaBox(int year);
-  void RebuildYearAndHeadingLists(int year);
+  // The steps of edChange, in its order; the rebuilds read the choices shown
+  // before them, which they leave in place.
+  void RebuildWeekdayListAndCommaBox(const mwv::PlannerChoices& choices);
+  void RebuildYearAndHeadingLists(const mwv::PlannerChoices& choices);
   void EnableColourButton(const mwv::PlannerChoices& choices);
   void PaintPreview(const mwv::PlannerChoices& choices);
 

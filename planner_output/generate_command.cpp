@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "calendar.h"
+#include "file_extension.h"
 #include "output_formats.h"
-#include "utf8_text.h"
+#include "planner_file.h"
+#include "planner_refusal.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -16,64 +17,6 @@ std::vector<FileType> WindowFileTypes() {
     types.push_back({std::string(facts.dialogType), std::string(facts.dialogPattern)});
   }
   return types;
-}
-
-std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
-  if (choices.cboStyle == kNoSelection) return Refusal{RefusalReason::NoDateLayout, std::string(kNoCalendarStyle)};
-  if (choices.cboMonth == kNoSelection) return Refusal{RefusalReason::NoMonthFormat, std::string(kNoMonthStyle)};
-  const int startMonth = choices.extra.startMonth;
-  if (startMonth < 1 || startMonth > 12) {
-    return Refusal{RefusalReason::StartMonthOutOfRange, "The start month " + std::to_string(startMonth) +
-                                                            " is outside 1 to 12. Choose a month in that range."};
-  }
-  if (choices.edYear < kFirstYear || choices.edYear > kLastYear) {
-    return Refusal{RefusalReason::YearOutOfRange, "The year " + std::to_string(choices.edYear) + " is outside " +
-                                                      std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-                                                      ". Choose a year in that range."};
-  }
-  if (LastYearOf(choices) > kLastYear) {
-    return Refusal{RefusalReason::YearOutOfRange,
-                   "A planner from " + std::string(MonthNames[static_cast<std::size_t>(startMonth)]) + " " +
-                       std::to_string(choices.edYear) + " runs into " + std::to_string(LastYearOf(choices)) +
-                       ", past " + std::to_string(kLastYear) + ". Choose an earlier year or start in January."};
-  }
-  const std::string root = RootText(choices);
-  if (!IsPlainText(root)) {
-    return Refusal{RefusalReason::TitleHasControlCharacter,
-                   "The title holds a tab, a line break, another control character or bytes that are not UTF-8 "
-                   "text. Remove them and try again."};
-  }
-  const OutputFormatFacts& format = FactsOf(choices.format);
-  if (root.size() > format.maxRootTextBytes) {
-    return Refusal{RefusalReason::TitleTooLong,
-                   "The title is too long: with the year it makes " + std::to_string(root.size()) + " bytes, and " +
-                       std::string(format.kindOfFile) + " holds at most " + std::to_string(format.maxRootTextBytes) +
-                       ". Choose a shorter title."};
-  }
-  if (format.rootTextProblem) {
-    if (const std::optional<std::string_view> problem = format.rootTextProblem(root)) {
-      return Refusal{RefusalReason::TitleUnfitForFormat, "The title " + std::string(*problem) + ", so " +
-                                                             std::string(format.kindOfFile) +
-                                                             " cannot hold it as typed. Change the title."};
-    }
-  }
-  return std::nullopt;
-}
-
-std::string ForceExtension(std::string_view path, OutputFormat format) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t dot = path.rfind('.');
-  const bool hasExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
-  std::string forced(hasExtension ? path.substr(0, dot) : path);
-  forced += FactsOf(format).extension;
-  return forced;
-}
-
-std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                            FileSystem& files, const std::string& path, const DayEvents* events) {
-  CreatedFile created = files.Create(path);
-  if (!created.file) return created.error;
-  return WritePlanner(choices, formatter, *created.file, events);
 }
 
 GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {

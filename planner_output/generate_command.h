@@ -1,6 +1,8 @@
-// planner_output/: from the choices to the bytes of a file. The Generate
-// command checks the choices and asks for a name; WritePlanner (year_walk.h)
-// walks the year into the format's writer (output_formats.h), written safely.
+// planner_output/: from the choices to the bytes of a file. RefusalOf
+// (planner_refusal.h) checks the choices; WritePlannerFile (planner_file.h)
+// walks the year (year_walk.h) into the format's writer (output_formats.h,
+// writers/) and writes it safely (file_output.h). The window's Generate
+// command runs those steps with its save dialog and messages.
 #pragma once
 
 #include <optional>
@@ -9,14 +11,11 @@
 #include <vector>
 
 #include "day_entry.h"
-#include "day_events.h"
 #include "file_output.h"
 #include "planner_choices.h"
 
 namespace mwv {
 
-inline constexpr std::string_view kNoCalendarStyle = "Set a calendar style first";
-inline constexpr std::string_view kNoMonthStyle = "Set a month style first";
 inline constexpr std::string_view kWrittenSuffix = "has been successfully written";
 
 struct FileType {
@@ -35,9 +34,7 @@ struct SaveDialogRequest {
   std::string defaultExtension = "mwv";
   std::string fileName;  // no folder, no extension
   bool overwritePrompt = true;
-  bool hideReadOnly = true;
   bool pathMustExist = true;
-  bool shareAware = true;
   bool noReadOnlyReturn = true;
   bool enableSizing = true;
 };
@@ -53,37 +50,6 @@ class PlannerDialogs {
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void ShowError(const std::string& text) = 0;
 };
-
-// Why choices cannot be written, in the order they are checked.
-enum class RefusalReason {
-  NoDateLayout,  // the two checks, shown as a plain message
-  NoMonthFormat,
-  StartMonthOutOfRange,  // the rest are errors
-  YearOutOfRange,
-  TitleHasControlCharacter,  // or is not well-formed UTF-8
-  TitleTooLong,
-  TitleUnfitForFormat,  // the chosen format cannot hold the text as typed
-};
-
-struct Refusal {
-  RefusalReason reason;
-  std::string message;
-  // One of the two checks of the choices rather than a fault in a value.
-  bool IsCheck() const { return reason == RefusalReason::NoDateLayout || reason == RefusalReason::NoMonthFormat; }
-};
-
-// Why these choices cannot be written, or nothing when they can.
-std::optional<Refusal> RefusalOf(const PlannerChoices& choices);
-
-// The path with the format's extension in place of its own, or appended when
-// its last part has no dot.
-std::string ForceExtension(std::string_view path, OutputFormat format);
-
-// Writes the whole planner to `path` through a temporary file. Returns a
-// message naming the file and what failed, or nothing on success.
-std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                            FileSystem& files, const std::string& path,
-                                            const DayEvents* events = nullptr);
 
 enum class GenerateOutcome { Refused, Cancelled, Failed, Written };
 

@@ -1,7 +1,6 @@
 #include "month_heading.h"
 
 #include "calendar.h"
-#include "planner_choices.h"
 
 namespace mwv {
 namespace {
@@ -11,13 +10,13 @@ enum MonthPart { kNumber = 0, kNumberOrTwoDigits = 1, kShortName = 2, kLongName 
 
 }  // namespace
 
-std::string HeadingYearText(int year, int yearFormat) {
-  return yearFormat == YearFormat::kTwoDigit ? TwoDigitYearText(year) : FourDigitYearText(year);
+std::string HeadingYearText(int year, YearFormat yearFormat) {
+  return yearFormat == YearFormat::TwoDigit ? TwoDigitYearText(year) : FourDigitYearText(year);
 }
 
-std::string MonthHeading(int form, int month, std::string_view yearText, const CalendarNames& names) {
+std::string MonthHeading(HeadingForm form, int month, std::string_view yearText, const CalendarNames& names) {
   const auto index = static_cast<std::size_t>(month);
-  const int part = form % 4;
+  const int part = form.number % 4;
   std::string monthPart;
   switch (part) {
     case kShortName:
@@ -28,13 +27,13 @@ std::string MonthHeading(int form, int month, std::string_view yearText, const C
       break;
     default:
       monthPart = std::to_string(month);
-      if (form == HeadingForm::kTwoDigitMonth && month < 10) monthPart.insert(0, 1, '0');
+      if (form.number == HeadingForm::kTwoDigitMonth && month < 10) monthPart.insert(0, 1, '0');
       break;
   }
-  // A position below 0 (nothing selected) is read as a number, as it always was.
+  // A form below 0 (nothing selected) is read as a number, as it always was.
   const std::string_view separator = part < kShortName ? "-" : " ";
   std::string heading;
-  if (form < HeadingForm::kFirstMonthFirst) {
+  if (form.number < HeadingForm::kFirstMonthFirst) {
     heading.append(yearText).append(separator).append(monthPart);
   } else {
     heading.append(monthPart).append(separator).append(yearText);

@@ -18,7 +18,7 @@ std::unique_ptr<OutlineWriter> MakeTextOutlineWriter(const PlannerChoices& /*cho
 }
 
 std::unique_ptr<OutlineWriter> MakeModelFileWriter(const PlannerChoices& choices, RecordSink& sink) {
-  return std::make_unique<ModelFileWriter>(sink, choices.cboStyle == DateLayout::kDay);
+  return std::make_unique<ModelFileWriter>(sink, choices.dateLayout == DateLayout::Day);
 }
 
 template <class Writer>
@@ -27,17 +27,17 @@ std::unique_ptr<OutlineWriter> Make(const PlannerChoices& /*choices*/, RecordSin
 }
 
 std::unique_ptr<OutlineWriter> MakeOrgDateTreeWriter(const PlannerChoices& choices, RecordSink& sink) {
-  return std::make_unique<OrgDateTreeWriter>(sink, choices.cboTitle > TitleList::kNone);
+  return std::make_unique<OrgDateTreeWriter>(sink, choices.title > TitleChoice::None);
 }
 
-std::optional<std::string_view> XmlProblem(std::string_view rootText) {
-  if (IsXmlText(rootText)) return std::nullopt;
+std::optional<std::string_view> XmlProblem(std::string_view text) {
+  if (IsXmlText(text)) return std::nullopt;
   // Text that is not UTF-8 is refused for every format before this is asked.
   return "holds U+FFFE or U+FFFF, which XML cannot hold";
 }
 
-std::optional<std::string_view> OrgProblem(std::string_view rootText) {
-  if (!OrgReadsLatexBetweenDollars(rootText)) return std::nullopt;
+std::optional<std::string_view> OrgProblem(std::string_view text) {
+  if (!OrgReadsLatexBetweenDollars(text)) return std::nullopt;
   return "holds text between $ signs that Org reads as a LaTeX formula";
 }
 

@@ -28,9 +28,10 @@ struct OutputFormatFacts {
   // Whether an output name ending in the extension picks this format; a
   // format that shares its extension with another is picked by name only.
   bool pickedByExtension = true;
-  // Why the format cannot hold this root text ("is not valid UTF-8 text"),
-  // or nothing; length and control characters are checked for every format.
-  std::optional<std::string_view> (*rootTextProblem)(std::string_view rootText) = nullptr;
+  // Why the format cannot hold this text as typed, a title or a special
+  // date's ("holds U+FFFE or U+FFFF, which XML cannot hold"), or nothing;
+  // length and control characters are checked for every format.
+  std::optional<std::string_view> (*textProblem)(std::string_view text) = nullptr;
   // A length of a special date's text that readers of the format take for
   // something else, so no such text is written at exactly that length.
   std::optional<std::size_t> eventLengthReadOtherwise = std::nullopt;

@@ -7,9 +7,9 @@
 namespace mwv {
 
 std::string RootText(const PlannerChoices& choices) {
-  std::string years = std::to_string(choices.edYear);
-  if (LastYearOf(choices) != choices.edYear) years.append("-").append(std::to_string(LastYearOf(choices)));
-  if (choices.cboTitle > TitleList::kNone) return choices.cboTitleText + " " + years;
+  std::string years = std::to_string(choices.year);
+  if (LastYearOf(choices) != choices.year) years.append("-").append(std::to_string(LastYearOf(choices)));
+  if (choices.title > TitleChoice::None) return choices.titleText + " " + years;
   return years;
 }
 
@@ -18,16 +18,16 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
   writer.WriteTitleNode(RootText(choices));
   // Both highlights are made once, whole: an optional assembled field by field
   // for every day costs a stalled load when the writer reads it back.
-  const std::optional<Rgb> highlightColour = choices.cboHiliteColour;
+  const std::optional<Rgb> highlightColour = choices.colour;
   const std::optional<Rgb> noHighlight;
   const WeekdaySet highlighted = HighlightedWeekdays(choices);
-  const std::optional<Rgb>& datesColour = choices.extra.datesColour;
+  const std::optional<Rgb>& datesColour = choices.datesColour;
   std::string entry;  // every day's text in turn: a year allocates it once
-  int year = choices.edYear;
-  int month = choices.extra.startMonth;
+  int year = choices.year;
+  int month = choices.startMonth;
   for (int count = 0; count < 12; ++count) {
     const std::string heading =
-        MonthHeading(choices.cboCaption, month, HeadingYearText(year, choices.cboYear), formatter.Names());
+        MonthHeading(choices.headingForm, month, HeadingYearText(year, choices.yearFormat), formatter.Names());
     writer.WriteMonthNode({heading, year, month, count == 0});
     const int days = DaysInMonthOfYear(year, month);
     DayNode node{{}, year, month, 0, 0, true, noHighlight};

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "planner_span.h"
+#include "calendar.h"
 #include "special_dates.h"
 
 namespace mwv {

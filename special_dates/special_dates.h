@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "planner_span.h"
+#include "calendar.h"
 
 namespace mwv {
 

@@ -21,6 +21,7 @@ class ChoiceList : public QComboBox {
   // Clears and refills, then sets the position back (it keeps its meaning).
   void ReplaceItems(const QStringList& items);
 
+  static constexpr int kNoPosition = -1;
   int Position() const { return currentIndex(); }
   void SetPosition(int position) { setCurrentIndex(position); }
 

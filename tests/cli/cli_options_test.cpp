@@ -20,26 +20,36 @@ CliSettings Settings(std::vector<std::string> arguments) {
   return parse.settings.value_or(CliSettings{});
 }
 
+// The number of the list item a choice stands for.
+template <auto Member>
+int ItemOf(const PlannerChoices& choices) {
+  return static_cast<int>(choices.*Member);
+}
+
 // Every name of every list option lands on its list position.
 struct ListOptionCase {
   const char* option;
   std::vector<std::string> names;  // in list order
-  int PlannerChoices::*position;
+  int (*position)(const PlannerChoices&);
 };
 
 TEST(CliListOptions, EachNameSelectsItsListPosition) {
   const std::vector<ListOptionCase> cases{
-      {"--weekday", {"none", "short-before", "long-before", "short-after", "long-after"}, &PlannerChoices::cboDays},
-      {"--layout", {"day", "dmy", "mdy", "ymd"}, &PlannerChoices::cboStyle},
-      {"--day-format", {"none", "plain", "two-digit"}, &PlannerChoices::cboDay},
-      {"--month-format", {"none", "plain", "two-digit", "short", "long"}, &PlannerChoices::cboMonth},
-      {"--year-format", {"none", "two-digit", "four-digit"}, &PlannerChoices::cboYear},
-      {"--highlight", {"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"}, &PlannerChoices::cboHilite},
+      {"--weekday",
+       {"none", "short-before", "long-before", "short-after", "long-after"},
+       ItemOf<&PlannerChoices::weekdayPlacement>},
+      {"--layout", {"day", "dmy", "mdy", "ymd"}, ItemOf<&PlannerChoices::dateLayout>},
+      {"--day-format", {"none", "plain", "two-digit"}, ItemOf<&PlannerChoices::dayFormat>},
+      {"--month-format", {"none", "plain", "two-digit", "short", "long"}, ItemOf<&PlannerChoices::monthFormat>},
+      {"--year-format", {"none", "two-digit", "four-digit"}, ItemOf<&PlannerChoices::yearFormat>},
+      {"--highlight",
+       {"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"},
+       ItemOf<&PlannerChoices::highlight>},
   };
   for (const ListOptionCase& c : cases) {
     for (std::size_t i = 0; i < c.names.size(); ++i) {
       const CliSettings settings = Settings({c.option, c.names[i]});
-      EXPECT_EQ(settings.choices.*c.position, static_cast<int>(i)) << c.option << " " << c.names[i];
+      EXPECT_EQ(c.position(settings.choices), static_cast<int>(i)) << c.option << " " << c.names[i];
     }
   }
 }
@@ -48,19 +58,19 @@ TEST(CliDefaults, AreTheWindowsWithTheGivenYear) {
   const CliSettings settings = Settings({});
   const PlannerChoices window;
   const PlannerChoices& c = settings.choices;
-  EXPECT_EQ(c.edYear, kYear);
-  EXPECT_EQ(c.cboTitle, 1);
-  EXPECT_EQ(c.cboTitleText, "Diary");
-  EXPECT_EQ(c.cboDays, window.cboDays);
-  EXPECT_TRUE(c.cbxCommaEnabled);
-  EXPECT_FALSE(c.cbxCommaTicked);
-  EXPECT_EQ(c.cboStyle, window.cboStyle);
-  EXPECT_EQ(c.cboDay, window.cboDay);
-  EXPECT_EQ(c.cboMonth, window.cboMonth);
-  EXPECT_EQ(c.cboYear, window.cboYear);
-  EXPECT_EQ(c.cboCaption, 3);
-  EXPECT_EQ(c.cboHilite, 1);
-  EXPECT_EQ(c.cboHiliteColour, kAqua);
+  EXPECT_EQ(c.year, kYear);
+  EXPECT_EQ(c.title, TitleChoice::Diary);
+  EXPECT_EQ(c.titleText, "Diary");
+  EXPECT_EQ(c.weekdayPlacement, window.weekdayPlacement);
+  EXPECT_TRUE(c.comma.enabled);
+  EXPECT_FALSE(c.comma.ticked);
+  EXPECT_EQ(c.dateLayout, window.dateLayout);
+  EXPECT_EQ(c.dayFormat, window.dayFormat);
+  EXPECT_EQ(c.monthFormat, window.monthFormat);
+  EXPECT_EQ(c.yearFormat, window.yearFormat);
+  EXPECT_EQ(c.headingForm, HeadingForm{3});
+  EXPECT_EQ(c.highlight, Highlight::Monday);
+  EXPECT_EQ(c.colour, kAqua);
   EXPECT_EQ(c.format, OutputFormat::MindweaveModel);
   EXPECT_FALSE(settings.separator);
   EXPECT_FALSE(settings.preview);
@@ -81,19 +91,19 @@ TEST(CliComma, IsEnabledExactlyWhenAWeekdayNameIsShown) {
   };
   for (const Case& c : cases) {
     const CliSettings settings = Settings(c.arguments);
-    EXPECT_EQ(settings.choices.cbxCommaEnabled, c.enabled) << ::testing::PrintToString(c.arguments);
-    EXPECT_EQ(settings.choices.cbxCommaTicked, c.ticked) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(settings.choices.comma.enabled, c.enabled) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(settings.choices.comma.ticked, c.ticked) << ::testing::PrintToString(c.arguments);
   }
 }
 
 TEST(CliTitle, GivenTitleIsAChosenPositionAndNoTitleIsPositionZero) {
   const CliSettings titled = Settings({"-t", "Journal"});
-  EXPECT_GT(titled.choices.cboTitle, 0);
-  EXPECT_EQ(titled.choices.cboTitleText, "Journal");
+  EXPECT_GT(titled.choices.title, TitleChoice::None);
+  EXPECT_EQ(titled.choices.titleText, "Journal");
   EXPECT_EQ(titled.outputPath, "Journal 2027.mwv");
 
   const CliSettings bare = Settings({"--no-title", "-y", "1999", "-f", "txt"});
-  EXPECT_EQ(bare.choices.cboTitle, 0);
+  EXPECT_EQ(bare.choices.title, TitleChoice::None);
   EXPECT_EQ(bare.outputPath, "1999.txt");
 }
 
@@ -108,7 +118,7 @@ TEST(CliColour, ReadsRedGreenBlueInHex) {
       {"12ab9C", {0x12, 0xAB, 0x9C}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Settings({"--colour", c.text}).choices.cboHiliteColour, c.colour) << c.text;
+    EXPECT_EQ(Settings({"--colour", c.text}).choices.colour, c.colour) << c.text;
   }
 }
 
@@ -193,10 +203,10 @@ TEST(CliSeparator, AcceptsExactlyOnePlainCharacter) {
 TEST(CliValues, ThatStartWithADashAreTakenWhereUnambiguous) {
   EXPECT_EQ(Settings({"-o", "-"}).outputPath, "-");
   EXPECT_EQ(Settings({"--separator", "-"}).separator, "-");
-  EXPECT_EQ(Settings({"--title=--preview"}).choices.cboTitleText, "--preview");
-  EXPECT_EQ(Settings({"-t-x"}).choices.cboTitleText, "-x");
+  EXPECT_EQ(Settings({"--title=--preview"}).choices.titleText, "--preview");
+  EXPECT_EQ(Settings({"-t-x"}).choices.titleText, "-x");
   EXPECT_EQ(Settings({"--output=-plan.mwv"}).outputPath, "-plan.mwv");
-  EXPECT_EQ(Settings({"-y2030"}).choices.edYear, 2030);
+  EXPECT_EQ(Settings({"-y2030"}).choices.year, 2030);
 
   const CliParse negative = Parse({"--heading", "-1"});
   EXPECT_FALSE(negative.settings);
@@ -206,20 +216,20 @@ TEST(CliValues, ThatStartWithADashAreTakenWhereUnambiguous) {
 
 TEST(CliRepeatedOption, TakesTheLastValue) {
   const CliSettings settings = Settings({"-y", "2005", "--layout", "mdy", "-y", "2006", "--layout", "ymd"});
-  EXPECT_EQ(settings.choices.edYear, 2006);
-  EXPECT_EQ(settings.choices.cboStyle, 3);
+  EXPECT_EQ(settings.choices.year, 2006);
+  EXPECT_EQ(settings.choices.dateLayout, DateLayout::YearMonthDay);
 }
 
 TEST(CliHelp, ListsTheTwelveHeadingsForTheChosenYear) {
   struct Case {
     std::vector<std::string> arguments;
     int year;
-    int yearFormat;
+    YearFormat yearFormat;
   };
   const std::vector<Case> cases{
-      {{"--help"}, kYear, 2},
-      {{"-y", "2030", "--help"}, 2030, 2},
-      {{"--help", "-y", "1999", "--year-format", "two-digit"}, 1999, 1},
+      {{"--help"}, kYear, YearFormat::FourDigit},
+      {{"-y", "2030", "--help"}, 2030, YearFormat::FourDigit},
+      {{"--help", "-y", "1999", "--year-format", "two-digit"}, 1999, YearFormat::TwoDigit},
   };
   for (const Case& c : cases) {
     const CliParse parse = Parse(c.arguments);
@@ -228,8 +238,8 @@ TEST(CliHelp, ListsTheTwelveHeadingsForTheChosenYear) {
     EXPECT_TRUE(parse.standardError.empty());
     const std::string& help = parse.standardOutput;
     for (int form = 0; form <= 11; ++form) {
-      const std::string line =
-          std::to_string(form) + "  " + MonthHeading(form, 8, HeadingYearText(c.year, c.yearFormat)) + "\n";
+      const std::string line = std::to_string(form) + "  " +
+                               MonthHeading(HeadingForm{form}, 8, HeadingYearText(c.year, c.yearFormat)) + "\n";
       EXPECT_NE(help.find(line), std::string::npos) << "form " << form << " in\n" << help;
     }
     EXPECT_NE(help.find("--output"), std::string::npos);
@@ -253,26 +263,29 @@ namespace {
 TEST(CliHighlight, TakesASetOfWeekdaysKeepingTheListsPositionsWhereTheyFit) {
   struct Case {
     const char* value;
-    int position;               // the window's list position, or -1 for a set it cannot show
+    Highlight highlight;        // Unselected for a set the window's list cannot show
     std::vector<int> weekdays;  // the days highlighted
   };
   const std::vector<Case> cases{
-      {"none", Highlight::kNone, {}},           {"wed", 3, {3}},
-      {"sat,sun", Highlight::kWeekend, {6, 7}}, {"sun,sat,sun", Highlight::kWeekend, {6, 7}},
-      {"weekend", Highlight::kWeekend, {6, 7}}, {"mon,wed,fri", kNoSelection, {1, 3, 5}},
-      {"weekend,mon", kNoSelection, {1, 6, 7}},
+      {"none", Highlight::None, {}},
+      {"wed", Highlight::Wednesday, {3}},
+      {"sat,sun", Highlight::Weekend, {6, 7}},
+      {"sun,sat,sun", Highlight::Weekend, {6, 7}},
+      {"weekend", Highlight::Weekend, {6, 7}},
+      {"mon,wed,fri", Highlight::Unselected, {1, 3, 5}},
+      {"weekend,mon", Highlight::Unselected, {1, 6, 7}},
   };
   for (const Case& c : cases) {
     const PlannerChoices choices = Settings({"--highlight", c.value}).choices;
-    EXPECT_EQ(choices.cboHilite, c.position) << c.value;
-    EXPECT_EQ(choices.extra.highlightDays.has_value(), c.position == kNoSelection) << c.value;
+    EXPECT_EQ(choices.highlight, c.highlight) << c.value;
+    EXPECT_EQ(choices.highlightDays.has_value(), c.highlight == Highlight::Unselected) << c.value;
     for (int day = 1; day <= 7; ++day) {
       const bool wanted = std::find(c.weekdays.begin(), c.weekdays.end(), day) != c.weekdays.end();
       EXPECT_EQ(HighlightedWeekdays(choices).Contains(day), wanted) << c.value << " " << day;
     }
   }
   // The last --highlight wins whole, also over an earlier set.
-  EXPECT_FALSE(Settings({"--highlight", "mon,tue", "--highlight", "fri"}).choices.extra.highlightDays);
+  EXPECT_FALSE(Settings({"--highlight", "mon,tue", "--highlight", "fri"}).choices.highlightDays);
   for (const char* bad : {"mon,", ",mon", "none,mon", "mon;tue", "monday", "Mon", ""}) {
     const CliParse parse = Parse({"--highlight", bad});
     EXPECT_EQ(parse.exitCode, kExitBadOption) << bad;
@@ -282,9 +295,9 @@ TEST(CliHighlight, TakesASetOfWeekdaysKeepingTheListsPositionsWhereTheyFit) {
 
 TEST(CliStartMonth, NamesBothYearsAndKeepsThemInRange) {
   const CliSettings september = Settings({"--start-month", "9"});
-  EXPECT_EQ(september.choices.extra.startMonth, 9);
+  EXPECT_EQ(september.choices.startMonth, 9);
   EXPECT_EQ(september.outputPath, "Diary 2027-2028.mwv");
-  EXPECT_EQ(Settings({}).choices.extra.startMonth, 1);
+  EXPECT_EQ(Settings({}).choices.startMonth, 1);
   struct Case {
     std::vector<std::string> arguments;
     const char* named;
@@ -299,8 +312,8 @@ TEST(CliStartMonth, NamesBothYearsAndKeepsThemInRange) {
 }
 
 TEST(CliWeekNumbers, IsAFlag) {
-  EXPECT_FALSE(Settings({}).choices.extra.weekNumbers);
-  EXPECT_TRUE(Settings({"--week-numbers"}).choices.extra.weekNumbers);
+  EXPECT_FALSE(Settings({}).choices.weekNumbers);
+  EXPECT_TRUE(Settings({"--week-numbers"}).choices.weekNumbers);
 }
 
 }  // namespace

@@ -126,16 +126,16 @@ TEST_F(CliProcess, OptionsGiveTheCoresBytes) {
         "10",           "--highlight", "weekend",        "--colour",    "#FF8000",       "--separator", "."},
        "every.mwv",
        [](PlannerChoices& c) {
-         c.edYear = 2000;
-         c.cboDays = 3;
-         c.cbxCommaTicked = true;
-         c.cboStyle = 3;
-         c.cboDay = 2;
-         c.cboMonth = 4;
-         c.cboYear = 1;
-         c.cboCaption = 10;
-         c.cboHilite = 8;
-         c.cboHiliteColour = {0xFF, 0x80, 0x00};
+         c.year = 2000;
+         c.weekdayPlacement = WeekdayPlacement::ShortAfter;
+         c.comma.ticked = true;
+         c.dateLayout = DateLayout::YearMonthDay;
+         c.dayFormat = DayFormat::TwoDigit;
+         c.monthFormat = MonthFormat::LongName;
+         c.yearFormat = YearFormat::TwoDigit;
+         c.headingForm = HeadingForm{10};
+         c.highlight = Highlight::Weekend;
+         c.colour = {0xFF, 0x80, 0x00};
        },
        "."},
       {"day layout puts the zero byte",
@@ -143,11 +143,11 @@ TEST_F(CliProcess, OptionsGiveTheCoresBytes) {
         "--separator", "-"},
        "day.mwv",
        [](PlannerChoices& c) {
-         c.edYear = 2024;
-         c.cboStyle = 0;
-         c.cboDay = 0;
-         c.cboDays = 1;
-         c.cboHilite = 7;
+         c.year = 2024;
+         c.dateLayout = DateLayout::Day;
+         c.dayFormat = DayFormat::None;
+         c.weekdayPlacement = WeekdayPlacement::ShortBefore;
+         c.highlight = Highlight::Sunday;
        },
        "-"},
       {"no title, no weekday, comma disabled",
@@ -155,16 +155,16 @@ TEST_F(CliProcess, OptionsGiveTheCoresBytes) {
         "--year-format", "none", "--heading", "1", "--highlight", "none", "--separator", "\xC3\xA9"},
        "bare.txt",
        [](PlannerChoices& c) {
-         c.edYear = 1753;
-         c.cboTitle = 0;
-         c.cboDays = 0;
-         c.cbxCommaEnabled = false;
-         c.cbxCommaTicked = true;
-         c.cboStyle = 2;
-         c.cboMonth = 3;
-         c.cboYear = 0;
-         c.cboCaption = 1;
-         c.cboHilite = 0;
+         c.year = 1753;
+         c.title = TitleChoice::None;
+         c.weekdayPlacement = WeekdayPlacement::None;
+         c.comma.enabled = false;
+         c.comma.ticked = true;
+         c.dateLayout = DateLayout::MonthDayYear;
+         c.monthFormat = MonthFormat::ShortName;
+         c.yearFormat = YearFormat::None;
+         c.headingForm = HeadingForm{1};
+         c.highlight = Highlight::None;
          c.format = OutputFormat::TextOutline;
        },
        "\xC3\xA9"},
@@ -172,8 +172,8 @@ TEST_F(CliProcess, OptionsGiveTheCoresBytes) {
        {"-y", "2199", "-t", "Plan", "-f", "txt", "--separator", "/"},
        "named.mwv",
        [](PlannerChoices& c) {
-         c.edYear = 2199;
-         c.cboTitleText = "Plan";
+         c.year = 2199;
+         c.titleText = "Plan";
          c.format = OutputFormat::TextOutline;
        }},
   };
@@ -185,7 +185,7 @@ TEST_F(CliProcess, OptionsGiveTheCoresBytes) {
     EXPECT_EQ(finished.out, "") << c.name;
     EXPECT_EQ(finished.err, "") << c.name;
     PlannerChoices choices;
-    choices.edYear = 2005;
+    choices.year = 2005;
     c.choose(choices);
     EXPECT_EQ(ReadFile(folder_ / c.file), CoreBytes(choices, c.separator)) << c.name;
   }
@@ -207,7 +207,7 @@ TEST_F(CliProcess, WithoutASeparatorTheLocalesIsUsed) {
   const std::string saved = previous != nullptr ? previous : "C";
   std::setlocale(LC_ALL, "");
   PlannerChoices choices;
-  choices.edYear = 2005;
+  choices.year = 2005;
   choices.format = OutputFormat::TextOutline;
   const std::string expected = CoreBytes(choices, LocaleDateSeparator());
   std::setlocale(LC_ALL, saved.c_str());
@@ -216,7 +216,7 @@ TEST_F(CliProcess, WithoutASeparatorTheLocalesIsUsed) {
 
 TEST_F(CliProcess, DashWritesToStandardOutput) {
   PlannerChoices choices;
-  choices.edYear = 2005;
+  choices.year = 2005;
   const Finished model = Run({"-y", "2005", "--separator", "/", "-o", "-"});
   EXPECT_EQ(model.exitCode, 0) << model.err;
   EXPECT_EQ(model.out, CoreBytes(choices, "/"));
@@ -293,7 +293,7 @@ TEST_F(CliProcess, AnExistingFileIsReplaced) {
   WriteFile(folder_ / "plan.txt", std::string(20000, 'x'));
   ASSERT_EQ(Run({"-y", "2005", "--separator", "/", "-o", "plan.txt"}).exitCode, 0);
   PlannerChoices choices;
-  choices.edYear = 2005;
+  choices.year = 2005;
   choices.format = OutputFormat::TextOutline;
   EXPECT_EQ(ReadFile(folder_ / "plan.txt"), CoreBytes(choices, "/"));
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.txt"});
@@ -454,7 +454,7 @@ TEST_F(CliProcess, AWriteThatFailsMidwayKeepsTheEarlierFile) {
 // file in their place would break whatever else relies on them.
 TEST_F(CliProcess, PipesAndLinksAreWrittenThroughNotReplaced) {
   PlannerChoices choices;
-  choices.edYear = 2005;
+  choices.year = 2005;
   const std::string expected = CoreBytes(choices, "/");
   const std::vector<std::string> arguments{"-y", "2005", "--separator", "/", "-o"};
 

@@ -13,12 +13,21 @@
 namespace mwv {
 namespace {
 
+using P = WeekdayPlacement;
+using D = DayFormat;
+using M = MonthFormat;
+using Y = YearFormat;
+using L = DateLayout;
+
 struct EntryCase {
   const char* name;
   int year, month, day;
-  int days;
+  WeekdayPlacement days;
   bool commaEnabled, commaTicked;
-  int dayFormat, monthFormat, yearFormat, style;
+  DayFormat dayFormat;
+  MonthFormat monthFormat;
+  YearFormat yearFormat;
+  DateLayout style;
   const char* separator;
   const char* entry;
   int weekday;
@@ -33,13 +42,13 @@ TEST_P(WorkedExamples, GiveTheEntryAndWeekday) {
   const FixedDateSeparator separator(c.separator);
   DayEntryFormatter formatter(separator);
   PlannerChoices choices;
-  choices.cboDays = c.days;
-  choices.cbxCommaEnabled = c.commaEnabled;
-  choices.cbxCommaTicked = c.commaTicked;
-  choices.cboDay = c.dayFormat;
-  choices.cboMonth = c.monthFormat;
-  choices.cboYear = c.yearFormat;
-  choices.cboStyle = c.style;
+  choices.weekdayPlacement = c.days;
+  choices.comma.enabled = c.commaEnabled;
+  choices.comma.ticked = c.commaTicked;
+  choices.dayFormat = c.dayFormat;
+  choices.monthFormat = c.monthFormat;
+  choices.yearFormat = c.yearFormat;
+  choices.dateLayout = c.style;
 
   EXPECT_EQ(formatter.BuildDayEntry(choices, c.year, c.month, c.day).text, c.entry);
   EXPECT_EQ(formatter.LastWeekday(), c.weekday);
@@ -48,33 +57,52 @@ TEST_P(WorkedExamples, GiveTheEntryAndWeekday) {
 
 INSTANTIATE_TEST_SUITE_P(
     DayEntry, WorkedExamples,
-    testing::Values(
-        EntryCase{"LongNameBefore", 2005, 8, 6, 2, true, false, 1, 1, 2, 1, "-", "Saturday 6-8-2005", 6},
-        EntryCase{"TickedButDisabledComma", 2005, 8, 6, 2, false, true, 1, 1, 2, 1, "-", "Saturday 6-8-2005", 6},
-        EntryCase{"YearMonthDayShortAfter", 2000, 1, 1, 3, true, true, 2, 3, 1, 3, "/", "00/Jan/01, Sat", 6},
-        EntryCase{"LeapDayNoDayPart", 2000, 2, 29, 1, true, true, 0, 4, 2, 2, ".", "Tue, February.2000", 2},
-        EntryCase{"DayLayoutLongAfter", 2024, 3, 5, 4, true, false, 2, 1, 2, 0, "-", "05 Tuesday", 2},
-        EntryCase{"MayIsShortAndLong", 2005, 5, 9, 1, true, false, 2, 3, 1, 1, "-", "Mon 09-May-05", 1},
-        EntryCase{"FirstAllowedDayBlankSeparator", 1753, 1, 1, 2, true, true, 2, 4, 2, 1, " ",
-                  "Monday, 01 January 1753", 1},
-        EntryCase{"LastAllowedDay", 2199, 12, 31, 3, true, false, 1, 3, 2, 2, "-", "Dec-31-2199 Tue", 2},
-        EntryCase{"NegativeSumIn2100", 2100, 5, 1, 2, true, false, 1, 1, 2, 1, "-", "Saturday 1-5-2100", 6},
-        EntryCase{"MonthLeftOut", 1999, 9, 9, 0, true, false, 1, 0, 1, 1, "-", "9-99", 4},
-        EntryCase{"NameBeforeEmptyDate", 2005, 8, 6, 2, true, false, 0, 0, 0, 1, "-", "Saturday ", 6},
-        EntryCase{"NameAfterEmptyDateWithComma", 2005, 8, 6, 4, true, true, 0, 0, 0, 1, "-", ", Saturday", 6},
-        EntryCase{"NoLayoutKeepsNameAndComma", 2005, 8, 6, 2, true, true, 1, 1, 2, -1, "-", "Saturday, ", 6},
-        EntryCase{"NoYearFormatGivesFiveDigits", 2005, 8, 6, 2, true, false, 1, 1, -1, 1, "-", "Saturday 6-8-12005", 6},
-        EntryCase{"NoPositionsFallBackToDigits", 2005, 8, 6, -1, true, false, -1, -1, 2, 2, "-", "8-6-2005", 6},
-        EntryCase{"DayLeftOut", 2005, 8, 6, 0, true, false, 0, 1, 2, 1, "-", "8-2005", 6},
-        EntryCase{"YearLeftOut", 2005, 8, 6, 0, true, false, 1, 1, 0, 1, "-", "6-8", 6},
-        EntryCase{"DayOnlyLayoutWithoutDayIsEmpty", 2005, 8, 6, 0, true, false, 0, 1, 2, 0, "-", "", 6},
-        EntryCase{"NoLayoutNoNameIsEmpty", 2005, 8, 6, 0, true, false, 1, 1, 2, -1, "-", "", 6},
-        EntryCase{"TwoDigitYearKeepsZero", 2009, 10, 12, 0, true, false, 2, 2, 1, 3, "/", "09/10/12", 1},
-        EntryCase{"MultiByteSeparator", 2005, 8, 6, 0, true, false, 1, 1, 2, 1, "\xC2\xB7",
-                  "6\xC2\xB7"
-                  "8\xC2\xB7"
-                  "2005",
-                  6}),
+    testing::Values(EntryCase{"LongNameBefore", 2005, 8, 6, P::LongBefore, true, false, D::Plain, M::Plain,
+                              Y::FourDigit, L::DayMonthYear, "-", "Saturday 6-8-2005", 6},
+                    EntryCase{"TickedButDisabledComma", 2005, 8, 6, P::LongBefore, false, true, D::Plain, M::Plain,
+                              Y::FourDigit, L::DayMonthYear, "-", "Saturday 6-8-2005", 6},
+                    EntryCase{"YearMonthDayShortAfter", 2000, 1, 1, P::ShortAfter, true, true, D::TwoDigit,
+                              M::ShortName, Y::TwoDigit, L::YearMonthDay, "/", "00/Jan/01, Sat", 6},
+                    EntryCase{"LeapDayNoDayPart", 2000, 2, 29, P::ShortBefore, true, true, D::None, M::LongName,
+                              Y::FourDigit, L::MonthDayYear, ".", "Tue, February.2000", 2},
+                    EntryCase{"DayLayoutLongAfter", 2024, 3, 5, P::LongAfter, true, false, D::TwoDigit, M::Plain,
+                              Y::FourDigit, L::Day, "-", "05 Tuesday", 2},
+                    EntryCase{"MayIsShortAndLong", 2005, 5, 9, P::ShortBefore, true, false, D::TwoDigit, M::ShortName,
+                              Y::TwoDigit, L::DayMonthYear, "-", "Mon 09-May-05", 1},
+                    EntryCase{"FirstAllowedDayBlankSeparator", 1753, 1, 1, P::LongBefore, true, true, D::TwoDigit,
+                              M::LongName, Y::FourDigit, L::DayMonthYear, " ", "Monday, 01 January 1753", 1},
+                    EntryCase{"LastAllowedDay", 2199, 12, 31, P::ShortAfter, true, false, D::Plain, M::ShortName,
+                              Y::FourDigit, L::MonthDayYear, "-", "Dec-31-2199 Tue", 2},
+                    EntryCase{"NegativeSumIn2100", 2100, 5, 1, P::LongBefore, true, false, D::Plain, M::Plain,
+                              Y::FourDigit, L::DayMonthYear, "-", "Saturday 1-5-2100", 6},
+                    EntryCase{"MonthLeftOut", 1999, 9, 9, P::None, true, false, D::Plain, M::None, Y::TwoDigit,
+                              L::DayMonthYear, "-", "9-99", 4},
+                    EntryCase{"NameBeforeEmptyDate", 2005, 8, 6, P::LongBefore, true, false, D::None, M::None, Y::None,
+                              L::DayMonthYear, "-", "Saturday ", 6},
+                    EntryCase{"NameAfterEmptyDateWithComma", 2005, 8, 6, P::LongAfter, true, true, D::None, M::None,
+                              Y::None, L::DayMonthYear, "-", ", Saturday", 6},
+                    EntryCase{"NoLayoutKeepsNameAndComma", 2005, 8, 6, P::LongBefore, true, true, D::Plain, M::Plain,
+                              Y::FourDigit, L::Unselected, "-", "Saturday, ", 6},
+                    EntryCase{"NoYearFormatGivesFiveDigits", 2005, 8, 6, P::LongBefore, true, false, D::Plain, M::Plain,
+                              Y::Unselected, L::DayMonthYear, "-", "Saturday 6-8-12005", 6},
+                    EntryCase{"NoPositionsFallBackToDigits", 2005, 8, 6, P::Unselected, true, false, D::Unselected,
+                              M::Unselected, Y::FourDigit, L::MonthDayYear, "-", "8-6-2005", 6},
+                    EntryCase{"DayLeftOut", 2005, 8, 6, P::None, true, false, D::None, M::Plain, Y::FourDigit,
+                              L::DayMonthYear, "-", "8-2005", 6},
+                    EntryCase{"YearLeftOut", 2005, 8, 6, P::None, true, false, D::Plain, M::Plain, Y::None,
+                              L::DayMonthYear, "-", "6-8", 6},
+                    EntryCase{"DayOnlyLayoutWithoutDayIsEmpty", 2005, 8, 6, P::None, true, false, D::None, M::Plain,
+                              Y::FourDigit, L::Day, "-", "", 6},
+                    EntryCase{"NoLayoutNoNameIsEmpty", 2005, 8, 6, P::None, true, false, D::Plain, M::Plain,
+                              Y::FourDigit, L::Unselected, "-", "", 6},
+                    EntryCase{"TwoDigitYearKeepsZero", 2009, 10, 12, P::None, true, false, D::TwoDigit, M::TwoDigit,
+                              Y::TwoDigit, L::YearMonthDay, "/", "09/10/12", 1},
+                    EntryCase{"MultiByteSeparator", 2005, 8, 6, P::None, true, false, D::Plain, M::Plain, Y::FourDigit,
+                              L::DayMonthYear, "\xC2\xB7",
+                              "6\xC2\xB7"
+                              "8\xC2\xB7"
+                              "2005",
+                              6}),
     testing_support::RowName());
 
 TEST(Weekday, MatchesTheGregorianCalendarForEveryDayOfTheSupportedYears) {
@@ -118,8 +146,8 @@ TEST(Weekday, IsStoredEvenWhenNothingIsShown) {
   EXPECT_EQ(formatter.LastWeekday(), 0);
   EXPECT_EQ(formatter.LastWeekdayName(), "");
   PlannerChoices nothing;
-  nothing.cboDays = 0;
-  nothing.cboStyle = -1;
+  nothing.weekdayPlacement = WeekdayPlacement::None;
+  nothing.dateLayout = DateLayout::Unselected;
   EXPECT_EQ(formatter.BuildDayEntry(nothing, 2101, 5, 1).text, "");
   EXPECT_EQ(formatter.LastWeekday(), 7);
   EXPECT_EQ(formatter.LastWeekdayName(), "Sunday");
@@ -156,20 +184,22 @@ TEST(DayEntry, JoinsDatePartsWithoutASeparatorAtAnEdgeOrDoubled) {
   const FixedDateSeparator separator("/");
   DayEntryFormatter formatter(separator);
   struct Case {
-    int day, month, year;
+    DayFormat day;
+    MonthFormat month;
+    YearFormat year;
     const char* entry;
   };
-  for (const Case& c : {Case{DayFormat::kPlain, MonthFormat::kPlain, YearFormat::kNone, "6/8"},
-                        Case{DayFormat::kNone, MonthFormat::kPlain, YearFormat::kNone, "8"},
-                        Case{DayFormat::kPlain, MonthFormat::kNone, YearFormat::kNone, "6"},
-                        Case{DayFormat::kNone, MonthFormat::kNone, YearFormat::kFourDigit, "2005"},
-                        Case{DayFormat::kNone, MonthFormat::kNone, YearFormat::kNone, ""}}) {
+  for (const Case& c : {Case{DayFormat::Plain, MonthFormat::Plain, YearFormat::None, "6/8"},
+                        Case{DayFormat::None, MonthFormat::Plain, YearFormat::None, "8"},
+                        Case{DayFormat::Plain, MonthFormat::None, YearFormat::None, "6"},
+                        Case{DayFormat::None, MonthFormat::None, YearFormat::FourDigit, "2005"},
+                        Case{DayFormat::None, MonthFormat::None, YearFormat::None, ""}}) {
     PlannerChoices choices;
-    choices.cboDays = WeekdayPlacement::kNone;
-    choices.cboDay = c.day;
-    choices.cboMonth = c.month;
-    choices.cboYear = c.year;
-    EXPECT_EQ(formatter.BuildDayEntry(choices, 2005, 8, 6).text, c.entry) << c.day << c.month << c.year;
+    choices.weekdayPlacement = WeekdayPlacement::None;
+    choices.dayFormat = c.day;
+    choices.monthFormat = c.month;
+    choices.yearFormat = c.year;
+    EXPECT_EQ(formatter.BuildDayEntry(choices, 2005, 8, 6).text, c.entry) << c.entry;
   }
 }
 
@@ -177,14 +207,14 @@ TEST(IsHighlightDay, MatchesOnlyTheChosenDays) {
   for (int weekday = 1; weekday <= 7; ++weekday) {
     for (int position = -1; position <= 8; ++position) {
       const bool expected = position == weekday || (position == 8 && weekday >= 6);
-      EXPECT_EQ(IsHighlightDay(position, weekday), expected) << position << " " << weekday;
+      EXPECT_EQ(IsHighlightDay(static_cast<Highlight>(position), weekday), expected) << position << " " << weekday;
     }
   }
-  EXPECT_TRUE(IsHighlightDay(6, 6));
-  EXPECT_FALSE(IsHighlightDay(6, 7));
-  EXPECT_TRUE(IsHighlightDay(8, 7));
-  EXPECT_FALSE(IsHighlightDay(0, 1));
-  EXPECT_FALSE(IsHighlightDay(-1, 1));
+  EXPECT_TRUE(IsHighlightDay(Highlight::Saturday, 6));
+  EXPECT_FALSE(IsHighlightDay(Highlight::Saturday, 7));
+  EXPECT_TRUE(IsHighlightDay(Highlight::Weekend, 7));
+  EXPECT_FALSE(IsHighlightDay(Highlight::None, 1));
+  EXPECT_FALSE(IsHighlightDay(Highlight::Unselected, 1));
 }
 
 TEST(DateSeparator, IsOneCharacterOrElseSlash) {

@@ -309,7 +309,7 @@ TEST(FileOutputKilled, InMidWriteLeavesTheEarlierFileAndNoOther) {
         if (!created.file) return 10;
         KilledAt file(std::move(created.file), killAt);
         PlannerChoices choices;
-        choices.edYear = 2005;
+        choices.year = 2005;
         const FixedDateSeparator separator("/");
         DayEntryFormatter formatter(separator);
         WritePlanner(choices, formatter, file);

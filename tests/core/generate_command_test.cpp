@@ -10,6 +10,7 @@
 #include "core_bytes.h"
 #include "disk_files.h"
 #include "fake_dialogs.h"
+#include "file_extension.h"
 #include "generate_command.h"
 #include "memory_sink.h"
 #include "outline_writer.h"
@@ -68,7 +69,7 @@ class Generate : public testing::Test {
                                           testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
-    choices.edYear = 2005;
+    choices.year = 2005;
   }
   ~Generate() override { fs::remove_all(folder); }
 
@@ -89,14 +90,16 @@ class Generate : public testing::Test {
 
 TEST_F(Generate, ChecksTheLayoutFirstThenTheMonthFormat) {
   struct Case {
-    int style, month;
+    DateLayout style;
+    MonthFormat month;
     const char* message;
   };
-  for (const Case& c : {Case{-1, -1, "Set a calendar style first"}, Case{-1, 1, "Set a calendar style first"},
-                        Case{1, -1, "Set a month style first"}}) {
+  for (const Case& c : {Case{DateLayout::Unselected, MonthFormat::Unselected, "Set a calendar style first"},
+                        Case{DateLayout::Unselected, MonthFormat::Plain, "Set a calendar style first"},
+                        Case{DateLayout::DayMonthYear, MonthFormat::Unselected, "Set a month style first"}}) {
     dialogs = {};
-    choices.cboStyle = c.style;
-    choices.cboMonth = c.month;
+    choices.dateLayout = c.style;
+    choices.monthFormat = c.month;
     EXPECT_EQ(Run(), GenerateOutcome::Refused);
     EXPECT_THAT(dialogs.messages, ElementsAre(c.message));
     EXPECT_THAT(dialogs.requests, IsEmpty());
@@ -107,24 +110,26 @@ TEST_F(Generate, RefusesWhatCannotBeWrittenBeforeAsking) {
   struct Case {
     const char* name;
     int year;
-    int title;
+    TitleChoice title;
     std::string titleText;
     OutputFormat format;
     const char* says;
   };
   const std::vector<Case> cases{
-      {"year too late", 3000, 1, "Diary", OutputFormat::MindweaveModel, "1753 to 2199"},
-      {"year too early", 202, 1, "Diary", OutputFormat::TextOutline, "The year 202"},
-      {"title too long for a model", 2005, 1, std::string(251, 'x'), OutputFormat::MindweaveModel, "at most 255"},
-      {"title too long for a line", 2005, 1, std::string(1018, 'x'), OutputFormat::TextOutline, "at most 1022"},
-      {"tab in title", 2005, 1, "My\tDiary", OutputFormat::TextOutline, "control character"},
-      {"line break in title", 2005, 1, "My\nDiary", OutputFormat::MindweaveModel, "control character"},
+      {"year too late", 3000, TitleChoice::Diary, "Diary", OutputFormat::MindweaveModel, "1753 to 2199"},
+      {"year too early", 202, TitleChoice::Diary, "Diary", OutputFormat::TextOutline, "The year 202"},
+      {"title too long for a model", 2005, TitleChoice::Diary, std::string(251, 'x'), OutputFormat::MindweaveModel,
+       "at most 255"},
+      {"title too long for a line", 2005, TitleChoice::Diary, std::string(1018, 'x'), OutputFormat::TextOutline,
+       "at most 1022"},
+      {"tab in title", 2005, TitleChoice::Diary, "My\tDiary", OutputFormat::TextOutline, "control character"},
+      {"line break in title", 2005, TitleChoice::Diary, "My\nDiary", OutputFormat::MindweaveModel, "control character"},
   };
   for (const Case& c : cases) {
     dialogs = {};
-    choices.edYear = c.year;
-    choices.cboTitle = c.title;
-    choices.cboTitleText = c.titleText;
+    choices.year = c.year;
+    choices.title = c.title;
+    choices.titleText = c.titleText;
     choices.format = c.format;
     EXPECT_EQ(Run(), GenerateOutcome::Refused) << c.name;
     ASSERT_EQ(dialogs.errors.size(), 1u) << c.name;
@@ -135,7 +140,7 @@ TEST_F(Generate, RefusesWhatCannotBeWrittenBeforeAsking) {
 }
 
 TEST_F(Generate, TitlesThatJustFitAreWritten) {
-  choices.cboTitleText = std::string(250, 'x');  // with " 2005": 255 bytes
+  choices.titleText = std::string(250, 'x');  // with " 2005": 255 bytes
   dialogs.answer = (folder / "long").string();
   EXPECT_EQ(Run(), GenerateOutcome::Written);
   EXPECT_EQ(static_cast<unsigned char>(ReadFile(folder / "long.mwv")[3]), 255);
@@ -145,7 +150,7 @@ TEST_F(Generate, SetsUpTheSaveDialog) {
   for (const auto format : {OutputFormat::TextOutline, OutputFormat::MindweaveModel}) {
     dialogs = {};
     choices.format = format;
-    choices.cboTitle = 0;
+    choices.title = TitleChoice::None;
     Run();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const SaveDialogRequest& request = dialogs.requests[0];
@@ -157,8 +162,7 @@ TEST_F(Generate, SetsUpTheSaveDialog) {
     EXPECT_EQ(request.types[0].name + "|" + request.types[0].pattern + "|" + request.types[1].name + "|" +
                   request.types[1].pattern,
               "Tabbed outline|*.txt|Mindweave models|*.mwv");
-    EXPECT_TRUE(request.overwritePrompt && request.hideReadOnly && request.pathMustExist && request.shareAware &&
-                request.noReadOnlyReturn && request.enableSizing);
+    EXPECT_TRUE(request.overwritePrompt && request.pathMustExist && request.noReadOnlyReturn && request.enableSizing);
   }
 }
 

@@ -22,7 +22,7 @@ using testing_support::Hex;
 // form 3, Mondays in aqua, separator "/".
 class PlannerFile : public testing::Test {
  protected:
-  PlannerFile() { choices.edYear = 2005; }
+  PlannerFile() { choices.year = 2005; }
 
   MemorySink Write() {
     MemorySink sink;
@@ -54,7 +54,7 @@ TEST_F(PlannerFile, TextOutlineHasTheExampleLines) {
 
 TEST_F(PlannerFile, TextOutlineOfALeapYear) {
   choices.format = OutputFormat::TextOutline;
-  choices.edYear = 2004;
+  choices.year = 2004;
   const MemorySink sink = Write();
   EXPECT_EQ(sink.records.size(), 379u);
   EXPECT_EQ(sink.Bytes().size(), 7904u);
@@ -63,13 +63,13 @@ TEST_F(PlannerFile, TextOutlineOfALeapYear) {
 TEST_F(PlannerFile, TextOutlineIgnoresTheHighlightAndShowsEmptyEntries) {
   choices.format = OutputFormat::TextOutline;
   const std::string monday = Write().Bytes();
-  choices.cboHilite = 8;
-  choices.cboHiliteColour = {0xFF, 0, 0};
+  choices.highlight = Highlight::Weekend;
+  choices.colour = {0xFF, 0, 0};
   EXPECT_EQ(Write().Bytes(), monday);
 
-  choices.cboDays = 0;
-  choices.cboStyle = -1;
-  choices.cboTitle = 0;
+  choices.weekdayPlacement = WeekdayPlacement::None;
+  choices.dateLayout = DateLayout::Unselected;
+  choices.title = TitleChoice::None;
   const MemorySink sink = Write();
   EXPECT_EQ(sink.records[0], "2005\r\n");
   EXPECT_EQ(sink.records[2], "\t\t\r\n");
@@ -94,7 +94,7 @@ TEST_F(PlannerFile, ModelFileHasTheExampleRecords) {
 }
 
 TEST_F(PlannerFile, DayOnlyLayoutPutsAZeroByteAfterTheLength) {
-  choices.cboStyle = 0;
+  choices.dateLayout = DateLayout::Day;
   const MemorySink sink = Write();
   EXPECT_EQ(Hex(sink.records[2]), "01 0A 00 53 61 74 75 72 64 61 79 20 31");
   EXPECT_EQ(Hex(sink.records[4]), "00 81 00 00 00 00 00 FF FF 00 08 00 4D 6F 6E 64 61 79 20 33");
@@ -102,7 +102,7 @@ TEST_F(PlannerFile, DayOnlyLayoutPutsAZeroByteAfterTheLength) {
 }
 
 TEST_F(PlannerFile, ModelFileLevelStepsFollowTheCalendar) {
-  choices.edYear = 2004;
+  choices.year = 2004;
   const MemorySink sink = Write();
   const auto& r = sink.records;
   ASSERT_EQ(r.size(), 1u + 12u + 366u + 1u);
@@ -119,34 +119,35 @@ TEST_F(PlannerFile, ModelFileLevelStepsFollowTheCalendar) {
 
 TEST_F(PlannerFile, HighlightMarksExactlyTheChosenWeekdays) {
   struct Case {
-    int position;
+    Highlight highlight;
     std::vector<std::string> marked;
   };
-  const std::vector<Case> cases{{0, {}},           {-1, {}},        {1, {"Monday"}},
-                                {6, {"Saturday"}}, {7, {"Sunday"}}, {8, {"Saturday", "Sunday"}}};
+  const std::vector<Case> cases{{Highlight::None, {}},           {Highlight::Unselected, {}},
+                                {Highlight::Monday, {"Monday"}}, {Highlight::Saturday, {"Saturday"}},
+                                {Highlight::Sunday, {"Sunday"}}, {Highlight::Weekend, {"Saturday", "Sunday"}}};
   for (const Case& c : cases) {
-    choices.cboHilite = c.position;
+    choices.highlight = c.highlight;
     for (const std::string& record : Write().records) {
       if (record.size() < 2 || record[0] == '\x9F' || record.find("2005 ") != std::string::npos) continue;
       const bool marked = record[1] == '\x81';
       const bool wanted = std::any_of(c.marked.begin(), c.marked.end(),
                                       [&](const std::string& day) { return record.find(day) != std::string::npos; });
-      EXPECT_EQ(marked, wanted) << c.position << ": " << record.substr(record.size() > 20 ? 11 : 2);
+      EXPECT_EQ(marked, wanted) << static_cast<int>(c.highlight) << ": " << record.substr(record.size() > 20 ? 11 : 2);
     }
   }
 }
 
 TEST_F(PlannerFile, HighlightCarriesTheChosenColour) {
-  choices.cboHiliteColour = {0xFF, 0x00, 0x00};
+  choices.colour = {0xFF, 0x00, 0x00};
   EXPECT_EQ(Hex(Write().records[4].substr(1, 9)), "81 00 00 00 00 FF 00 00 00");
-  choices.cboHiliteColour = {0x12, 0x34, 0x56};
+  choices.colour = {0x12, 0x34, 0x56};
   EXPECT_EQ(Hex(Write().records[4].substr(1, 9)), "81 00 00 00 00 12 34 56 00");
 }
 
 TEST_F(PlannerFile, EmptyEntriesAreJustStepAndLength) {
-  choices.cboDays = 0;
-  choices.cboStyle = -1;
-  choices.cboHilite = 0;
+  choices.weekdayPlacement = WeekdayPlacement::None;
+  choices.dateLayout = DateLayout::Unselected;
+  choices.highlight = Highlight::None;
   const MemorySink sink = Write();
   EXPECT_EQ(Hex(sink.records[2]), "01 00");
   EXPECT_EQ(Hex(sink.records[3]), "00 00");
@@ -155,7 +156,7 @@ TEST_F(PlannerFile, EmptyEntriesAreJustStepAndLength) {
 TEST_F(PlannerFile, FebruaryFollowsTheLeapRule) {
   choices.format = OutputFormat::TextOutline;
   for (const auto& [year, days] : {std::pair{2004, 29}, {2005, 28}, {2000, 29}, {1900, 28}, {2100, 28}}) {
-    choices.edYear = year;
+    choices.year = year;
     const MemorySink sink = Write();
     const auto february = std::find_if(sink.records.begin(), sink.records.end(),
                                        [](const std::string& s) { return s.find("February") != std::string::npos; });
@@ -167,14 +168,14 @@ TEST_F(PlannerFile, FebruaryFollowsTheLeapRule) {
 
 TEST(RootText, IsTheTitleAndYearOrTheYearAlone) {
   PlannerChoices choices;
-  choices.edYear = 2005;
+  choices.year = 2005;
   EXPECT_EQ(RootText(choices), "Diary 2005");
-  choices.cboTitle = 3;
-  choices.cboTitleText = "Year planner";
+  choices.title = TitleChoice::YearPlanner;
+  choices.titleText = "Year planner";
   EXPECT_EQ(RootText(choices), "Year planner 2005");
-  choices.cboTitle = 0;
+  choices.title = TitleChoice::None;
   EXPECT_EQ(RootText(choices), "2005");
-  choices.cboTitle = -1;
+  choices.title = TitleChoice::Unselected;
   EXPECT_EQ(RootText(choices), "2005");
 }
 
@@ -189,18 +190,18 @@ TEST(MonthHeading, GivesTheTwelveForms) {
         Case{3, "2005 January", "2005 October"}, Case{4, "2005-1", "2005-10"}, Case{5, "2005-1", "2005-10"},
         Case{6, "2005 Jan", "2005 Oct"}, Case{7, "2005 January", "2005 October"}, Case{8, "1-2005", "10-2005"},
         Case{9, "1-2005", "10-2005"}, Case{10, "Jan 2005", "Oct 2005"}, Case{11, "January 2005", "October 2005"}}) {
-    EXPECT_EQ(MonthHeading(c.form, 1, "2005"), c.january) << c.form;
-    EXPECT_EQ(MonthHeading(c.form, 10, "2005"), c.october) << c.form;
+    EXPECT_EQ(MonthHeading(HeadingForm{c.form}, 1, "2005"), c.january) << c.form;
+    EXPECT_EQ(MonthHeading(HeadingForm{c.form}, 10, "2005"), c.october) << c.form;
   }
 }
 
 TEST(MonthHeading, YearTextFollowsTheYearList) {
-  EXPECT_EQ(HeadingYearText(2005, 1), "05");
-  EXPECT_EQ(HeadingYearText(2005, 0), "2005");
-  EXPECT_EQ(HeadingYearText(2005, 2), "2005");
-  EXPECT_EQ(HeadingYearText(2005, -1), "2005");
-  EXPECT_EQ(MonthHeading(8, 1, HeadingYearText(2005, 1)), "1-05");
-  EXPECT_EQ(MonthHeading(11, 1, HeadingYearText(2005, 1)), "January 05");
+  EXPECT_EQ(HeadingYearText(2005, YearFormat::TwoDigit), "05");
+  EXPECT_EQ(HeadingYearText(2005, YearFormat::None), "2005");
+  EXPECT_EQ(HeadingYearText(2005, YearFormat::FourDigit), "2005");
+  EXPECT_EQ(HeadingYearText(2005, YearFormat::Unselected), "2005");
+  EXPECT_EQ(MonthHeading(HeadingForm{8}, 1, HeadingYearText(2005, YearFormat::TwoDigit)), "1-05");
+  EXPECT_EQ(MonthHeading(HeadingForm{11}, 1, HeadingYearText(2005, YearFormat::TwoDigit)), "January 05");
 }
 
 TEST(RecordBuffer, RefusesToRunPastItsEnd) {

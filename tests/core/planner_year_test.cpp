@@ -10,9 +10,9 @@
 #include "core_bytes.h"
 #include "day_entry.h"
 #include "fake_day_events.h"
-#include "generate_command.h"
 #include "hex_bytes.h"
 #include "memory_sink.h"
+#include "planner_refusal.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -63,14 +63,14 @@ TEST(WeekNumbers, EndOnlyMondaysEntries) {
   const FixedDateSeparator separator("/");
   DayEntryFormatter formatter(separator);
   PlannerChoices choices;
-  choices.extra.weekNumbers = true;
+  choices.weekNumbers = true;
   EXPECT_EQ(formatter.BuildDayEntry(choices, 2026, 12, 28).text, "Monday 28/12/2026 W53");
   EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027");
   EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 4).text, "Monday 4/1/2027 W01");
-  choices.cboDays = WeekdayPlacement::kShortAfter;
-  choices.cbxCommaTicked = true;
+  choices.weekdayPlacement = WeekdayPlacement::ShortAfter;
+  choices.comma.ticked = true;
   EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 8, 2).text, "2/8/2027, Mon W31");
-  choices.extra.weekNumbers = false;
+  choices.weekNumbers = false;
   EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 8, 2).text, "2/8/2027, Mon");
 }
 
@@ -89,8 +89,8 @@ class StartMonth : public testing::Test {
  protected:
   StartMonth() {
     choices.format = OutputFormat::TextOutline;
-    choices.edYear = 2027;
-    choices.extra.startMonth = 9;
+    choices.year = 2027;
+    choices.startMonth = 9;
   }
   PlannerChoices choices;
 };
@@ -127,9 +127,9 @@ TEST_F(StartMonth, TheModelFileStepsDownOnlyIntoItsFirstMonth) {
 }
 
 TEST_F(StartMonth, TheYearsAloneWithoutATitleAndJanuaryKeepsOneYear) {
-  choices.cboTitle = TitleList::kNone;
+  choices.title = TitleChoice::None;
   EXPECT_EQ(RootText(choices), "2027-2028");
-  choices.extra.startMonth = 1;
+  choices.startMonth = 1;
   EXPECT_EQ(RootText(choices), "2027");
 }
 
@@ -142,13 +142,13 @@ TEST_F(StartMonth, BothYearsMustLieInTheSupportedRange) {
        {Case{2199, 1, std::nullopt}, Case{2198, 12, std::nullopt}, Case{2199, 2, RefusalReason::YearOutOfRange},
         Case{1753, 9, std::nullopt}, Case{1752, 9, RefusalReason::YearOutOfRange},
         Case{2027, 0, RefusalReason::StartMonthOutOfRange}, Case{2027, 13, RefusalReason::StartMonthOutOfRange}}) {
-    choices.edYear = c.year;
-    choices.extra.startMonth = c.startMonth;
+    choices.year = c.year;
+    choices.startMonth = c.startMonth;
     const std::optional<Refusal> refusal = RefusalOf(choices);
     EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, c.refusal) << c.year << "/" << c.startMonth;
   }
-  choices.edYear = 2199;
-  choices.extra.startMonth = 2;
+  choices.year = 2199;
+  choices.startMonth = 2;
   EXPECT_EQ(RefusalOf(choices)->message,
             "A planner from February 2199 runs into 2200, past 2199. Choose an earlier year or start in January.");
 }
@@ -159,12 +159,12 @@ TEST_F(StartMonth, BothYearsMustLieInTheSupportedRange) {
 TEST_F(StartMonth, EveryDayNamesItsWeekdayAcrossMonthsYearsAndLeapDays) {
   using namespace std::chrono;
   constexpr const char* kNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-  choices.cboStyle = DateLayout::kYearMonthDay;
-  choices.cboMonth = MonthFormat::kTwoDigit;
-  choices.cboDay = DayFormat::kTwoDigit;
+  choices.dateLayout = DateLayout::YearMonthDay;
+  choices.monthFormat = MonthFormat::TwoDigit;
+  choices.dayFormat = DayFormat::TwoDigit;
   for (int y = kFirstYear; y < kLastYear; ++y) {
-    choices.edYear = y;
-    choices.extra.startMonth = 1 + y % 12;
+    choices.year = y;
+    choices.startMonth = 1 + y % 12;
     std::size_t days = 0;
     for (const std::string& line : Lines(choices)) {
       if (!line.starts_with("\t\t")) continue;
@@ -184,24 +184,24 @@ TEST_F(StartMonth, EveryDayNamesItsWeekdayAcrossMonthsYearsAndLeapDays) {
 
 TEST(HighlightedWeekdays, ASetReplacesTheListsDays) {
   PlannerChoices choices;
-  choices.cboHilite = Highlight::kMonday;
+  choices.highlight = Highlight::Monday;
   EXPECT_TRUE(HighlightedWeekdays(choices).Contains(1));
   EXPECT_FALSE(HighlightedWeekdays(choices).Contains(3));
   WeekdaySet monWedFri;
   for (const int day : {1, 3, 5}) monWedFri.Add(day);
-  choices.extra.highlightDays = monWedFri;
+  choices.highlightDays = monWedFri;
   for (int day = 1; day <= 7; ++day)
     EXPECT_EQ(HighlightedWeekdays(choices).Contains(day), day % 2 == 1 && day < 7) << day;
-  choices.extra.highlightDays = WeekdaySet{};
+  choices.highlightDays = WeekdaySet{};
   for (int day = 1; day <= 7; ++day) EXPECT_FALSE(HighlightedWeekdays(choices).Contains(day)) << day;
 }
 
 TEST(HighlightedWeekdays, ModelFilesColourEveryDayOfTheSet) {
   PlannerChoices choices;
-  choices.edYear = 2027;
+  choices.year = 2027;
   WeekdaySet monWedFri;
   for (const int day : {1, 3, 5}) monWedFri.Add(day);
-  choices.extra.highlightDays = monWedFri;
+  choices.highlightDays = monWedFri;
   const FixedDateSeparator separator("/");
   DayEntryFormatter formatter(separator);
   MemorySink sink;
@@ -228,8 +228,8 @@ using testing_support::FakeDayEvents;
 class SpecialDatesInTheWalk : public testing::Test {
  protected:
   SpecialDatesInTheWalk() {
-    choices.edYear = 2027;
-    choices.cboHilite = Highlight::kNone;
+    choices.year = 2027;
+    choices.highlight = Highlight::None;
     events.Add(2027, 1, 1, "New Year").Add(2027, 1, 1, "Holiday").Add(2027, 1, 31, "Month end").Add(2027, 1, 2, "x");
   }
   MemorySink Write() {
@@ -273,8 +273,8 @@ TEST_F(SpecialDatesInTheWalk, ModelFileLevelStepsAroundSpecialDates) {
 }
 
 TEST_F(SpecialDatesInTheWalk, TheDatesColourMarksDaysWithDatesOverTheWeekdayHighlight) {
-  choices.cboHilite = Highlight::kWeekend;  // 2 January is a Saturday
-  choices.extra.datesColour = Rgb{0x11, 0x22, 0x33};
+  choices.highlight = Highlight::Weekend;  // 2 January is a Saturday
+  choices.datesColour = Rgb{0x11, 0x22, 0x33};
   const std::vector<std::string> records = Write().records;
   EXPECT_EQ(Hex(records[2].substr(1, 9)), "81 00 00 00 00 11 22 33 00") << "1 January, a Friday with dates";
   EXPECT_EQ(Hex(records[5].substr(1, 9)), "81 00 00 00 00 11 22 33 00") << "2 January, a Saturday with a date";

@@ -13,6 +13,7 @@
 #include "memory_sink.h"
 #include "org_text.h"
 #include "output_formats.h"
+#include "planner_refusal.h"
 #include "xml_text.h"
 #include "year_walk.h"
 
@@ -152,7 +153,7 @@ TEST(NewFormats, RefuseTitlesTheyCannotHoldAsTyped) {
   };
   for (const Case& c : cases) {
     PlannerChoices choices;
-    choices.cboTitleText = c.title;
+    choices.titleText = c.title;
     choices.format = c.format;
     const std::optional<Refusal> refusal = RefusalOf(choices);
     ASSERT_EQ(refusal.has_value(), c.refused.has_value()) << c.title << " " << FactsOf(c.format).name;
@@ -168,11 +169,11 @@ TEST(NewFormats, TheLongestTitleGoesOutInOneRecordHoweverMuchEscapingGrowsIt) {
        {OutputFormat::Opml, OutputFormat::OrgOutline, OutputFormat::Markdown, OutputFormat::MindMap}) {
     PlannerChoices choices;
     choices.format = format;
-    choices.cboTitleText = std::string(FactsOf(format).maxRootTextBytes - 5, '&');  // with " 2004"
+    choices.titleText = std::string(FactsOf(format).maxRootTextBytes - 5, '&');  // with " 2004"
     ASSERT_EQ(RefusalOf(choices), std::nullopt);
-    choices.cboTitleText += "&";
+    choices.titleText += "&";
     ASSERT_NE(RefusalOf(choices), std::nullopt);
-    choices.cboTitleText.pop_back();
+    choices.titleText.pop_back();
 
     const FixedDateSeparator separator("/");
     DayEntryFormatter formatter(separator);

@@ -13,11 +13,11 @@
 #include "day_entry.h"
 #include "external_program.h"
 #include "fake_day_events.h"
-#include "generate_command.h"
 #include "memory_sink.h"
 #include "org_outline_writer.h"
 #include "org_text.h"
 #include "outline_writer.h"
+#include "planner_refusal.h"
 #include "read_back.h"
 #include "year_walk.h"
 
@@ -72,10 +72,10 @@ const FakeDayEvents& TrickyDates() {
 
 const DayEvents* DatesOf(const TrickyCase& c) { return c.withDates ? &TrickyDates() : nullptr; }
 
-void WeekdayAlone(PlannerChoices& c, int placement) {
-  c.cboStyle = DateLayout::kDay;
-  c.cboDay = DayFormat::kNone;
-  c.cboDays = placement;
+void WeekdayAlone(PlannerChoices& c, WeekdayPlacement placement) {
+  c.dateLayout = DateLayout::Day;
+  c.dayFormat = DayFormat::None;
+  c.weekdayPlacement = placement;
 }
 
 const std::vector<TrickyCase>& TrickyCases() {
@@ -118,17 +118,17 @@ const std::vector<TrickyCase>& TrickyCases() {
       {"blanks inside", "My  Diary", " "},
       {"blank in front", " Diary", "/"},
       {"weekday alone before: a blank behind", "Diary", "/",
-       [](PlannerChoices& c) { WeekdayAlone(c, WeekdayPlacement::kLongBefore); }},
+       [](PlannerChoices& c) { WeekdayAlone(c, WeekdayPlacement::LongBefore); }},
       {"weekday alone after: a blank in front", "Diary", "/",
-       [](PlannerChoices& c) { WeekdayAlone(c, WeekdayPlacement::kLongAfter); }},
+       [](PlannerChoices& c) { WeekdayAlone(c, WeekdayPlacement::LongAfter); }},
       {"weekday alone after a comma", "Diary", "/",
        [](PlannerChoices& c) {
-         WeekdayAlone(c, WeekdayPlacement::kShortAfter);
-         c.cbxCommaTicked = true;
+         WeekdayAlone(c, WeekdayPlacement::ShortAfter);
+         c.comma.ticked = true;
        }},
-      {"empty entries", "Diary", "/", [](PlannerChoices& c) { WeekdayAlone(c, WeekdayPlacement::kNone); }},
-      {"no title", "", "/", [](PlannerChoices& c) { c.cboTitle = TitleList::kNone; }},
-      {"leap year", "Leap", "/", [](PlannerChoices& c) { c.edYear = 2028; }},
+      {"empty entries", "Diary", "/", [](PlannerChoices& c) { WeekdayAlone(c, WeekdayPlacement::None); }},
+      {"no title", "", "/", [](PlannerChoices& c) { c.title = TitleChoice::None; }},
+      {"leap year", "Leap", "/", [](PlannerChoices& c) { c.year = 2028; }},
       {"special dates", "Diary", "/", [](PlannerChoices&) {}, true},
   };
   return cases;
@@ -136,10 +136,10 @@ const std::vector<TrickyCase>& TrickyCases() {
 
 PlannerChoices ChoicesOf(const TrickyCase& c, OutputFormat format) {
   PlannerChoices choices;
-  choices.edYear = 2027;
-  choices.cboTitleText = c.title;
-  choices.cboHilite = Highlight::kWeekend;
-  choices.cboHiliteColour = {0xFF, 0xD7, 0x00};
+  choices.year = 2027;
+  choices.titleText = c.title;
+  choices.highlight = Highlight::Weekend;
+  choices.colour = {0xFF, 0xD7, 0x00};
   choices.format = format;
   c.wording(choices);
   return choices;

@@ -60,13 +60,13 @@ std::vector<Expected> IsoOutline(int y) {
 
 std::string WriteYearFile(const TemporaryFolder& folder, OutputFormat format, int y, bool titled = true) {
   PlannerChoices choices;
-  choices.edYear = y;
-  choices.cboTitle = titled ? TitleList::kDiary : TitleList::kNone;
-  choices.cboDays = WeekdayPlacement::kNone;
-  choices.cboStyle = DateLayout::kYearMonthDay;
-  choices.cboDay = DayFormat::kTwoDigit;
-  choices.cboMonth = MonthFormat::kTwoDigit;
-  choices.cboCaption = HeadingForm::kTwoDigitMonth;
+  choices.year = y;
+  choices.title = titled ? TitleChoice::Diary : TitleChoice::None;
+  choices.weekdayPlacement = WeekdayPlacement::None;
+  choices.dateLayout = DateLayout::YearMonthDay;
+  choices.dayFormat = DayFormat::TwoDigit;
+  choices.monthFormat = MonthFormat::TwoDigit;
+  choices.headingForm = HeadingForm{HeadingForm::kTwoDigitMonth};
   choices.format = format;
   const FixedDateSeparator separator("-");
   DayEntryFormatter formatter(separator);

@@ -153,7 +153,7 @@ TEST_F(WindowTest, BeforeItIsShownTheListsHoldTheTextsTheyWereDrawnWith) {
   };
   for (const auto& [name, items] : lists) {
     EXPECT_EQ(Items(List(name)), items) << name;
-    EXPECT_EQ(List(name)->Position(), mwv::kNoSelection) << name;
+    EXPECT_EQ(List(name)->Position(), ChoiceList::kNoPosition) << name;
   }
   EXPECT_EQ(List("cboTitle")->currentText(), "Diary");
   EXPECT_EQ(Year()->Text(), "2004");
@@ -238,7 +238,7 @@ TEST_F(WindowTest, ALeftYearBoxClampsANumberAndKeepsOtherText) {
   TypeYear("");
   Click(Qt::Key_Tab);
   EXPECT_EQ(Year()->Text(), "");
-  EXPECT_EQ(window_->ReadChoices().edYear, 1753);
+  EXPECT_EQ(window_->ReadChoices().year, 1753);
   EXPECT_EQ(SampleText(), "Monday 6/8/1753");
 }
 
@@ -525,7 +525,7 @@ TEST_F(WindowTest, TheColourDialogSetsTheHighlightAndKeepsCustomColours) {
   EXPECT_EQ(colourDialog_.customsOnOpening, (std::vector<QColor>{QColor(212, 208, 200), kRed}))
       << "the user's custom colours last for the run";
   EXPECT_EQ(List("cboHilite")->BackgroundColour(), kRed) << "cancel changes nothing";
-  EXPECT_EQ(window_->ReadChoices().cboHiliteColour, (mwv::Rgb{255, 0, 0}));
+  EXPECT_EQ(window_->ReadChoices().colour, (mwv::Rgb{255, 0, 0}));
 }
 
 // --- Generate, from key presses to bytes ---
@@ -557,7 +557,7 @@ TEST_F(WindowTest, GenerateWritesAModelFileFromKeyPresses) {
   EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("9F32000A4469617279203230303501")));
 
   mwv::PlannerChoices defaults;
-  defaults.edYear = 2005;
+  defaults.year = 2005;
   EXPECT_EQ(bytes, CoreBytes(defaults));
 }
 
@@ -578,7 +578,7 @@ TEST_F(WindowTest, GenerateWritesATextOutlineFromKeyPresses) {
   EXPECT_TRUE(bytes.startsWith("Diary 2004\r\n\t2004 January\r\n\t\tThursday 1/1/2004\r\n"));
 
   mwv::PlannerChoices choices;
-  choices.edYear = 2004;
+  choices.year = 2004;
   choices.format = mwv::OutputFormat::TextOutline;
   EXPECT_EQ(bytes, CoreBytes(choices));
 }

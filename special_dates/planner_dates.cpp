@@ -7,7 +7,7 @@
 
 #include "utf8_text.h"
 
-namespace mwv::cli {
+namespace mwv {
 namespace {
 
 // How a warning names an event: its file and line, and the start of its text.
@@ -19,7 +19,7 @@ std::string EventName(const SpecialDates& dates, const SpecialEvent& event) {
 
 }  // namespace
 
-PlannerDates::PlannerDates(SpecialDates dates, const OutputFormatFacts& format, std::vector<std::string>& warnings)
+PlannerDates::PlannerDates(SpecialDates dates, const EventTextLimits& limits, std::vector<std::string>& warnings)
     : dates_(std::move(dates)) {
   const int days = SpanDayCount(dates_.Span());
   // Each event is looked at once, however many days it falls on.
@@ -28,24 +28,24 @@ PlannerDates::PlannerDates(SpecialDates dates, const OutputFormatFacts& format, 
   for (int day = 0; day < days; ++day) {
     for (const SpecialEvent* event : dates_.On(day)) {
       if (!seen.insert(event).second) continue;
-      if (format.rootTextProblem != nullptr) {
-        if (const std::optional<std::string_view> problem = format.rootTextProblem(event->text)) {
+      if (limits.textProblem != nullptr) {
+        if (const std::optional<std::string_view> problem = limits.textProblem(event->text)) {
           warnings.push_back(EventName(dates_, *event) + " " + std::string(*problem) + ", so " +
-                             std::string(format.kindOfFile) + " cannot show it exactly as typed");
+                             std::string(limits.kindOfFile) + " cannot show it exactly as typed");
         }
       }
       const std::size_t size = event->text.size();
-      if (size > format.maxEventTextBytes) {
+      if (size > limits.maxBytes) {
         cuts.emplace(event, cutTexts_.size());
-        cutTexts_.emplace_back(CutAtCharacterBoundary(event->text, format.maxEventTextBytes));
+        cutTexts_.emplace_back(CutAtCharacterBoundary(event->text, limits.maxBytes));
         warnings.push_back(EventName(dates_, *event) + " is " + std::to_string(size) + " bytes long, and " +
-                           std::string(format.kindOfFile) + " holds at most " +
-                           std::to_string(format.maxEventTextBytes) + "; it is cut to fit");
-      } else if (size == format.eventLengthReadOtherwise) {
+                           std::string(limits.kindOfFile) + " holds at most " + std::to_string(limits.maxBytes) +
+                           "; it is cut to fit");
+      } else if (size == limits.lengthReadOtherwise) {
         cuts.emplace(event, cutTexts_.size());
         cutTexts_.emplace_back(CutAtCharacterBoundary(event->text, size - 1));
         warnings.push_back(EventName(dates_, *event) + " is " + std::to_string(size) + " bytes long, a length " +
-                           std::string(format.kindOfFile) + " would read as something else; it is cut to " +
+                           std::string(limits.kindOfFile) + " would read as something else; it is cut to " +
                            std::to_string(cutTexts_.back().size()) + " bytes");
       }
     }
@@ -69,4 +69,4 @@ std::span<const std::string_view> PlannerDates::On(int year, int month, int day)
   return std::span(texts_).subspan(dayBegins_[at], dayBegins_[at + 1] - dayBegins_[at]);
 }
 
-}  // namespace mwv::cli
+}  // namespace mwv
