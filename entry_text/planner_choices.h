@@ -18,7 +18,7 @@ inline constexpr Rgb kAqua{0x00, 0xFF, 0xFF};
 
 // Rows of the format table (output_formats.h); the first two are the window's.
 // New formats go at the end: the order is never changed.
-enum class OutputFormat { TextOutline, MindweaveModel, Opml, OrgOutline, OrgDateTree, Markdown, MindMap };
+enum class OutputFormat { TextOutline, MindweaveModel, Opml, OrgOutline, OrgDateTree, Markdown, MindMap, Pdf };
 
 inline constexpr int kFirstYear = 1753;
 inline constexpr int kLastYear = 2199;
@@ -113,6 +113,47 @@ constexpr WeekdaySet WeekdaysOf(Highlight highlight) {
   return days;
 }
 
+// The kinds of pages a PDF planner holds, in the order they come.
+enum class PdfPageKind { Year, Month, Week, Day };
+
+class PdfPageKinds {
+ public:
+  static constexpr PdfPageKinds All() {
+    PdfPageKinds kinds;
+    for (PdfPageKind kind : {PdfPageKind::Year, PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day}) kinds.Add(kind);
+    return kinds;
+  }
+  constexpr void Add(PdfPageKind kind) { bits_ = static_cast<std::uint8_t>(bits_ | (1U << static_cast<int>(kind))); }
+  constexpr bool Contains(PdfPageKind kind) const { return (bits_ >> static_cast<int>(kind) & 1U) != 0; }
+  constexpr bool Empty() const { return bits_ == 0; }
+  friend constexpr bool operator==(PdfPageKinds, PdfPageKinds) = default;
+
+ private:
+  std::uint8_t bits_ = 0;
+};
+
+// What the writing area of week and day pages shows.
+enum class PdfPaper { Lined, Dotted, Grid, Blank };
+
+// A PDF page in points (1/72 inch) of its real size. A device page keeps a
+// margin clear of the device's toolbar, on the left unless left-handed.
+struct PdfPageSize {
+  double width = 595.276;  // A4
+  double height = 841.89;
+  double toolbarMargin = 0;  // 0 for paper
+  friend constexpr bool operator==(const PdfPageSize&, const PdfPageSize&) = default;
+};
+
+// Choices only the PDF format has; the defaults are a printed A4 planner.
+struct PdfChoices {
+  PdfPageKinds pages = PdfPageKinds::All();
+  PdfPageSize page;
+  int weekStart = 1;  // the weekday a week row starts on, 1 = Monday .. 7 = Sunday
+  PdfPaper paper = PdfPaper::Lined;
+  bool leftHanded = false;  // the toolbar margin moves to the right
+  friend constexpr bool operator==(const PdfChoices&, const PdfChoices&) = default;
+};
+
 // Every choice that shapes a planner. The window holds the first group in its
 // controls; the defaults are the window's after it is shown (the year aside).
 struct PlannerChoices {
@@ -136,6 +177,7 @@ struct PlannerChoices {
   std::optional<WeekdaySet> highlightDays;  // when set, replaces the highlight's days
   bool weekNumbers = false;                 // Mondays end with their ISO week, " W31"
   std::optional<Rgb> datesColour;           // days with special dates, over the highlight
+  PdfChoices pdf;                           // read by the PDF format only
 };
 
 // The weekdays whose days are highlighted.
