@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar_names.h"
+#include "planner_choices.h"
+
+namespace mwv {
+
+// The whole planner as PDF pages show it: the outline's own texts, collected
+// by the PDF writer from the year walk, so every page says what the outline says.
+struct PdfDay {
+  std::string entry;  // the day's outline text
+  int year;
+  int month;  // 1..12
+  int day;
+  int weekday;                  // 1 = Monday .. 7 = Sunday
+  std::optional<Rgb> shade;     // highlight or dates colour, as the outline colours the day
+  std::vector<std::string> events;  // its special dates, in outline order
+};
+
+struct PdfMonth {
+  std::string heading;  // the month's outline text
+  int year;
+  int month;
+  std::vector<PdfDay> days;
+};
+
+struct PdfPlanner {
+  std::string rootText;
+  std::vector<PdfMonth> months;  // twelve, from the start month
+  PdfChoices choices;
+  const CalendarNames* names = nullptr;  // the planner's language: month names, weekday initials
+  std::string creator;                   // the program and its version
+};
+
+// Draws the pages and writes the finished file. Lives with the heavy libraries
+// it needs, apart from the core.
+class PdfRenderer {
+ public:
+  virtual ~PdfRenderer() = default;
+  // The whole file into `pdf`, or what failed.
+  virtual std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) = 0;
+};
+
+struct PdfRendererLoad {
+  std::unique_ptr<PdfRenderer> renderer;  // set when it could be made
+  std::string error;                      // otherwise: what is missing and how to get it
+};
+
+// The renderer, made on first use.
+PdfRendererLoad LoadPdfRenderer();
+
+}  // namespace mwv
