@@ -1,0 +1,166 @@
+#include "pdf_structure.h"
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace mwv::pdf {
+namespace {
+
+using Object = QPDFObjectHandle;
+
+Object Name(const char* name) { return Object::newName(name); }
+
+// A destination showing the whole page.
+Object FitPage(const Object& page) { return Object::newArray({page, Name("/Fit")}); }
+
+class OutlineBuilder {
+ public:
+  OutlineBuilder(QPDF& pdf, const std::vector<Object>& pages) : pdf_(pdf), pages_(pages) {}
+
+  // A new item under `parent` (null for the top) opening `page`.
+  Object Add(Object parent, const std::string& title, int page) {
+    Object item =
+        pdf_.makeIndirectObject(Object::newDictionary({{"/Title", Object::newUnicodeString(title)},
+                                                       {"/Parent", parent},
+                                                       {"/Dest", FitPage(pages_[static_cast<std::size_t>(page)])}}));
+    Object last = parent.getKey("/Last");
+    if (last.isDictionary()) {
+      last.replaceKey("/Next", item);
+      item.replaceKey("/Prev", last);
+    } else {
+      parent.replaceKey("/First", item);
+    }
+    parent.replaceKey("/Last", item);
+    return item;
+  }
+
+ private:
+  QPDF& pdf_;
+  const std::vector<Object>& pages_;
+};
+
+void AddOutline(QPDF& pdf, const PdfPlanner& planner, const PageIndex& index, const std::vector<Object>& pages) {
+  Object outlines = pdf.makeIndirectObject(Object::newDictionary({{"/Type", Name("/Outlines")}}));
+  OutlineBuilder builder(pdf, pages);
+  const int firstPage = index.YearPage() >= 0 ? index.YearPage() : 0;
+  Object root = builder.Add(outlines, planner.rootText, firstPage);
+  int day = 0;
+  for (std::size_t m = 0; m < planner.months.size(); ++m) {
+    const PdfMonth& month = planner.months[m];
+    Object monthItem = builder.Add(root, month.heading, index.PageShowingMonth(static_cast<int>(m)));
+    long long hidden = 0;
+    for (const PdfDay& pdfDay : month.days) {
+      const int page = index.PageShowingDay(day++);
+      Object dayItem = builder.Add(monthItem, pdfDay.entry, page);
+      for (const std::string& event : pdfDay.events) builder.Add(dayItem, event, page);
+      if (!pdfDay.events.empty())
+        dayItem.replaceKey("/Count", Object::newInteger(static_cast<long long>(pdfDay.events.size())));
+      hidden += 1 + static_cast<long long>(pdfDay.events.size());
+    }
+    // Months start closed: a negative count is what opening one would show.
+    monthItem.replaceKey("/Count", Object::newInteger(-hidden));
+  }
+  root.replaceKey("/Count", Object::newInteger(static_cast<long long>(planner.months.size())));
+  outlines.replaceKey("/Count", Object::newInteger(1 + static_cast<long long>(planner.months.size())));
+  pdf.getRoot().replaceKey("/Outlines", outlines);
+  pdf.getRoot().replaceKey("/PageMode", Name("/UseOutlines"));
+}
+
+void AddLabelsAndNames(QPDF& pdf, const PageIndex& index, const std::vector<Object>& pages) {
+  std::vector<std::pair<std::string, int>> names;
+  names.reserve(pages.size());
+  std::vector<Object> numbers;
+  numbers.reserve(2 * pages.size());
+  for (int page = 0; page < index.PageCount(); ++page) {
+    std::string label = index.Label(page);
+    numbers.push_back(Object::newInteger(page));
+    numbers.push_back(Object::newDictionary({{"/P", Object::newUnicodeString(label)}}));
+    names.emplace_back(std::move(label), page);
+  }
+  pdf.getRoot().replaceKey("/PageLabels", Object::newDictionary({{"/Nums", Object::newArray(numbers)}}));
+
+  // A name tree's keys go in byte order.
+  std::sort(names.begin(), names.end());
+  std::vector<Object> tree;
+  tree.reserve(2 * names.size());
+  for (const auto& [name, page] : names) {
+    tree.push_back(Object::newString(name));
+    tree.push_back(FitPage(pages[static_cast<std::size_t>(page)]));
+  }
+  Object dests = pdf.makeIndirectObject(Object::newDictionary({{"/Names", Object::newArray(tree)}}));
+  pdf.getRoot().replaceKey("/Names", Object::newDictionary({{"/Dests", dests}}));
+}
+
+void AddLinks(QPDF& pdf, const std::vector<std::vector<Link>>& links, const std::vector<Object>& pages) {
+  const Object border = Object::newArray({Object::newInteger(0), Object::newInteger(0), Object::newInteger(0)});
+  for (std::size_t page = 0; page < pages.size() && page < links.size(); ++page) {
+    if (links[page].empty()) continue;
+    Object page_object = pages[page];
+    Object mediaBox = page_object.getKey("/MediaBox");
+    const double height = mediaBox.isRectangle() ? mediaBox.getArrayAsRectangle().ury : 0;
+    std::vector<Object> annotations;
+    annotations.reserve(links[page].size());
+    for (const Link& link : links[page]) {
+      const Object::Rectangle rect(link.x, height - link.y - link.height, link.x + link.width, height - link.y);
+      annotations.push_back(pdf.makeIndirectObject(Object::newDictionary({
+          {"/Type", Name("/Annot")},
+          {"/Subtype", Name("/Link")},
+          {"/Rect", Object::newFromRectangle(rect)},
+          {"/Border", border},
+          {"/Dest", FitPage(pages[static_cast<std::size_t>(link.page)])},
+      })));
+    }
+    page_object.replaceKey("/Annots", Object::newArray(annotations));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> WriteStructure(const std::string& drawnPages, const PdfPlanner& planner,
+                                          const PageIndex& index, const std::vector<std::vector<Link>>& links,
+                                          std::string& pdf) {
+  try {
+    QPDF file;
+    file.setSuppressWarnings(true);
+    file.processMemoryFile("pages", drawnPages.data(), drawnPages.size());
+    std::vector<Object> pages;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(file).getAllPages())
+      pages.push_back(page.getObjectHandle());
+    if (static_cast<int>(pages.size()) != index.PageCount()) return "the drawn PDF pages are missing some pages";
+
+    AddLinks(file, links, pages);
+    AddLabelsAndNames(file, index, pages);
+    AddOutline(file, planner, index, pages);
+    Object info = file.getTrailer().getKey("/Info");
+    if (!info.isDictionary()) {
+      info = file.makeIndirectObject(Object::newDictionary());
+      file.getTrailer().replaceKey("/Info", info);
+    }
+    info.replaceKey("/Title", Object::newUnicodeString(planner.rootText));
+    info.replaceKey("/Creator", Object::newUnicodeString(planner.creator));
+    file.getRoot().replaceKey("/ViewerPreferences",
+                              Object::newDictionary({{"/DisplayDocTitle", Object::newBool(true)}}));
+
+    QPDFWriter writer(file);
+    writer.setOutputMemory();
+    writer.setObjectStreamMode(qpdf_o_generate);
+    // The page streams are compressed already; they pass through as they are.
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.write();
+    const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+    pdf.assign(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+    return std::nullopt;
+  } catch (const std::exception& failure) {
+    return std::string("could not write the PDF structure: ") + failure.what();
+  }
+}
+
+}  // namespace mwv::pdf
