@@ -100,13 +100,20 @@ class TextDrawer {
 
   void Draw(cairo_t* cr, std::string_view text, const Box& box, const Style& style) {
     if (text.empty() || box.w <= 0 || box.h <= 0) return;
-    PangoLayout* layout = Layout(text, box, style);
+    // Every text is laid out at one size and scaled where drawn: Pango picks
+    // fonts for each size anew, and with many fonts installed that costs.
+    const double scale = style.size / kLayoutSize;
+    PangoLayout* layout = Layout(text, Box{0, 0, box.w / scale, box.h / scale}, style);
     int width = 0, height = 0;
     pango_layout_get_size(layout, &width, &height);
-    const double textHeight = height / static_cast<double>(PANGO_SCALE);
+    const double textHeight = scale * height / static_cast<double>(PANGO_SCALE);
     const double y = style.middle ? box.y + (box.h - textHeight) / 2 : box.y;
-    cairo_move_to(cr, box.x, y);
+    cairo_save(cr);
+    cairo_translate(cr, box.x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
   }
 
   // The width of one line of `text`, uncut.
@@ -114,12 +121,15 @@ class TextDrawer {
     PangoLayout* layout = Layout(text, Box{0, 0, 0, 0}, style);
     int width = 0, height = 0;
     pango_layout_get_size(layout, &width, &height);
-    return width / static_cast<double>(PANGO_SCALE);
+    return style.size / kLayoutSize * width / static_cast<double>(PANGO_SCALE);
   }
 
  private:
-  PangoFontDescription* Font(double size, bool bold) {
-    const auto key = std::make_pair(static_cast<int>(size * 64), bold);
+  static constexpr double kLayoutSize = 10;
+
+  PangoFontDescription* Font(bool bold) {
+    const double size = kLayoutSize;
+    const auto key = std::make_pair(0, bold);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
     PangoFontDescription* font = pango_font_description_new();
@@ -139,7 +149,7 @@ class TextDrawer {
     auto found = layouts_.find(key_);
     if (found != layouts_.end()) return found->second;
     PangoLayout* layout = pango_layout_new(context_);
-    pango_layout_set_font_description(layout, Font(style.size, style.bold));
+    pango_layout_set_font_description(layout, Font(style.bold));
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     if (box.w > 0) {
       pango_layout_set_width(layout, static_cast<int>(box.w * PANGO_SCALE));

@@ -8,6 +8,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -18,19 +19,31 @@ using Object = QPDFObjectHandle;
 
 Object Name(const char* name) { return Object::newName(name); }
 
-// A destination showing the whole page.
-Object FitPage(const Object& page) { return Object::newArray({page, Name("/Fit")}); }
+// Destinations showing a whole page, one per page, shared by every link and
+// bookmark to it: qpdf writes a shared direct object in full at each use.
+std::vector<Object> FitPages(const std::vector<Object>& pages) {
+  std::vector<Object> destinations;
+  destinations.reserve(pages.size());
+  const Object fit = Name("/Fit");
+  for (const Object& page : pages) destinations.push_back(Object::newArray({page, fit}));
+  return destinations;
+}
+
+// A rectangle edge in whole points, outwards, so no link shrinks below its size.
+Object Edge(double value, bool up) {
+  return Object::newInteger(static_cast<long long>(up ? std::ceil(value) : std::floor(value)));
+}
 
 class OutlineBuilder {
  public:
-  OutlineBuilder(QPDF& pdf, const std::vector<Object>& pages) : pdf_(pdf), pages_(pages) {}
+  OutlineBuilder(QPDF& pdf, const std::vector<Object>& destinations) : pdf_(pdf), destinations_(destinations) {}
 
   // A new item under `parent` (null for the top) opening `page`.
   Object Add(Object parent, const std::string& title, int page) {
     Object item =
         pdf_.makeIndirectObject(Object::newDictionary({{"/Title", Object::newUnicodeString(title)},
                                                        {"/Parent", parent},
-                                                       {"/Dest", FitPage(pages_[static_cast<std::size_t>(page)])}}));
+                                                       {"/Dest", destinations_[static_cast<std::size_t>(page)]}}));
     Object last = parent.getKey("/Last");
     if (last.isDictionary()) {
       last.replaceKey("/Next", item);
@@ -44,12 +57,12 @@ class OutlineBuilder {
 
  private:
   QPDF& pdf_;
-  const std::vector<Object>& pages_;
+  const std::vector<Object>& destinations_;
 };
 
-void AddOutline(QPDF& pdf, const PdfPlanner& planner, const PageIndex& index, const std::vector<Object>& pages) {
+void AddOutline(QPDF& pdf, const PdfPlanner& planner, const PageIndex& index, const std::vector<Object>& destinations) {
   Object outlines = pdf.makeIndirectObject(Object::newDictionary({{"/Type", Name("/Outlines")}}));
-  OutlineBuilder builder(pdf, pages);
+  OutlineBuilder builder(pdf, destinations);
   const int firstPage = index.YearPage() >= 0 ? index.YearPage() : 0;
   Object root = builder.Add(outlines, planner.rootText, firstPage);
   int day = 0;
@@ -74,11 +87,11 @@ void AddOutline(QPDF& pdf, const PdfPlanner& planner, const PageIndex& index, co
   pdf.getRoot().replaceKey("/PageMode", Name("/UseOutlines"));
 }
 
-void AddLabelsAndNames(QPDF& pdf, const PageIndex& index, const std::vector<Object>& pages) {
+void AddLabelsAndNames(QPDF& pdf, const PageIndex& index, const std::vector<Object>& destinations) {
   std::vector<std::pair<std::string, int>> names;
-  names.reserve(pages.size());
+  names.reserve(destinations.size());
   std::vector<Object> numbers;
-  numbers.reserve(2 * pages.size());
+  numbers.reserve(2 * destinations.size());
   for (int page = 0; page < index.PageCount(); ++page) {
     std::string label = index.Label(page);
     numbers.push_back(Object::newInteger(page));
@@ -93,13 +106,14 @@ void AddLabelsAndNames(QPDF& pdf, const PageIndex& index, const std::vector<Obje
   tree.reserve(2 * names.size());
   for (const auto& [name, page] : names) {
     tree.push_back(Object::newString(name));
-    tree.push_back(FitPage(pages[static_cast<std::size_t>(page)]));
+    tree.push_back(destinations[static_cast<std::size_t>(page)]);
   }
   Object dests = pdf.makeIndirectObject(Object::newDictionary({{"/Names", Object::newArray(tree)}}));
   pdf.getRoot().replaceKey("/Names", Object::newDictionary({{"/Dests", dests}}));
 }
 
-void AddLinks(QPDF& pdf, const std::vector<std::vector<Link>>& links, const std::vector<Object>& pages) {
+void AddLinks(QPDF& pdf, const std::vector<std::vector<Link>>& links, const std::vector<Object>& pages,
+              const std::vector<Object>& destinations) {
   const Object border = Object::newArray({Object::newInteger(0), Object::newInteger(0), Object::newInteger(0)});
   for (std::size_t page = 0; page < pages.size() && page < links.size(); ++page) {
     if (links[page].empty()) continue;
@@ -109,13 +123,13 @@ void AddLinks(QPDF& pdf, const std::vector<std::vector<Link>>& links, const std:
     std::vector<Object> annotations;
     annotations.reserve(links[page].size());
     for (const Link& link : links[page]) {
-      const Object::Rectangle rect(link.x, height - link.y - link.height, link.x + link.width, height - link.y);
       annotations.push_back(pdf.makeIndirectObject(Object::newDictionary({
           {"/Type", Name("/Annot")},
           {"/Subtype", Name("/Link")},
-          {"/Rect", Object::newFromRectangle(rect)},
+          {"/Rect", Object::newArray({Edge(link.x, false), Edge(height - link.y - link.height, false),
+                                      Edge(link.x + link.width, true), Edge(height - link.y, true)})},
           {"/Border", border},
-          {"/Dest", FitPage(pages[static_cast<std::size_t>(link.page)])},
+          {"/Dest", destinations[static_cast<std::size_t>(link.page)]},
       })));
     }
     page_object.replaceKey("/Annots", Object::newArray(annotations));
@@ -136,9 +150,10 @@ std::optional<std::string> WriteStructure(const std::string& drawnPages, const P
       pages.push_back(page.getObjectHandle());
     if (static_cast<int>(pages.size()) != index.PageCount()) return "the drawn PDF pages are missing some pages";
 
-    AddLinks(file, links, pages);
-    AddLabelsAndNames(file, index, pages);
-    AddOutline(file, planner, index, pages);
+    const std::vector<Object> destinations = FitPages(pages);
+    AddLinks(file, links, pages, destinations);
+    AddLabelsAndNames(file, index, destinations);
+    AddOutline(file, planner, index, destinations);
     Object info = file.getTrailer().getKey("/Info");
     if (!info.isDictionary()) {
       info = file.makeIndirectObject(Object::newDictionary());
