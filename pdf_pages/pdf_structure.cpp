@@ -1,6 +1,7 @@
 #include "pdf_structure.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -167,6 +168,9 @@ std::optional<std::string> WriteStructure(const std::string& drawnPages, const P
     QPDFWriter writer(file);
     writer.setOutputMemory();
     writer.setObjectStreamMode(qpdf_o_generate);
+    // Object streams hold short dictionaries: the fastest level packs them
+    // nearly as tight, and compressing is a tenth of the time here.
+    Pl_Flate::setCompressionLevel(1);
     // The page streams are compressed already; they pass through as they are.
     writer.setDecodeLevel(qpdf_dl_none);
     writer.write();
