@@ -12,18 +12,40 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
     return std::nullopt;
   }
   const PdfDay& first = planner.months.front().days.front();
+  if (first.month < 1 || first.month > 12 || first.day < 1 || first.day > 31) {
+    error = "the PDF planner's first day is not a date";
+    return std::nullopt;
+  }
   index.firstDay_ = DaysFromCivil(first.year, first.month, first.day);
   for (std::size_t m = 0; m < planner.months.size(); ++m) {
+    const PdfMonth& month = planner.months[m];
     index.firstDayOfMonth_.push_back(static_cast<int>(index.days_.size()));
-    for (const PdfDay& day : planner.months[m].days) {
-      if (DaysFromCivil(day.year, day.month, day.day) !=
-          index.firstDay_ + static_cast<std::int64_t>(index.days_.size())) {
-        error = "the PDF planner's days are not one after another";
-        return std::nullopt;
+    // Each month whole and in order, each day its own date: the grids and
+    // labels are worked out from these numbers.
+    const bool wholeMonth = month.month >= 1 && month.month <= 12 &&
+                            static_cast<int>(month.days.size()) == DaysInMonthOfYear(month.year, month.month);
+    for (std::size_t d = 0; wholeMonth && d < month.days.size(); ++d) {
+      const PdfDay& day = month.days[d];
+      if (day.year != month.year || day.month != month.month || day.day != static_cast<int>(d) + 1 ||
+          DaysFromCivil(day.year, day.month, day.day) !=
+              index.firstDay_ + static_cast<std::int64_t>(index.days_.size())) {
+        break;
       }
       index.days_.push_back(&day);
       index.monthOfDay_.push_back(static_cast<int>(m));
     }
+    if (!wholeMonth ||
+        index.days_.size() != static_cast<std::size_t>(index.firstDayOfMonth_.back()) + month.days.size()) {
+      error = "the PDF planner's months are not twelve whole months one after another";
+      return std::nullopt;
+    }
+  }
+  const PdfPageSize& size = planner.choices.page;
+  // From an inch to the 200 inches a PDF page may have; the toolbar leaves room to write.
+  if (!(size.width >= 72 && size.width <= 14400 && size.height >= 72 && size.height <= 14400) ||
+      !(size.toolbarMargin >= 0 && size.toolbarMargin <= size.width / 3)) {
+    error = "the PDF page size must lie between 1 and 200 inches a side, with a toolbar margin of at most a third";
+    return std::nullopt;
   }
   if (planner.choices.weekStart < 1 || planner.choices.weekStart > 7) {
     error = "the week start must be a weekday from 1 (Monday) to 7 (Sunday)";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -435,6 +436,11 @@ TEST_P(PdfText, DayWeekAndMonthPagesReadBack) {
     EXPECT_TRUE(Shows(monthText, name)) << name << "\nin\n" << monthText;
   }
   EXPECT_TRUE(Shows(monthText, "Dentist")) << monthText;
+
+  const ProgramRun fonts = RunProgram({"pdffonts", pdf.Path()});
+  ASSERT_EQ(fonts.exitCode, 0) << fonts.err;
+  EXPECT_EQ(fonts.out.find(" no "), std::string::npos) << "a font not embedded, not a subset or without Unicode:\n"
+                                                       << fonts.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PdfText,
@@ -444,19 +450,37 @@ INSTANTIATE_TEST_SUITE_P(Languages, PdfText,
                            return std::string(param.param.name);
                          });
 
-TEST(PdfRenderer, RefusesAPlannerWithoutItsTwelveMonths) {
-  PdfPlanner planner = BuildPdfPlanner(Choices(2027));
-  planner.months.pop_back();
-  std::string pdf;
-  const auto error = LoadPdfRenderer().renderer->Render(planner, pdf);
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("twelve months"), std::string::npos) << *error;
-  EXPECT_TRUE(pdf.empty());
-
-  planner = BuildPdfPlanner(Choices(2027));
-  planner.months[3].days.erase(planner.months[3].days.begin() + 4);
-  EXPECT_TRUE(LoadPdfRenderer().renderer->Render(planner, pdf));
-  EXPECT_TRUE(pdf.empty());
+// A planner the renderer cannot draw truthfully is refused, with nothing written.
+TEST(PdfRenderer, RefusesPlannersItCannotDraw) {
+  struct Case {
+    const char* name;
+    std::function<void(PdfPlanner&)> spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"EleventhMonthMissing", [](PdfPlanner& p) { p.months.pop_back(); }, "twelve months"},
+      {"DayMissing", [](PdfPlanner& p) { p.months[3].days.erase(p.months[3].days.begin() + 4); }, "whole months"},
+      {"DayPastTheMonthsEnd", [](PdfPlanner& p) { p.months[0].days[30].day = 32; }, "whole months"},
+      {"MonthOutOfOrder", [](PdfPlanner& p) { std::swap(p.months[4], p.months[5]); }, "whole months"},
+      {"FirstDayNotADate", [](PdfPlanner& p) { p.months[0].days[0].day = 40; }, "not a date"},
+      {"NoNames", [](PdfPlanner& p) { p.names = nullptr; }, "names"},
+      {"WeekStartZero", [](PdfPlanner& p) { p.choices.weekStart = 0; }, "week start"},
+      {"NoPageKinds", [](PdfPlanner& p) { p.choices.pages = PdfPageKinds(); }, "no kind of page"},
+      {"PageTooSmall", [](PdfPlanner& p) { p.choices.page.width = 10; }, "page size"},
+      {"PageNotANumber", [](PdfPlanner& p) { p.choices.page.height = std::nan(""); }, "page size"},
+      {"ToolbarWiderThanAThird", [](PdfPlanner& p) { p.choices.page.toolbarMargin = 300; }, "toolbar"},
+  };
+  PdfRendererLoad load = LoadPdfRenderer();
+  ASSERT_TRUE(load.renderer) << load.error;
+  for (const Case& c : cases) {
+    PdfPlanner planner = BuildPdfPlanner(Choices(2027));
+    c.spoil(planner);
+    std::string pdf;
+    const auto error = load.renderer->Render(planner, pdf);
+    ASSERT_TRUE(error) << c.name;
+    EXPECT_NE(error->find(c.message), std::string::npos) << c.name << ": " << *error;
+    EXPECT_TRUE(pdf.empty()) << c.name;
+  }
 }
 
 }  // namespace
