@@ -249,7 +249,8 @@ void DrawPaper(cairo_t* cr, PdfPaper paper, double w, double h) {
     cairo_arc(tileCr, kDotSpacing / 2, kDotSpacing / 2, 0.75, 0, 6.283185307179586);
     cairo_fill(tileCr);
   } else {
-    cairo_set_line_width(tileCr, kRuleWidth / 2);  // each edge is half of a shared line
+    // Half of each edge falls outside the tile; the next tile draws the other half.
+    cairo_set_line_width(tileCr, kRuleWidth);
     cairo_rectangle(tileCr, 0, 0, kDotSpacing, kDotSpacing);
     cairo_stroke(tileCr);
   }
