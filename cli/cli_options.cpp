@@ -291,6 +291,19 @@ void Declare(CLI::App& app, RawOptions& raw) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->allow_extra_args(false);
   app.add_option_function<std::string>(
+         "--time-zone", [&raw](const std::string& value) { raw.settings.timeZone = PlannerTimeZone::Named(value); },
+         "The planner's time zone, an IANA name such as Europe/Berlin (default: TZ, else the system's zone): an "
+         "iCalendar event with a time in another zone or in UTC goes on its date and time here; floating times and "
+         "all-day dates stay as written")
+      ->type_name("ZONE")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            return PlannerTimeZone::Named(value)
+                       ? ""
+                       : "'" + value + "' is not a time zone this system knows; use an IANA name such as Europe/Berlin";
+          },
+          "", ""));
+  app.add_option_function<std::string>(
          "--dates-colour",
          [&choices](const std::string& value) {
            if (const std::optional<Rgb> colour = ParseColour(value)) choices.datesColour = *colour;

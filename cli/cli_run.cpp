@@ -29,7 +29,9 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   // Every dates file is read before anything is written.
   std::optional<PlannerDates> dates;
   if (!settings.datesFiles.empty()) {
-    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, {choices.year, choices.startMonth}, platform.datesFiles);
+    const DatesRequest request{{choices.year, choices.startMonth},
+                               settings.timeZone.value_or(PlannerTimeZone::Local())};
+    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, request, platform.datesFiles);
     if (!loaded.dates) {
       err << kMessagePrefix << "--dates: " << loaded.error << '\n';
       return kExitBadOption;

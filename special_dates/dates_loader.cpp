@@ -50,14 +50,16 @@ bool IsICalendarFile(std::string_view path, std::string_view text) {
   return EndsWithIgnoringAsciiCase(path, ".ics") || StartsAsICalendar(text);
 }
 
-LoadedDates LoadSpecialDates(std::span<const std::string> paths, PlannerSpan span, const DatesFileReader& files) {
-  SpecialDatesBuilder builder(span);
+LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
+                             const DatesFileReader& files) {
+  SpecialDatesBuilder builder(request.span);
   for (const std::string& path : paths) {
     const FileText file = files.Read(path);
     if (!file.error.empty()) return LoadedDates{std::nullopt, file.error};
     const std::uint32_t index = builder.AddFile(path);
-    std::optional<std::string> error = IsICalendarFile(path, file.text) ? ReadICalendar(file.text, index, builder)
-                                                                        : ReadPlainList(file.text, index, builder);
+    std::optional<std::string> error = IsICalendarFile(path, file.text)
+                                           ? ReadICalendar(file.text, index, builder, request.zone)
+                                           : ReadPlainList(file.text, index, builder);
     if (error) return LoadedDates{std::nullopt, std::move(*error)};
   }
   return LoadedDates{std::move(builder).Build(), {}};

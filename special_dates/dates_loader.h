@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar.h"
+#include "planner_time_zone.h"
 #include "special_dates.h"
 
 namespace mwv {
@@ -40,7 +41,15 @@ struct LoadedDates {
   std::string error;                  // the first problem, for the user, otherwise
 };
 
-// Reads every file, in command-line order, for the twelve months of span.
-LoadedDates LoadSpecialDates(std::span<const std::string> paths, PlannerSpan span, const DatesFileReader& files);
+// What the dates are read for: the planner's twelve months, and the zone
+// its timed events are placed in.
+struct DatesRequest {
+  PlannerSpan span;
+  PlannerTimeZone zone;
+};
+
+// Reads every file, in command-line order, for the request.
+LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
+                             const DatesFileReader& files);
 
 }  // namespace mwv

@@ -33,4 +33,8 @@ icaltimetype InZoneOf(icaltimetype t, const icaltimetype& reference) {
   return icaltime_convert_to_zone(t, const_cast<icaltimezone*>(reference.zone));
 }
 
+std::int64_t UnixSeconds(const icaltimetype& t) {
+  return static_cast<std::int64_t>(icaltime_as_timet_with_zone(t, t.zone));
+}
+
 }  // namespace mwv::ical

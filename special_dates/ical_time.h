@@ -22,4 +22,10 @@ icaltimetype TimeFromLocal(std::int64_t seconds, const icaltimetype& like);
 // `t` as wall-clock time in the zone of `reference`, when both zones are known.
 icaltimetype InZoneOf(icaltimetype t, const icaltimetype& reference);
 
+// Whether a time is written with a zone or in UTC, rather than floating or as a date.
+inline bool IsZoned(const icaltimetype& t) { return !t.is_date && t.zone != nullptr; }
+
+// The instant of a time written with a zone or in UTC, in seconds since 1970-01-01 00:00 UTC.
+std::int64_t UnixSeconds(const icaltimetype& t);
+
 }  // namespace mwv::ical

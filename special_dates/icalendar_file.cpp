@@ -67,8 +67,9 @@ struct Exclusions {
 
 class ICalendarReader {
  public:
-  ICalendarReader(std::uint32_t file, SpecialDatesBuilder& dates, double ruleSeconds)
-      : rules_(ruleSeconds),
+  ICalendarReader(std::uint32_t file, SpecialDatesBuilder& dates, const PlannerTimeZone& zone, double ruleSeconds)
+      : zone_(zone),
+        rules_(ruleSeconds),
         file_(file),
         dates_(dates),
         spanFirstDay_(DaysFromCivil(dates.Span().year, dates.Span().startMonth, 1)),
@@ -104,10 +105,11 @@ class ICalendarReader {
   std::optional<std::string> CollectStarts(icalcomponent* event, const icaltimetype& start, std::int64_t length,
                                            std::uint32_t line, std::string_view summary);
   Exclusions ExcludedStarts(icalcomponent* event, const icaltimetype& start) const;
-  std::optional<std::string> AddEventDays(const std::string& summary, bool allDay, std::uint32_t line,
+  std::optional<std::string> AddEventDays(const std::string& summary, const icaltimetype& start, std::uint32_t line,
                                           const Exclusions& excluded, std::int64_t length);
   void AddDays(std::int64_t start, std::int64_t length, bool allDay);
 
+  const PlannerTimeZone& zone_;
   RuleExpander rules_;
   std::uint32_t file_;
   SpecialDatesBuilder& dates_;
@@ -311,7 +313,7 @@ std::optional<std::string> ICalendarReader::ReadEvent(icalcomponent* event, std:
   const std::optional<std::int64_t> length = EventLength(event, start);
   if (!length) return FailEvent(line, summary, "has a DTEND that is not a date");
   if (auto error = CollectStarts(event, start, *length, line, summary)) return error;
-  return AddEventDays(summary, start.is_date, line, ExcludedStarts(event, start), *length);
+  return AddEventDays(summary, start, line, ExcludedStarts(event, start), *length);
 }
 
 // Length in seconds; all-day events last whole days, one at least. Nothing
@@ -321,7 +323,9 @@ std::optional<std::int64_t> ICalendarReader::EventLength(icalcomponent* event, c
   if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
     const icaltimetype endTime = icalproperty_get_datetime_with_component(end, event);
     if (!IsValidTime(endTime)) return std::nullopt;
-    length = LocalSeconds(InZoneOf(endTime, start)) - LocalSeconds(start);
+    // Between zoned times the time that passes, so an hour the clocks repeat counts.
+    length = IsZoned(start) && IsZoned(endTime) ? UnixSeconds(endTime) - UnixSeconds(start)
+                                                : LocalSeconds(InZoneOf(endTime, start)) - LocalSeconds(start);
   } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
     length = DurationSeconds(icalproperty_get_duration(duration));
   }
@@ -336,7 +340,8 @@ std::optional<std::string> ICalendarReader::CollectStarts(icalcomponent* event, 
   const std::int64_t startLocal = LocalSeconds(start);
   starts_.clear();
   starts_.push_back(startLocal);
-  const SpanSeconds span{spanFirstDay_ * kDay, (spanLastDay_ + 1) * kDay};
+  // Wide enough for the start's zone to be a day off the planner's either way.
+  const SpanSeconds span{(spanFirstDay_ - 2) * kDay, (spanLastDay_ + 3) * kDay};
   for (icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); rule != nullptr;
        rule = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
     if (auto what = rules_.AddStarts(icalproperty_get_rrule(rule), start, length, span, starts_)) {
@@ -388,11 +393,21 @@ Exclusions ICalendarReader::ExcludedStarts(icalcomponent* event, const icaltimet
 }
 
 // Adds the event and hands over the days its starts cover, once each at its earliest start.
-std::optional<std::string> ICalendarReader::AddEventDays(const std::string& summary, bool allDay, std::uint32_t line,
-                                                         const Exclusions& excluded, std::int64_t length) {
+std::optional<std::string> ICalendarReader::AddEventDays(const std::string& summary, const icaltimetype& start,
+                                                         std::uint32_t line, const Exclusions& excluded,
+                                                         std::int64_t length) {
+  const bool allDay = start.is_date;
   const std::uint32_t added = dates_.AddEvent(summary, allDay, file_, line);
   for (const std::int64_t s : starts_) {
-    if (!excluded.Excludes(s)) AddDays(s, length, allDay);
+    if (excluded.Excludes(s)) continue;
+    if (!IsZoned(start)) {
+      AddDays(s, length, allDay);
+      continue;
+    }
+    // From the start's own zone to the planner's.
+    const std::int64_t instant = UnixSeconds(TimeFromLocal(s, start));
+    const std::int64_t plannerStart = zone_.WallSeconds(instant);
+    AddDays(plannerStart, zone_.WallSeconds(instant + length) - plannerStart, false);
   }
   bool full = false;
   for (const int day : touchedDays_) {
@@ -434,10 +449,10 @@ bool StartsAsICalendar(std::string_view text) {
 }
 
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                         double ruleSeconds) {
+                                         const PlannerTimeZone& zone, double ruleSeconds) {
   // libical would otherwise abort on some malformed data in builds that make its errors fatal.
   icalerror_set_errors_are_fatal(0);
-  ICalendarReader reader(file, dates, ruleSeconds);
+  ICalendarReader reader(file, dates, zone, ruleSeconds);
   return reader.Read(text);
 }
 

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "planner_time_zone.h"
 #include "special_dates.h"
 
 namespace mwv {
@@ -21,7 +23,9 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 // Reads an iCalendar text with libical and adds its events to dates under
 // the file `file` (from dates.AddFile): every VEVENT that is not cancelled
 // and has a summary, on each day of the span it covers, repeats included.
-// A timed event's day is the date written with its time, in its own zone.
+// A timed event written with a zone (TZID) or in UTC is placed by its start
+// and end in the planner's zone `zone`; a floating time and an all-day date
+// keep the date written.
 // Returns the message for the first problem, naming the file and the line,
 // or nothing. Problems inside components that are not read (VTODO,
 // VJOURNAL, VALARM, X- components) are left alone.
@@ -33,7 +37,7 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 // kMaxRuleOccurrences dates is refused with a message, and so is a file
 // whose rules take more than ruleSeconds of processor time.
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                         double ruleSeconds = kRuleSecondsPerFile);
+                                         const PlannerTimeZone& zone, double ruleSeconds = kRuleSecondsPerFile);
 
 // Whether the text's first line that is not blank is BEGIN:VCALENDAR.
 bool StartsAsICalendar(std::string_view text);
