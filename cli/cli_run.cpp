@@ -36,7 +36,7 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
       err << kMessagePrefix << "--dates: " << loaded.error << '\n';
       return kExitBadOption;
     }
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings = std::move(loaded.warnings);
     dates.emplace(std::move(*loaded.dates), EventTextLimitsOf(FactsOf(choices.format)), warnings);
     for (const std::string& warning : warnings) err << kMessagePrefix << "warning: " << warning << '\n';
   }

@@ -1,7 +1,9 @@
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "dates_checks.h"
 #include "icalendar_file.h"
@@ -17,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const mwv::PlannerTimeZone zones[] = {*mwv::PlannerTimeZone::Named("Pacific/Kiritimati"),
                                                *mwv::PlannerTimeZone::Named("Pacific/Pago_Pago"),
                                                *mwv::PlannerTimeZone::Named("Europe/Berlin")};
-  if (mwv::ReadICalendar(text, file, builder, zones[data[0] / 12 % 3])) return 0;
+  std::vector<std::string> warnings;
+  if (mwv::ReadICalendar(text, file, builder, zones[data[0] / 12 % 3], warnings)) return 0;
   mwv::CheckDates(std::move(builder).Build());
   return 0;
 }

@@ -53,16 +53,17 @@ bool IsICalendarFile(std::string_view path, std::string_view text) {
 LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
                              const DatesFileReader& files) {
   SpecialDatesBuilder builder(request.span);
+  std::vector<std::string> warnings;
   for (const std::string& path : paths) {
     const FileText file = files.Read(path);
-    if (!file.error.empty()) return LoadedDates{std::nullopt, file.error};
+    if (!file.error.empty()) return LoadedDates{std::nullopt, file.error, {}};
     const std::uint32_t index = builder.AddFile(path);
     std::optional<std::string> error = IsICalendarFile(path, file.text)
-                                           ? ReadICalendar(file.text, index, builder, request.zone)
+                                           ? ReadICalendar(file.text, index, builder, request.zone, warnings)
                                            : ReadPlainList(file.text, index, builder);
-    if (error) return LoadedDates{std::nullopt, std::move(*error)};
+    if (error) return LoadedDates{std::nullopt, std::move(*error), {}};
   }
-  return LoadedDates{std::move(builder).Build(), {}};
+  return LoadedDates{std::move(builder).Build(), {}, std::move(warnings)};
 }
 
 }  // namespace mwv

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar.h"
 #include "planner_time_zone.h"
@@ -39,6 +40,7 @@ bool IsICalendarFile(std::string_view path, std::string_view text);
 struct LoadedDates {
   std::optional<SpecialDates> dates;  // set when every file was read
   std::string error;                  // the first problem, for the user, otherwise
+  std::vector<std::string> warnings;  // what was left out, each naming its file and line
 };
 
 // What the dates are read for: the planner's twelve months, and the zone

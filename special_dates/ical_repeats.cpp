@@ -59,11 +59,17 @@ std::optional<std::string> RuleExpander::AddStarts(icalrecurrencetype rule, cons
     walkTo = std::min(walkTo, until);
   }
   if (walkTo < walkFrom) return std::nullopt;
-  if ((walkTo - walkFrom) / StepSeconds(rule.freq) > kMaxRuleSteps) {
+  // The steps the walk takes: one per INTERVAL periods of FREQ, up to COUNT
+  // when every step is a date; a rule whose BY parts skip steps is counted
+  // again as it walks.
+  const std::int64_t step = StepSeconds(rule.freq) * std::max<std::int64_t>(1, rule.interval);
+  const std::int64_t steps = (walkTo - walkFrom) / step;
+  const auto tooFinely = [&] {
     return "repeats too finely to list its dates up to the planner's last day (FREQ=" +
            std::string(icalrecur_freq_to_string(rule.freq)) +
            "); expected a coarser FREQ, a later DTSTART or an earlier UNTIL";
-  }
+  };
+  if ((rule.count > 0 ? std::min<std::int64_t>(steps, rule.count) : steps) > kMaxRuleSteps) return tooFinely();
   rule.until = TimeFromLocal(walkTo, start);
 
   const Timed timed{ruleClocks_};
@@ -92,6 +98,7 @@ std::optional<std::string> RuleExpander::AddStarts(icalrecurrencetype rule, cons
     }
     const std::int64_t local = LocalSeconds(t);
     if (local > walkTo) break;
+    if ((local - walkFrom) / step > kMaxRuleSteps) return tooFinely();
     if (local + std::max(length, kDay) >= span.begins) starts.push_back(local);
   }
   return std::nullopt;

@@ -27,6 +27,40 @@ bool HasDateValues(std::string_view name) {
          EqualsIgnoringAsciiCase(name, "RECURRENCE-ID");
 }
 
+bool AreDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// YYYYMMDD, or YYYYMMDDTHHMMSS with an optional Z: libical reads other
+// lengths its own way (20270801T23000Z as a floating 23:00).
+bool IsDateForm(std::string_view value) {
+  if (value.size() == 8) return AreDigits(value);
+  if (value.size() == 16 && value.back() == 'Z') value.remove_suffix(1);
+  return value.size() == 15 && AreDigits(value.substr(0, 8)) && value[8] == 'T' && AreDigits(value.substr(9));
+}
+
+// A period's end is a time, or a duration (P..., +P..., -P...).
+bool IsDuration(std::string_view value) {
+  return value.starts_with('P') || value.starts_with("+P") || value.starts_with("-P");
+}
+
+// The value of one part (UNTIL, INTERVAL) of a repeat rule, if it has it.
+std::optional<std::string_view> RulePart(std::string_view rule, std::string_view name) {
+  while (!rule.empty()) {
+    const std::size_t semicolon = rule.find(';');
+    const std::string_view part = TrimBlanks(rule.substr(0, semicolon));
+    rule.remove_prefix(semicolon == std::string_view::npos ? rule.size() : semicolon + 1);
+    const std::size_t equals = part.find('=');
+    if (equals != std::string_view::npos && EqualsIgnoringAsciiCase(TrimBlanks(part.substr(0, equals)), name)) {
+      return TrimBlanks(part.substr(equals + 1));
+    }
+  }
+  return std::nullopt;
+}
+
+// libical keeps INTERVAL in a short: a larger one would wrap around silently.
+constexpr int kMaxInterval = 32767;
+
 // Properties of an event that decide its days: one libical cannot read stops
 // the load. Others (an unknown name, a GEO or PRIORITY it cannot read) say
 // nothing a planner shows, and libical leaves them out.
@@ -67,8 +101,10 @@ struct Exclusions {
 
 class ICalendarReader {
  public:
-  ICalendarReader(std::uint32_t file, SpecialDatesBuilder& dates, const PlannerTimeZone& zone, double ruleSeconds)
+  ICalendarReader(std::uint32_t file, SpecialDatesBuilder& dates, const PlannerTimeZone& zone,
+                  std::vector<std::string>& warnings, double ruleSeconds)
       : zone_(zone),
+        warnings_(warnings),
         rules_(ruleSeconds),
         file_(file),
         dates_(dates),
@@ -86,6 +122,12 @@ class ICalendarReader {
     std::size_t calendar;     // which VCALENDAR of the file
     bool replacesOccurrence;  // a VEVENT with RECURRENCE-ID
   };
+  // One start of an event, and how long it lasts from there.
+  struct Start {
+    std::int64_t at;  // wall-clock seconds in the zone of the event's DTSTART
+    std::int64_t length;
+    auto operator<=>(const Start&) const = default;
+  };
 
   std::string Fail(std::uint32_t line, std::string_view what) const {
     return dates_.FileName(file_) + ", line " + std::to_string(line) + ": " + std::string(what);
@@ -100,16 +142,19 @@ class ICalendarReader {
   std::optional<std::string> ParseBlock(const Block& block, ComponentPtr& component);
   std::optional<std::string> CollectMovedOccurrence(const Block& block);
 
-  std::optional<std::string> ReadEvent(icalcomponent* event, std::uint32_t line);
+  std::optional<std::string> ReadEvent(icalcomponent* event, std::uint32_t line, std::string_view method);
   std::optional<std::int64_t> EventLength(icalcomponent* event, const icaltimetype& start) const;
   std::optional<std::string> CollectStarts(icalcomponent* event, const icaltimetype& start, std::int64_t length,
                                            std::uint32_t line, std::string_view summary);
+  static std::int64_t PeriodLength(const icalperiodtype& period, const icaltimetype& start, icalproperty* rdate,
+                                   icalcomponent* event);
   Exclusions ExcludedStarts(icalcomponent* event, const icaltimetype& start) const;
   std::optional<std::string> AddEventDays(const std::string& summary, const icaltimetype& start, std::uint32_t line,
-                                          const Exclusions& excluded, std::int64_t length);
+                                          const Exclusions& excluded);
   void AddDays(std::int64_t start, std::int64_t length, bool allDay);
 
   const PlannerTimeZone& zone_;
+  std::vector<std::string>& warnings_;
   RuleExpander rules_;
   std::uint32_t file_;
   SpecialDatesBuilder& dates_;
@@ -122,7 +167,10 @@ class ICalendarReader {
   std::vector<ComponentPtr> zones_;
   // Occurrences replaced by an event of their own (RECURRENCE-ID), by UID.
   std::unordered_map<std::string, std::vector<icaltimetype>> moved_;
-  std::vector<std::int64_t> starts_;
+  // Per VCALENDAR of the file, its METHOD, empty when it has none.
+  std::vector<std::string> methods_;
+  std::vector<Start> starts_;
+  std::vector<std::int64_t> ruleStarts_;
   std::vector<std::int32_t> earliestStart_;  // per day of the span, -1 when the event is not on it
   std::vector<int> touchedDays_;
 };
@@ -153,6 +201,7 @@ std::optional<std::string> ICalendarReader::Scan() {
         if (open.empty()) {
           if (upper != "VCALENDAR") return Fail(line, "expected BEGIN:VCALENDAR");
           zones_.emplace_back(icalcomponent_new_vcalendar());
+          methods_.emplace_back();
           calendarParser.reset(icalparser_new());
           AddLine(calendarParser.get(), "BEGIN:VCALENDAR");
         }
@@ -177,6 +226,7 @@ std::optional<std::string> ICalendarReader::Scan() {
     }
     if (open.empty()) return Fail(line, "expected BEGIN:VCALENDAR");
     if (open.size() == 1) {
+      if (EqualsIgnoringAsciiCase(parts.name, "METHOD")) methods_.back() = TrimBlanks(parts.value);
       icalcomponent* done = nullptr;
       if (auto error = CheckedAdd(calendarParser.get(), i, parts, false, &done)) return error;
     } else if (open.size() == 2 && EqualsIgnoringAsciiCase(parts.name, "RECURRENCE-ID")) {
@@ -210,19 +260,34 @@ std::optional<std::string> ICalendarReader::CheckedAdd(icalparser* parser, std::
     if (HasDateValues(parts.name)) reason += "; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS";
     return Fail(line, reason);
   }
+  // libical takes 20271345 for a date, and a time of five digits for one
+  // of six: check each value's form and fields.
+  const auto notADate = [&](std::string_view value) -> std::optional<std::string> {
+    if (IsDateForm(value) && IsValidTime(icaltime_from_string(std::string(value).c_str()))) return std::nullopt;
+    return Fail(line, ShownSafely(value) + " is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS");
+  };
   if (HasDateValues(parts.name)) {
-    // libical takes 20271345 for a date: check each value's fields.
     std::string_view values = parts.value;
     while (!values.empty()) {
       const std::size_t comma = values.find(',');
-      std::string_view value = values.substr(0, comma);
+      const std::string_view value = values.substr(0, comma);
       values.remove_prefix(comma == std::string_view::npos ? values.size() : comma + 1);
-      value = TrimBlanks(value.substr(0, value.find('/')));  // a period's start
-      const icaltimetype t = icaltime_from_string(std::string(value).c_str());
-      if (!IsValidTime(t)) {
-        return Fail(line, ShownSafely(value) + " is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS");
+      const std::size_t slash = value.find('/');
+      if (auto error = notADate(TrimBlanks(value.substr(0, slash)))) return error;  // a period's start
+      if (slash == std::string_view::npos) continue;
+      const std::string_view end = TrimBlanks(value.substr(slash + 1));
+      if (!IsDuration(end)) {
+        if (auto error = notADate(end)) return error;
       }
     }
+  } else if (EqualsIgnoringAsciiCase(parts.name, "RRULE")) {
+    if (const auto interval = RulePart(parts.value, "INTERVAL");
+        interval && AreDigits(*interval) &&
+        (interval->size() > 5 || std::stoi(std::string(*interval)) > kMaxInterval)) {
+      return Fail(line, "INTERVAL=" + ShownSafely(*interval) + " is too large; expected at most " +
+                            std::to_string(kMaxInterval));
+    }
+    if (const auto until = RulePart(parts.value, "UNTIL")) return notADate(*until);
   }
   return std::nullopt;
 }
@@ -288,12 +353,13 @@ std::optional<std::string> ICalendarReader::Read(std::string_view text) {
     ComponentPtr parsed;
     if (auto error = ParseBlock(block, parsed)) return error;
     const AttachedEvent event(zones_[block.calendar].get(), std::move(parsed));
-    if (auto error = ReadEvent(event.get(), lines_.LineNumber(block.first))) return error;
+    if (auto error = ReadEvent(event.get(), lines_.LineNumber(block.first), methods_[block.calendar])) return error;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> ICalendarReader::ReadEvent(icalcomponent* event, std::uint32_t line) {
+std::optional<std::string> ICalendarReader::ReadEvent(icalcomponent* event, std::uint32_t line,
+                                                      std::string_view method) {
   if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return std::nullopt;
   // An event without a summary has nothing to show: it is left out.
   const char* rawSummary = FirstText(event, ICAL_SUMMARY_PROPERTY, icalproperty_get_summary);
@@ -303,6 +369,12 @@ std::optional<std::string> ICalendarReader::ReadEvent(icalcomponent* event, std:
   if (summary.empty()) return std::nullopt;
 
   icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+  if (startProperty == nullptr && !method.empty()) {
+    // A scheduling message (a reply, say) may name an event without its time.
+    warnings_.push_back(FailEvent(
+        line, summary, "has no DTSTART and is left out (the file is a METHOD:" + ShownSafely(method) + " message)"));
+    return std::nullopt;
+  }
   if (startProperty == nullptr) {
     return FailEvent(line, summary, "has no DTSTART; expected DTSTART:YYYYMMDD or DTSTART:YYYYMMDDTHHMMSS");
   }
@@ -313,7 +385,7 @@ std::optional<std::string> ICalendarReader::ReadEvent(icalcomponent* event, std:
   const std::optional<std::int64_t> length = EventLength(event, start);
   if (!length) return FailEvent(line, summary, "has a DTEND that is not a date");
   if (auto error = CollectStarts(event, start, *length, line, summary)) return error;
-  return AddEventDays(summary, start, line, ExcludedStarts(event, start), *length);
+  return AddEventDays(summary, start, line, ExcludedStarts(event, start));
 }
 
 // Length in seconds; all-day events last whole days, one at least. Nothing
@@ -339,30 +411,45 @@ std::optional<std::string> ICalendarReader::CollectStarts(icalcomponent* event, 
                                                           std::string_view summary) {
   const std::int64_t startLocal = LocalSeconds(start);
   starts_.clear();
-  starts_.push_back(startLocal);
+  starts_.push_back(Start{startLocal, length});
   // Wide enough for the start's zone to be a day off the planner's either way.
   const SpanSeconds span{(spanFirstDay_ - 2) * kDay, (spanLastDay_ + 3) * kDay};
   for (icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); rule != nullptr;
        rule = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
-    if (auto what = rules_.AddStarts(icalproperty_get_rrule(rule), start, length, span, starts_)) {
+    ruleStarts_.clear();
+    if (auto what = rules_.AddStarts(icalproperty_get_rrule(rule), start, length, span, ruleStarts_)) {
       return FailEvent(line, summary, *what);
     }
+    for (const std::int64_t at : ruleStarts_) starts_.push_back(Start{at, length});
   }
   for (icalproperty* rdate = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); rdate != nullptr;
        rdate = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
     const icaldatetimeperiodtype value = icalproperty_get_rdate(rdate);
-    icaltimetype t = icaltime_is_null_time(value.time) ? value.period.start : value.time;
+    const bool period = icaltime_is_null_time(value.time);
+    icaltimetype t = period ? value.period.start : value.time;
     if (!IsValidTime(t)) continue;
     if (!t.is_date && t.zone == nullptr) t.zone = ZoneOf(rdate, event);
     std::int64_t local = LocalSeconds(InZoneOf(t, start));
     // A date given for a timed event keeps the event's time of day.
     if (t.is_date && !start.is_date) local += startLocal - FloorDiv(startLocal, kDay) * kDay;
     if (start.is_date) local = FloorDiv(local, kDay) * kDay;
-    starts_.push_back(local);
+    starts_.push_back(Start{local, period && !start.is_date ? PeriodLength(value.period, t, rdate, event) : length});
   }
   std::sort(starts_.begin(), starts_.end());
   starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
   return std::nullopt;
+}
+
+// A period of an RDATE lasts from `start` to its end, or for its duration.
+std::int64_t ICalendarReader::PeriodLength(const icalperiodtype& period, const icaltimetype& start, icalproperty* rdate,
+                                           icalcomponent* event) {
+  if (icaltime_is_null_time(period.end)) return std::max<std::int64_t>(0, DurationSeconds(period.duration));
+  icaltimetype end = period.end;
+  if (!IsValidTime(end)) return 0;
+  if (!end.is_date && end.zone == nullptr) end.zone = ZoneOf(rdate, event);
+  const std::int64_t length = IsZoned(start) && IsZoned(end) ? UnixSeconds(end) - UnixSeconds(start)
+                                                             : LocalSeconds(InZoneOf(end, start)) - LocalSeconds(start);
+  return std::max<std::int64_t>(0, length);
 }
 
 Exclusions ICalendarReader::ExcludedStarts(icalcomponent* event, const icaltimetype& start) const {
@@ -394,20 +481,19 @@ Exclusions ICalendarReader::ExcludedStarts(icalcomponent* event, const icaltimet
 
 // Adds the event and hands over the days its starts cover, once each at its earliest start.
 std::optional<std::string> ICalendarReader::AddEventDays(const std::string& summary, const icaltimetype& start,
-                                                         std::uint32_t line, const Exclusions& excluded,
-                                                         std::int64_t length) {
+                                                         std::uint32_t line, const Exclusions& excluded) {
   const bool allDay = start.is_date;
   const std::uint32_t added = dates_.AddEvent(summary, allDay, file_, line);
-  for (const std::int64_t s : starts_) {
-    if (excluded.Excludes(s)) continue;
+  for (const Start& s : starts_) {
+    if (excluded.Excludes(s.at)) continue;
     if (!IsZoned(start)) {
-      AddDays(s, length, allDay);
+      AddDays(s.at, s.length, allDay);
       continue;
     }
     // From the start's own zone to the planner's.
-    const std::int64_t instant = UnixSeconds(TimeFromLocal(s, start));
+    const std::int64_t instant = UnixSeconds(TimeFromLocal(s.at, start));
     const std::int64_t plannerStart = zone_.WallSeconds(instant);
-    AddDays(plannerStart, zone_.WallSeconds(instant + length) - plannerStart, false);
+    AddDays(plannerStart, zone_.WallSeconds(instant + s.length) - plannerStart, false);
   }
   bool full = false;
   for (const int day : touchedDays_) {
@@ -449,10 +535,11 @@ bool StartsAsICalendar(std::string_view text) {
 }
 
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                         const PlannerTimeZone& zone, double ruleSeconds) {
+                                         const PlannerTimeZone& zone, std::vector<std::string>& warnings,
+                                         double ruleSeconds) {
   // libical would otherwise abort on some malformed data in builds that make its errors fatal.
   icalerror_set_errors_are_fatal(0);
-  ICalendarReader reader(file, dates, zone, ruleSeconds);
+  ICalendarReader reader(file, dates, zone, warnings, ruleSeconds);
   return reader.Read(text);
 }
 

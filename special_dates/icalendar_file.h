@@ -27,8 +27,8 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 // and end in the planner's zone `zone`; a floating time and an all-day date
 // keep the date written.
 // Returns the message for the first problem, naming the file and the line,
-// or nothing. Problems inside components that are not read (VTODO,
-// VJOURNAL, VALARM, X- components) are left alone.
+// or nothing; what is left out with a word to the user goes to `warnings`. Problems inside components that are not read
+// (VTODO, VJOURNAL, VALARM, X- components) are left alone.
 //
 // Repeat rules are never walked past the span's last day, and a rule without
 // COUNT starts walking just before the span's first day. A rule whose walk
@@ -37,7 +37,8 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 // kMaxRuleOccurrences dates is refused with a message, and so is a file
 // whose rules take more than ruleSeconds of processor time.
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                         const PlannerTimeZone& zone, double ruleSeconds = kRuleSecondsPerFile);
+                                         const PlannerTimeZone& zone, std::vector<std::string>& warnings,
+                                         double ruleSeconds = kRuleSecondsPerFile);
 
 // Whether the text's first line that is not blank is BEGIN:VCALENDAR.
 bool StartsAsICalendar(std::string_view text);

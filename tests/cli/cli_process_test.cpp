@@ -654,6 +654,19 @@ TEST_F(CliProcess, TimedEventsGoOnTheirDateInThePlannersZone) {
   EXPECT_EQ(unknown.out, "");
 }
 
+TEST_F(CliProcess, AnEventLeftOutOfASchedulingMessageIsNamedOnStandardError) {
+  WriteFile(folder_ / "reply.ics",
+            "BEGIN:VCALENDAR\nMETHOD:REPLY\nBEGIN:VEVENT\nSUMMARY:Accepted: Planning\nUID:p@example.org\nEND:VEVENT\n"
+            "BEGIN:VEVENT\nSUMMARY:Kept\nDTSTART;VALUE=DATE:20280310\nEND:VEVENT\nEND:VCALENDAR\n");
+  const Finished finished =
+      Run({"-y", "2028", "--separator", "/", "-f", "txt", "-o", "-", "--time-zone", "UTC", "--dates", "reply.ics"});
+  ASSERT_EQ(finished.exitCode, 0) << finished.err;
+  EXPECT_EQ(finished.err, std::string(kPrefix) +
+                              "warning: reply.ics, line 3: the event \"Accepted: Planning\" has no DTSTART and is left "
+                              "out (the file is a METHOD:REPLY message)\n");
+  EXPECT_EQ(DatesUnderDays(finished.out).at("Friday 10/3/2028"), std::vector<std::string>{"Kept"});
+}
+
 TEST_F(CliProcess, ADatesFileThatCannotBeReadWritesNothing) {
   WriteFile(folder_ / "plan.mwv", "earlier");
   WriteFile(folder_ / "good.txt", "12-25 Christmas\n");

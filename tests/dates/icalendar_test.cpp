@@ -23,6 +23,7 @@ using testing_support::TextsOn;
 struct Read {
   std::optional<SpecialDates> dates;
   std::string error;
+  std::vector<std::string> warnings;
 };
 
 PlannerTimeZone Zone(const char* name) {
@@ -35,8 +36,9 @@ PlannerTimeZone Zone(const char* name) {
 Read ReadCalendar(const std::string& text, PlannerSpan span = {2027, 9}, const char* zone = "UTC") {
   SpecialDatesBuilder builder(span);
   const std::uint32_t file = builder.AddFile("dates.ics");
-  if (auto error = ReadICalendar(text, file, builder, Zone(zone))) return Read{std::nullopt, *error};
-  return Read{std::move(builder).Build(), {}};
+  std::vector<std::string> warnings;
+  if (auto error = ReadICalendar(text, file, builder, Zone(zone), warnings)) return Read{std::nullopt, *error, {}};
+  return Read{std::move(builder).Build(), {}, std::move(warnings)};
 }
 
 // A calendar around the given lines, CR LF as the standard asks.
@@ -121,7 +123,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {"DTSTART:20270910T080000", "RRULE:FREQ=HOURLY;INTERVAL=6;COUNT=6"},
                  {"2027-09-10 E", "2027-09-11 E"}},
         DaysCase{"StartsAfterTheSpan", {"DTSTART;VALUE=DATE:20300101", "RRULE:FREQ=DAILY"}, {}},
-        DaysCase{"CountEndsBeforeTheSpan", {"DTSTART;VALUE=DATE:19900101", "RRULE:FREQ=WEEKLY;COUNT=100"}, {}}),
+        DaysCase{"CountEndsBeforeTheSpan", {"DTSTART;VALUE=DATE:19900101", "RRULE:FREQ=WEEKLY;COUNT=100"}, {}},
+        // Rules that end long before the span, or step coarsely, are no work.
+        DaysCase{"HourlyCountLongBefore", {"DTSTART:19900101T100000", "RRULE:FREQ=HOURLY;COUNT=5"}, {}},
+        DaysCase{"DailyCountIn1753", {"DTSTART;VALUE=DATE:17530101", "RRULE:FREQ=DAILY;COUNT=3"}, {}},
+        DaysCase{"MinutelyIntervalCountInTheSpan",  // 40 starts 90 minutes apart: 58.5 hours
+                 {"DTSTART:20280601T000000", "RRULE:FREQ=MINUTELY;INTERVAL=90;COUNT=40"},
+                 {"2028-06-01 E", "2028-06-02 E", "2028-06-03 E"}},
+        DaysCase{"SecondlyByIntervalUntil",  // every nine hours for two days
+                 {"DTSTART:20270901T000000", "RRULE:FREQ=SECONDLY;INTERVAL=32400;UNTIL=20270903T000000"},
+                 {"2027-09-01 E", "2027-09-02 E"}},
+        DaysCase{"SecondlyByIntervalCount",
+                 {"DTSTART:20270901T000000", "RRULE:FREQ=SECONDLY;INTERVAL=32400;COUNT=4"},
+                 {"2027-09-01 E", "2027-09-02 E"}},
+        // A period has its own length, not the event's.
+        DaysCase{"RdatePeriodsHaveTheirOwnLength",
+                 {"DTSTART:20271001T100000Z", "DURATION:PT1H",
+                  "RDATE;VALUE=PERIOD:20271005T220000Z/20271006T020000Z,20271010T230000Z/PT2H"},
+                 {"2027-10-01 E", "2027-10-05 E", "2027-10-06 E", "2027-10-10 E", "2027-10-11 E"}}),
     [](const testing::TestParamInfo<DaysCase>& param) { return std::string(param.param.name); });
 
 // Outlook names its zones in words and defines them in the file.
@@ -391,7 +410,8 @@ TEST(ICalendarRepeats, RulesThatNeverMatchRunOutOfTimeWithAMessage) {
   }
   SpecialDatesBuilder builder(PlannerSpan{2027, 9});
   const std::uint32_t file = builder.AddFile("dates.ics");
-  const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, Zone("UTC"), 0.001);
+  std::vector<std::string> warnings;
+  const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, Zone("UTC"), warnings, 0.001);
   ASSERT_TRUE(error);
   EXPECT_THAT(*error, testing::StartsWith("dates.ics, line 4: the event \"First\" is one repeat rule too many: this "
                                           "file's rules took more than 0 seconds to expand"));
@@ -399,6 +419,21 @@ TEST(ICalendarRepeats, RulesThatNeverMatchRunOutOfTimeWithAMessage) {
   const Read read = ReadCalendar(Calendar(lines));
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre());
+}
+
+// An iTIP message (a file with METHOD) may leave DTSTART out of an event:
+// such an event is left out with a warning, and the others are read.
+TEST(ICalendarText, EventsWithoutDtstartInAFileWithMethodAreLeftOutWithAWarning) {
+  std::vector<std::string> lines{"METHOD:REPLY"};
+  for (const auto& event : {Event("Accepted: Planning", {"UID:planning@example.org", "SEQUENCE:0"}),
+                            Event("Kept", {"DTSTART;VALUE=DATE:20271006"})}) {
+    lines.insert(lines.end(), event.begin(), event.end());
+  }
+  const Read read = ReadCalendar(Calendar(lines));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-06 Kept"));
+  EXPECT_THAT(read.warnings, ElementsAre("dates.ics, line 5: the event \"Accepted: Planning\" has no DTSTART and is "
+                                         "left out (the file is a METHOD:REPLY message)"));
 }
 
 struct BadCalendar {
@@ -459,6 +494,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCalendar{"BrokenUtf8Summary", Calendar(Event("caf\xC3", {"DTSTART;VALUE=DATE:20271001"})),
                     "line 4: the event's SUMMARY is not valid UTF-8"},
         BadCalendar{"ZeroByte", "BEGIN:VCALENDAR\r\nX-A:a\0b\r\nEND:VCALENDAR\r\n"s, "line 2: a zero byte"},
+        // Every DATE-TIME has six digits of time: five would read as a floating 23:00.
+        BadCalendar{"DtendWithFiveDigitTime", WithEvent({"DTSTART:20270801T220000Z", "DTEND:20270801T23000Z"}),
+                    "line 7: 20270801T23000Z is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS"},
+        BadCalendar{"DtstartWithSevenDigitDate", WithEvent({"DTSTART;VALUE=DATE:2027081"}), "line 6: "},
+        BadCalendar{"RdatePeriodWithShortEnd",
+                    WithEvent({"DTSTART:20271001T100000Z", "RDATE;VALUE=PERIOD:20271005T220000Z/20271006T02000Z"}),
+                    "line 7: 20271006T02000Z is not a date"},
+        BadCalendar{"UntilWithShortTime",
+                    WithEvent({"DTSTART:20271001T100000Z", "RRULE:FREQ=DAILY;UNTIL=20271010T10000Z"}),
+                    "line 7: 20271010T10000Z is not a date"},
+        BadCalendar{"IntervalBeyondWhatLibicalCounts",
+                    WithEvent({"DTSTART:20271001T100000Z", "RRULE:FREQ=SECONDLY;INTERVAL=86400"}),
+                    "line 7: INTERVAL=86400 is too large; expected at most 32767"},
+        BadCalendar{"DtstartWithLetterInTime", WithEvent({"DTSTART:20271001T1O0000"}), "line 6: "},
+        BadCalendar{"NoDtstartWithoutMethod",
+                    Calendar({"BEGIN:VEVENT", "SUMMARY:Reply", "UID:a@example.org", "END:VEVENT"}),
+                    "line 4: the event \"Reply\" has no DTSTART"},
         BadCalendar{"LineOutsideTheCalendar", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\nSUMMARY:stray\r\n",
                     "line 3: expected BEGIN:VCALENDAR"}),
     [](const testing::TestParamInfo<BadCalendar>& param) { return std::string(param.param.name); });
