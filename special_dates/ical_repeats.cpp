@@ -101,6 +101,8 @@ std::optional<std::string> RuleExpander::AddStarts(icalrecurrencetype rule, cons
     if ((local - walkFrom) / step > kMaxRuleSteps) return tooFinely();
     if (local + std::max(length, kDay) >= span.begins) starts.push_back(local);
   }
+  // The last call may have searched long for a date that never came: this rule spent the time.
+  if (overBudget()) return budgetSpent();
   return std::nullopt;
 }
 
