@@ -24,5 +24,10 @@ int main(int argc, char** argv) {
   mwv::PosixFileSystem files;
   mwv::DescriptorSink standardOutput(STDOUT_FILENO, "standard output");
   const mwv::PosixDatesFileReader datesFiles;
-  return mwv::cli::RunCli(*parse.settings, {files, standardOutput, datesFiles, std::cout, std::cerr});
+#ifdef MWV_PDF_PAGES
+  const mwv::PdfRendererSource pdfRenderer = mwv::LoadPdfRenderer;
+#else
+  const mwv::PdfRendererSource pdfRenderer;
+#endif
+  return mwv::cli::RunCli(*parse.settings, {files, standardOutput, datesFiles, std::cout, std::cerr, pdfRenderer});
 }

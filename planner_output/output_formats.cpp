@@ -8,26 +8,36 @@
 #include "writers/opml_writer.h"
 #include "writers/org_outline_writer.h"
 #include "writers/org_text.h"
+#include "writers/pdf_writer.h"
 #include "writers/xml_text.h"
 
 namespace mwv {
 namespace {
 
-std::unique_ptr<OutlineWriter> MakeTextOutlineWriter(const PlannerChoices& /*choices*/, RecordSink& sink) {
+std::unique_ptr<OutlineWriter> MakeTextOutlineWriter(const PlannerChoices& /*choices*/, RecordSink& sink,
+                                                     const WriterContext& /*context*/) {
   return std::make_unique<TextOutlineWriter>(sink);
 }
 
-std::unique_ptr<OutlineWriter> MakeModelFileWriter(const PlannerChoices& choices, RecordSink& sink) {
+std::unique_ptr<OutlineWriter> MakeModelFileWriter(const PlannerChoices& choices, RecordSink& sink,
+                                                   const WriterContext& /*context*/) {
   return std::make_unique<ModelFileWriter>(sink, choices.dateLayout == DateLayout::Day);
 }
 
 template <class Writer>
-std::unique_ptr<OutlineWriter> Make(const PlannerChoices& /*choices*/, RecordSink& sink) {
+std::unique_ptr<OutlineWriter> Make(const PlannerChoices& /*choices*/, RecordSink& sink,
+                                    const WriterContext& /*context*/) {
   return std::make_unique<Writer>(sink);
 }
 
-std::unique_ptr<OutlineWriter> MakeOrgDateTreeWriter(const PlannerChoices& choices, RecordSink& sink) {
+std::unique_ptr<OutlineWriter> MakeOrgDateTreeWriter(const PlannerChoices& choices, RecordSink& sink,
+                                                     const WriterContext& /*context*/) {
   return std::make_unique<OrgDateTreeWriter>(sink, choices.title > TitleChoice::None);
+}
+
+std::unique_ptr<OutlineWriter> MakePdfWriter(const PlannerChoices& choices, RecordSink& sink,
+                                             const WriterContext& context) {
+  return std::make_unique<PdfWriter>(sink, choices, context.names, context.pdf);
 }
 
 std::optional<std::string_view> XmlProblem(std::string_view text) {
@@ -77,6 +87,10 @@ const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats{{
      false, Make<MarkdownWriter>},
     {OutputFormat::MindMap, "mm", ".mm", "Mind maps", "*.mm", "a mind map", kLineTitleBytes, kLineTitleBytes, true,
      Make<MindMapWriter>, true, XmlProblem},
+    // Pages draw the texts, so any line's length goes; a special date longer
+    // than a day's cell is cut there with an ellipsis.
+    {OutputFormat::Pdf, "pdf", ".pdf", "PDF planners", "*.pdf", "a PDF planner", kLineTitleBytes, kLineTitleBytes, true,
+     MakePdfWriter},
 }};
 
 const OutputFormatFacts& FactsOf(OutputFormat format) {

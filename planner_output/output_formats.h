@@ -9,6 +9,7 @@
 #include "outline_writer.h"
 #include "planner_choices.h"
 #include "record_buffer.h"
+#include "writer_context.h"
 
 namespace mwv {
 
@@ -24,7 +25,8 @@ struct OutputFormatFacts {
   std::size_t maxRootTextBytes;
   std::size_t maxEventTextBytes;  // a special date's text, one level below its day
   bool coloursDays;               // shows the highlight colour of highlighted days
-  std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink);
+  std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink,
+                                               const WriterContext& context);
   // Whether an output name ending in the extension picks this format; a
   // format that shares its extension with another is picked by name only.
   bool pickedByExtension = true;
@@ -37,7 +39,7 @@ struct OutputFormatFacts {
   std::optional<std::size_t> eventLengthReadOtherwise = std::nullopt;
 };
 
-inline constexpr std::size_t kOutputFormatCount = 7;
+inline constexpr std::size_t kOutputFormatCount = 8;
 
 // One row per OutputFormat.
 extern const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats;
