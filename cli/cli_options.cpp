@@ -205,6 +205,12 @@ const ValueRule<WeekdaySet> kWeekdaysRule{ParseWeekdaySet, [](const std::string&
                                                    "weekend, joined by commas, or none";
                                           }};
 
+const ValueRule<PlannerTimeZone> kTimeZoneRule{PlannerTimeZone::Named, [](const std::string& text) {
+                                                 return "'" + text +
+                                                        "' is not a time zone this system knows; use an IANA name "
+                                                        "such as Europe/Berlin";
+                                               }};
+
 const ValueRule<Rgb> kColourRule{ParseColour, [](const std::string& text) {
                                    return "'" + text + "' is not a colour; use six hex digits RRGGBB, # allowed";
                                  }};
@@ -340,6 +346,12 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
       ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->allow_extra_args(false);
+  AddRuledOption<PlannerTimeZone>(
+      app, "--time-zone", "ZONE",
+      "The planner's time zone, an IANA name such as Europe/Berlin (default: TZ, else the system's zone): an "
+      "iCalendar event with a time in another zone or in UTC goes on its date and time here; floating times and "
+      "all-day dates stay as written",
+      kTimeZoneRule, [&raw](const PlannerTimeZone& zone) { raw.settings.timeZone = zone; });
 }
 
 // The option groups in the order --help lists them, each under its heading.

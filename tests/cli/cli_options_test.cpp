@@ -480,6 +480,22 @@ TEST(CliStartMonth, NamesBothYearsAndKeepsThemInRange) {
   }
 }
 
+TEST(CliTimeZone, TakesAZoneTheSystemKnowsAndRefusesOthersByName) {
+  EXPECT_FALSE(Settings({}).timeZone) << "none: the system's zone, looked up when the dates are read";
+  const CliSettings berlin = Settings({"--time-zone", "Europe/Berlin"});
+  ASSERT_TRUE(berlin.timeZone);
+  EXPECT_EQ(berlin.timeZone->Name(), "Europe/Berlin");
+  for (const char* bad : {"Europe/Atlantis", "", "W. Europe Standard Time", "../../etc/passwd"}) {
+    const CliParse parse = Parse({"--time-zone", bad});
+    EXPECT_EQ(parse.exitCode, kExitBadOption) << bad;
+    EXPECT_NE(parse.standardError.find("--time-zone"), std::string::npos) << parse.standardError;
+    if (*bad != '\0') {
+      EXPECT_NE(parse.standardError.find("'" + std::string(bad) + "' is not a time zone"), std::string::npos)
+          << parse.standardError;
+    }
+  }
+}
+
 TEST(CliWeekNumbers, IsAFlag) {
   EXPECT_FALSE(Settings({}).choices.weekNumbers);
   EXPECT_TRUE(Settings({"--week-numbers"}).choices.weekNumbers);
