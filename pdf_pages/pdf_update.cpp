@@ -149,6 +149,9 @@ class Reader {
     Cursor cursor(pdf_, startxref + 9);
     const std::optional<long long> xref = cursor.Integer();
     if (!xref || static_cast<unsigned long long>(*xref) >= pdf_.size()) return Fail("startxref points outside");
+    std::size_t eof = cursor.At();
+    while (eof < pdf_.size() && IsSpace(pdf_[eof])) ++eof;
+    if (pdf_.substr(eof, 5) != "%%EOF") return Fail("no %%EOF at the end");
     file.xrefOffset = static_cast<std::size_t>(*xref);
     if (!ReadTable(file.xrefOffset)) return std::nullopt;
 
