@@ -65,7 +65,7 @@ def random_command_line(rng, fixtures):
         fmt = pick(rng, FORMATS)
         args += [pick(rng, ["-f", "--format"]), fmt]
     elif maybe(rng, 0.1):
-        args += ["--format", pick(rng, ["pdf", "TXT", "html", ""])]
+        args += ["--format", pick(rng, ["TXT", "html", ""])]
     output = rng.random()
     if output < 0.4:
         args += ["-o", "-"]
