@@ -66,9 +66,11 @@ class TCalendarGen : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
+  void EnsureInformationPanel();
   void CreateInformationPanel();
   void CreateOptionsPanel();
   // Moves the focus out of a panel about to be hidden, to the window itself.
@@ -89,6 +91,7 @@ class TCalendarGen : public QWidget {
   mwv::DayEntryFormatter formatter_;
   std::vector<QColor> customColours_;
   bool activated_ = false;
+  bool informationPanelQueued_ = false;
   DialogKeys* dialogKeys_ = nullptr;
   CompactComboStyle* comboStyle_ = nullptr;
 

@@ -27,6 +27,9 @@ class WindowTest : public ::testing::Test {
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    // The hidden information panel is made after the first paint.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window_->findChild<QWidget*>(QStringLiteral("pnlBlurb")) != nullptr; }));
   }
 
   template <typename Widget>
