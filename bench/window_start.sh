@@ -22,4 +22,6 @@ trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$build"
-DISPLAY=$display "$tool" ./bench/bare_window ./options_window/mwvcalgen "$pairs"
+# The tool waits for a map it may miss when its listener starts late on a busy
+# machine; give up rather than hang.
+DISPLAY=$display timeout 600 "$tool" ./bench/bare_window ./options_window/mwvcalgen "$pairs"

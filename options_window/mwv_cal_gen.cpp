@@ -518,7 +518,7 @@ void TCalendarGen::btnColourClick() {
 void TCalendarGen::btnCancelClick() { close(); }
 
 void TCalendarGen::btnGenerateClick() {
-  mwv::GenerateCommand command(ports_.dialogs, ports_.files, formatter_);
+  mwv::GenerateCommand command(ports_.dialogs, ports_.files, formatter_, ports_.paper);
   command.Run(ReadChoices());
 }
 

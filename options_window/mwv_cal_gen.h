@@ -12,6 +12,7 @@
 #include "default_year.h"
 #include "file_output.h"
 #include "generate_command.h"
+#include "paper_size.h"
 #include "planner_choices.h"
 #include "ports/desktop_ports.h"
 
@@ -38,6 +39,7 @@ struct WindowPorts {
   Beeper& beeper;
   SystemColours& systemColours;
   WebBrowser& browser;
+  mwv::PaperSizeSource& paper;  // a PDF's page
 };
 
 // The options window "CalendarGen".

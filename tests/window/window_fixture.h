@@ -20,7 +20,7 @@ class WindowTest : public ::testing::Test {
   void Create() {
     window_ = std::make_unique<TCalendarGen>(
         WindowPorts{today_, separator_, dialogs_, fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
-                    colourDialog_, beeper_, systemColours_, browser_});
+                    colourDialog_, beeper_, systemColours_, browser_, paper_});
   }
   void Show() {
     Create();
@@ -93,6 +93,7 @@ class WindowTest : public ::testing::Test {
   FakeBeeper beeper_;
   FakeSystemColours systemColours_;
   FakeWebBrowser browser_;
+  mwv::FixedPaperSize paper_{mwv::kLetterPage};
   QTemporaryDir folder_;
   std::unique_ptr<TCalendarGen> window_;
 };
