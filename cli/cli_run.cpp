@@ -29,12 +29,14 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   // Every dates file is read before anything is written.
   std::optional<PlannerDates> dates;
   if (!settings.datesFiles.empty()) {
-    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, {choices.year, choices.startMonth}, platform.datesFiles);
+    const DatesRequest request{{choices.year, choices.startMonth},
+                               settings.timeZone.value_or(PlannerTimeZone::Local())};
+    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, request, platform.datesFiles);
     if (!loaded.dates) {
       err << kMessagePrefix << "--dates: " << loaded.error << '\n';
       return kExitBadOption;
     }
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings = std::move(loaded.warnings);
     dates.emplace(std::move(*loaded.dates), EventTextLimitsOf(FactsOf(choices.format)), warnings);
     for (const std::string& warning : warnings) err << kMessagePrefix << "warning: " << warning << '\n';
   }

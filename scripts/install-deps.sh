@@ -6,11 +6,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libcli11-dev libicu-dev libical-dev
+  qt6-base-dev libgl-dev libcli11-dev libicu-dev libical-dev libabsl-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   pandoc emacs-nox libxml2-utils nlohmann-json3-dev
   xvfb xauth x11-utils xdotool imagemagick hyperfine
   fonts-liberation fonts-dejavu-core
+  fonts-noto-core fonts-noto-cjk libcairo2-dev libpango1.0-dev libqpdf-dev qpdf poppler-utils python3-pypdf
   locales-all
   clang libclang-rt-dev
   help2man man-db bash-completion desktop-file-utils appstream dpkg-dev file lintian

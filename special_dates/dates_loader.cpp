@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ascii_text.h"
 #include "icalendar_file.h"
 #include "plain_list.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 std::string SystemFailure(const std::string& path, int errorNumber) {
   return "Cannot read the dates file " + path + ": " + std::strerror(errorNumber);
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  text.remove_prefix(text.size() - suffix.size());
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
-    if (c != suffix[i]) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -56,20 +47,23 @@ FileText PosixDatesFileReader::Read(const std::string& path) const {
 }
 
 bool IsICalendarFile(std::string_view path, std::string_view text) {
-  return EndsWithNoCase(path, ".ics") || StartsAsICalendar(text);
+  return EndsWithIgnoringAsciiCase(path, ".ics") || StartsAsICalendar(text);
 }
 
-LoadedDates LoadSpecialDates(std::span<const std::string> paths, PlannerSpan span, const DatesFileReader& files) {
-  SpecialDatesBuilder builder(span);
+LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
+                             const DatesFileReader& files) {
+  SpecialDatesBuilder builder(request.span);
+  std::vector<std::string> warnings;
   for (const std::string& path : paths) {
     const FileText file = files.Read(path);
-    if (!file.error.empty()) return LoadedDates{std::nullopt, file.error};
+    if (!file.error.empty()) return LoadedDates{std::nullopt, file.error, {}};
     const std::uint32_t index = builder.AddFile(path);
-    std::optional<std::string> error = IsICalendarFile(path, file.text) ? ReadICalendar(file.text, index, builder)
-                                                                        : ReadPlainList(file.text, index, builder);
-    if (error) return LoadedDates{std::nullopt, std::move(*error)};
+    std::optional<std::string> error = IsICalendarFile(path, file.text)
+                                           ? ReadICalendar(file.text, index, builder, request.zone, warnings)
+                                           : ReadPlainList(file.text, index, builder);
+    if (error) return LoadedDates{std::nullopt, std::move(*error), {}};
   }
-  return LoadedDates{std::move(builder).Build(), {}};
+  return LoadedDates{std::move(builder).Build(), {}, std::move(warnings)};
 }
 
 }  // namespace mwv

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core_bytes.h"
@@ -66,6 +67,14 @@ class CliProcess : public ::testing::Test {
     const fs::path outPath = limits.standardOutput.empty() ? capture_ / "out" : fs::path(limits.standardOutput);
     const fs::path errPath = capture_ / "err";
     fs::create_directories(capture_);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      if (!timeZone_ || std::string_view(*variable).rfind("TZ=", 0) != 0) environment.emplace_back(*variable);
+    }
+    if (timeZone_) environment.push_back("TZ=" + *timeZone_);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
       // Only async-signal-safe calls until exec.
@@ -84,7 +93,7 @@ class CliProcess : public ::testing::Test {
       std::vector<std::string> copies = arguments;
       for (std::string& argument : copies) argv.push_back(argument.data());
       argv.push_back(nullptr);
-      ::execv(program.c_str(), argv.data());
+      ::execve(program.c_str(), argv.data(), envp.data());
       ::_exit(127);
     }
     int status = 0;
@@ -101,6 +110,7 @@ class CliProcess : public ::testing::Test {
   std::vector<std::string> Entries() const { return testing_support::FolderContents(folder_); }
 
   fs::path folder_;
+  std::optional<std::string> timeZone_;  // the child's TZ; none: this process's
   fs::path capture_ = fs::temp_directory_path() / ("mwvcalgen-cli-capture." + std::to_string(::getpid()));
 };
 
@@ -299,110 +309,29 @@ TEST_F(CliProcess, AnExistingFileIsReplaced) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.txt"});
 }
 
-// Bad values are refused before anything is written: each row gives the start
-// of the message, and an earlier file beside it is left as it was.
-TEST_F(CliProcess, BadValuesExit2NamingTheOption) {
-  struct Case {
-    std::vector<std::string> arguments;
-    std::string says;  // the message's start, after the program's prefix
-  };
-  const std::string overModel(251, 'x');
-  const std::vector<Case> cases{
-      {{"-y", "1752"}, "--year: 1752 is outside 1753 to 2199"},
-      {{"-y", "2200"}, "--year: 2200 is outside"},
-      {{"-y", "20x5"}, "--year: '20x5' is not a whole number"},
-      {{"-y"}, "--year: the value is missing"},
-      {{"-f", "doc"}, "--format: 'doc' is not allowed"},
-      {{"--weekday", "long"}, "--weekday: 'long' is not allowed"},
-      {{"--layout", "DMY"}, "--layout: 'DMY' is not allowed"},
-      {{"--day-format", "3"}, "--day-format: '3' is not allowed"},
-      {{"--month-format", "full"}, "--month-format: 'full' is not allowed"},
-      {{"--year-format", "four"}, "--year-format: 'four' is not allowed"},
-      {{"--heading", "12"}, "--heading: 12 is outside 0 to 11"},
-      {{"--heading", "-1"}, "--heading: -1 is outside 0 to 11"},
-      {{"--highlight", "monday"}, "--highlight: 'monday' is not allowed"},
-      {{"--colour", "00FFF"}, "--colour: '00FFF' is not a colour"},
-      {{"--colour", "00FFGG"}, "--colour: '00FFGG' is not a colour"},
-      {{"--separator", "ab"}, "--separator: 'ab' is not a single"},
-      {{"--separator", "\t"}, "--separator: '\t' is not a single"},
-      {{"--separator", "\xC2\x85"}, "--separator: "},
-      {{"-t", ""}, "--title: the value is empty; give --title TEXT, or --no-title"},
-      {{"-t", "Plan\tA", "-o", "plan.mwv"}, "--title: The title holds a tab"},
-      {{"-t", "Plan\xC2\x85", "-o", "plan.mwv"}, "--title: The title holds a tab, a line break, another control"},
-      {{"-t", "\xFF\xFEPlan", "-o", "plan.txt"}, "--title: The title holds a tab, a line break, another control"},
-      {{"-t", overModel, "-o", "plan.mwv"}, "--title: The title is too long"},
-      {{"-t", "Plan", "--no-title"}, "--title excludes --no-title"},
-      {{"-o", ""}, "--output: the value is empty"},
-      // "--name=" takes no value from the next argument.
-      {{"--title=", "--preview"}, "--title: the value after '=' is empty; give --title TEXT, or --no-title"},
-      {{"--output=", "--preview"}, "--output: the value after '=' is empty; give --output FILE"},
-      {{"-o", "--preview"},
-       "--output: the value is missing (--preview reads as an option; write --output=--preview if it is the value)"},
-      {{"-t", "-y", "2005"},
-       "--title: the value is missing (-y reads as an option; write --title=-y if it is the value)"},
-      // A name made from the title must stay in the current folder.
-      {{"-y", "2027", "-t", "../mwv-cli-test-up"}, "--title: \"../mwv-cli-test-up "},
-      {{"-t", "a/b", "-f", "txt"}, "--title: \"a/b "},
-      {{"-t", "/"}, "--title: \"/ "},
-      {{"--unknown"}, "The following argument was not expected: --unknown"},
-      {{"extra"}, "The following argument was not expected: extra"},
-  };
+// A refused option writes nothing: an earlier file of the name given stays as
+// it was, and a title that would name a file outside the folder makes none.
+// (Every refusal's message is checked in-process in cli_options_test.cpp.)
+TEST_F(CliProcess, ABadValueExits2AndWritesNothing) {
   WriteFile(folder_ / "plan.mwv", "earlier");
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {"year out of range", {"-y", "1752", "-o", "plan.mwv"}, "--year: 1752 is outside 1753 to 2199"},
+      {"title leaves the folder", {"-y", "2027", "-t", "../mwv-cli-test-up"}, "--title: \"../mwv-cli-test-up "},
+  };
   for (const Case& c : cases) {
     const Finished finished = Run(c.arguments);
-    const std::string shown = ::testing::PrintToString(c.arguments);
-    EXPECT_EQ(finished.exitCode, 2) << shown;
-    EXPECT_EQ(finished.err.rfind(std::string(kPrefix) + c.says, 0), 0u) << shown << ": " << finished.err;
-    EXPECT_NE(finished.err.find("--help"), std::string::npos) << shown << ": " << finished.err;
-    EXPECT_EQ(finished.out, "") << shown;
+    EXPECT_EQ(finished.exitCode, 2) << c.name;
+    EXPECT_EQ(finished.err.rfind(std::string(kPrefix) + c.says, 0), 0u) << c.name << ": " << finished.err;
+    EXPECT_EQ(finished.out, "") << c.name;
   }
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.mwv"});
   EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "mwv-cli-test-up 2027.mwv"));
-}
-
-// Every option that takes a value, spelled every way, refuses an empty or
-// missing one rather than taking the next argument.
-TEST_F(CliProcess, EveryValueOptionRefusesAnEmptyOrMissingValue) {
-  struct Option {
-    std::string name;   // as the message names it
-    std::string given;  // as written on the command line
-  };
-  const std::vector<Option> options{
-      {"--output", "-o"},
-      {"--format", "-f"},
-      {"--year", "-y"},
-      {"--title", "--title"},
-      {"--weekday", "--weekday"},
-      {"--layout", "--layout"},
-      {"--day-format", "--day-format"},
-      {"--month-format", "--month-format"},
-      {"--year-format", "--year-format"},
-      {"--heading", "--heading"},
-      {"--highlight", "--highlight"},
-      {"--colour", "--colour"},
-      {"--separator", "--separator"},
-  };
-  for (const Option& option : options) {
-    const std::string hint = option.name == "--title" ? ", or --no-title for the year alone" : "";
-    const std::vector<std::pair<std::vector<std::string>, std::string>> forms{
-        {{option.name + "=", "--preview"}, "the value after '=' is empty"},
-        {{option.given, ""}, "the value is empty"},
-        {{"--preview", option.given}, "the value is missing"},
-        {{option.given, "--preview"},
-         "the value is missing (--preview reads as an option; write " + option.name + "=--preview if it is the value)"},
-    };
-    for (const auto& [arguments, problem] : forms) {
-      const Finished finished = Run(arguments);
-      const std::string shown = ::testing::PrintToString(arguments);
-      EXPECT_EQ(finished.exitCode, 2) << shown;
-      const std::string start = std::string(kPrefix) + option.name + ": " + problem + "; give " + option.name + " ";
-      EXPECT_EQ(finished.err.rfind(start, 0), 0u) << shown << ": " << finished.err;
-      EXPECT_NE(finished.err.find(hint), std::string::npos) << shown << ": " << finished.err;
-      EXPECT_EQ(finished.out, "") << shown;
-    }
-  }
-  EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(CliProcess, ALongTitleFitsATextOutlineButNotAModel) {
@@ -533,16 +462,6 @@ TEST_F(CliProcess, ALanguageGivesItsNamesInEntriesAndHeadings) {
   EXPECT_TRUE(Entries().empty());
 }
 
-TEST_F(CliProcess, ALanguageICUDoesNotKnowIsRefused) {
-  for (const char* tag : {"xx", "", "pl_PL", "zz-ZZ"}) {
-    const Finished finished = Run({"--language", tag});
-    EXPECT_EQ(finished.exitCode, 2) << tag;
-    EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
-    EXPECT_NE(finished.err.find("--language"), std::string::npos) << finished.err;
-  }
-  EXPECT_TRUE(Entries().empty());
-}
-
 }  // namespace
 }  // namespace mwv
 
@@ -571,9 +490,26 @@ std::string Fixture(const char* name) { return std::string(MWV_DATES_FIXTURES) +
 // school year: each special date under its own day, in the order of a day.
 TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   WriteFile(folder_ / "term.txt", "# school\n2027-09-07 Term starts\n\n03-12 Also in March\n02-29 Leap day\n");
-  const Finished finished = Run({"-y", "2027", "--start-month", "9", "--separator", "/", "-f", "txt", "-o", "-",
-                                 "--dates", Fixture("family.ics"), "--dates", Fixture("school.ics"), "--dates",
-                                 Fixture("travel.ics"), "--dates", "term.txt"});
+  const Finished finished = Run({"-y",
+                                 "2027",
+                                 "--start-month",
+                                 "9",
+                                 "--separator",
+                                 "/",
+                                 "-f",
+                                 "txt",
+                                 "-o",
+                                 "-",
+                                 "--time-zone",
+                                 "Europe/London",
+                                 "--dates",
+                                 Fixture("family.ics"),
+                                 "--dates",
+                                 Fixture("school.ics"),
+                                 "--dates",
+                                 Fixture("travel.ics"),
+                                 "--dates",
+                                 "term.txt"});
   ASSERT_EQ(finished.exitCode, 0) << finished.err;
   EXPECT_EQ(finished.err, "");
   const auto dates = DatesUnderDays(finished.out);
@@ -581,7 +517,7 @@ TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   EXPECT_EQ(dates.at("Tuesday 7/9/2027"), (Texts{"Term starts", "Choir practice"})) << "all-day first";
   EXPECT_EQ(dates.at("Sunday 12/3/2028"), (Texts{"Grandma's birthday", "Also in March"})) << "files in order";
   EXPECT_EQ(dates.at("Tuesday 29/2/2028"), Texts{"Leap day"});
-  EXPECT_EQ(dates.at("Saturday 15/1/2028"), Texts{"Flight lands in Auckland"}) << "the day in its own time zone";
+  EXPECT_EQ(dates.at("Friday 14/1/2028"), Texts{"Flight lands in Auckland"}) << "07:30 in Auckland is 18:30 in London";
   EXPECT_EQ(dates.at("Saturday 22/7/2028"),
             Texts{"Family reunion at the lake house, bring food; Zo\xC3\xAB and S\xC3\xB8ren organise the games, "
                   "and everyone brings a folding chair"});
@@ -595,6 +531,49 @@ TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   }
   EXPECT_EQ(halfTerm, 5) << "25 to 29 October: the end date is not a day of it";
   EXPECT_EQ(choir, 14) << "fifteen Tuesdays to 14 December but one";
+}
+
+// An event at 23:30 UTC is on the next day in Berlin and on the same day in
+// New York: the planner's zone is --time-zone, else TZ.
+TEST_F(CliProcess, TimedEventsGoOnTheirDateInThePlannersZone) {
+  WriteFile(folder_ / "call.ics",
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:Call\nDTSTART:20280310T233000Z\nEND:VEVENT\nEND:VCALENDAR\n");
+  struct Case {
+    std::optional<std::string> tz;
+    std::vector<std::string> option;
+    const char* day;
+  };
+  for (const Case& c :
+       {Case{"Europe/Berlin", {}, "Saturday 11/3/2028"}, Case{"America/New_York", {}, "Friday 10/3/2028"},
+        Case{":America/New_York", {}, "Friday 10/3/2028"},
+        Case{"America/New_York", {"--time-zone", "Europe/Berlin"}, "Saturday 11/3/2028"},
+        Case{"Europe/Berlin", {"--time-zone", "America/New_York"}, "Friday 10/3/2028"}}) {
+    std::vector<std::string> arguments{"-y", "2028", "--separator", "/", "-f", "txt", "-o", "-", "--dates", "call.ics"};
+    arguments.insert(arguments.end(), c.option.begin(), c.option.end());
+    timeZone_ = c.tz;
+    const Finished finished = Run(arguments);
+    ASSERT_EQ(finished.exitCode, 0) << finished.err;
+    const auto dates = DatesUnderDays(finished.out);
+    EXPECT_EQ(dates.size(), 1u) << *c.tz;
+    EXPECT_TRUE(dates.contains(c.day)) << *c.tz << " " << (c.option.empty() ? "" : c.option[1]);
+  }
+  const Finished unknown = Run({"-y", "2028", "-o", "-", "--time-zone", "Mars/Olympus_Mons", "--dates", "call.ics"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("Mars/Olympus_Mons"), std::string::npos) << unknown.err;
+  EXPECT_EQ(unknown.out, "");
+}
+
+TEST_F(CliProcess, AnEventLeftOutOfASchedulingMessageIsNamedOnStandardError) {
+  WriteFile(folder_ / "reply.ics",
+            "BEGIN:VCALENDAR\nMETHOD:REPLY\nBEGIN:VEVENT\nSUMMARY:Accepted: Planning\nUID:p@example.org\nEND:VEVENT\n"
+            "BEGIN:VEVENT\nSUMMARY:Kept\nDTSTART;VALUE=DATE:20280310\nEND:VEVENT\nEND:VCALENDAR\n");
+  const Finished finished =
+      Run({"-y", "2028", "--separator", "/", "-f", "txt", "-o", "-", "--time-zone", "UTC", "--dates", "reply.ics"});
+  ASSERT_EQ(finished.exitCode, 0) << finished.err;
+  EXPECT_EQ(finished.err, std::string(kPrefix) +
+                              "warning: reply.ics, line 3: the event \"Accepted: Planning\" has no DTSTART and is left "
+                              "out (the file is a METHOD:REPLY message)\n");
+  EXPECT_EQ(DatesUnderDays(finished.out).at("Friday 10/3/2028"), std::vector<std::string>{"Kept"});
 }
 
 TEST_F(CliProcess, ADatesFileThatCannotBeReadWritesNothing) {

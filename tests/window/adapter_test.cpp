@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "fakes.h"
+#include "desktop_fakes.h"
 #include "ports/qt_planner_dialogs.h"
 #include "widgets/choice_list.h"
 #include "widgets/click_label.h"
