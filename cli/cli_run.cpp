@@ -42,10 +42,11 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   }
   const DayEvents* events = dates ? &*dates : nullptr;
 
+  const PdfRendering pdf{platform.pdfRenderer, std::string(kProgramName) + " " + MWV_VERSION};
   const std::optional<std::string> failure =
       settings.outputPath == kStandardOutputName
-          ? WritePlanner(choices, formatter, platform.standardOutput, events)
-          : WritePlannerFile(choices, formatter, platform.files, settings.outputPath, events);
+          ? WritePlanner(choices, formatter, platform.standardOutput, events, pdf)
+          : WritePlannerFile(choices, formatter, platform.files, settings.outputPath, events, pdf);
   if (failure) return Report(err, *failure);
   return kExitSuccess;
 }

@@ -8,6 +8,7 @@
 #include "file_output.h"
 #include "mwv_cal_gen.h"
 #include "paper_size.h"
+#include "pdf_planner.h"
 #include "ports/qt_desktop.h"
 #include "ports/qt_planner_dialogs.h"
 
@@ -44,7 +45,8 @@ int main(int argc, char* argv[]) {
   QtWebBrowser browser;
   mwv::LocalePaperSize paper;
 
-  TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours, browser, paper});
+  TCalendarGen window(
+      {today, separator, dialogs, files, colourDialog, beeper, systemColours, browser, paper, mwv::LoadPdfRenderer});
   dialogs.SetParent(&window);
   colourDialog.SetParent(&window);
   window.show();

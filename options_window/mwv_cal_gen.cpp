@@ -518,7 +518,8 @@ void TCalendarGen::btnColourClick() {
 void TCalendarGen::btnCancelClick() { close(); }
 
 void TCalendarGen::btnGenerateClick() {
-  mwv::GenerateCommand command(ports_.dialogs, ports_.files, formatter_, ports_.paper);
+  mwv::GenerateCommand command(ports_.dialogs, ports_.files, formatter_, ports_.paper,
+                               {ports_.pdfRenderer, "mwvcalgen " MWV_VERSION});
   command.Run(ReadChoices());
 }
 

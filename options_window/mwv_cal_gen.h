@@ -39,7 +39,8 @@ struct WindowPorts {
   Beeper& beeper;
   SystemColours& systemColours;
   WebBrowser& browser;
-  mwv::PaperSizeSource& paper;  // a PDF's page
+  mwv::PaperSizeSource& paper;              // a PDF's page
+  mwv::PdfRendererSource pdfRenderer = {};  // empty: no PDF pages in this build
 };
 
 // The options window "CalendarGen".

@@ -77,7 +77,7 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
     return GenerateOutcome::Cancelled;
   }
 
-  if (const std::optional<std::string> failure = WritePlannerFile(written, formatter_, files_, path)) {
+  if (const std::optional<std::string> failure = WritePlannerFile(written, formatter_, files_, path, nullptr, pdf_)) {
     dialogs_.ShowError(*failure);
     return GenerateOutcome::Failed;
   }

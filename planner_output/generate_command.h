@@ -14,6 +14,7 @@
 #include "file_output.h"
 #include "paper_size.h"
 #include "planner_choices.h"
+#include "writer_context.h"
 
 namespace mwv {
 
@@ -77,8 +78,8 @@ enum class GenerateOutcome { Refused, Cancelled, Failed, Written };
 class GenerateCommand {
  public:
   GenerateCommand(PlannerDialogs& dialogs, FileSystem& files, DayEntryFormatter& formatter,
-                  const PaperSizeSource& paper)
-      : dialogs_(dialogs), files_(files), formatter_(formatter), paper_(paper) {}
+                  const PaperSizeSource& paper, PdfRendering pdf = {})
+      : dialogs_(dialogs), files_(files), formatter_(formatter), paper_(paper), pdf_(std::move(pdf)) {}
 
   GenerateOutcome Run(const PlannerChoices& choices);
 
@@ -90,6 +91,7 @@ class GenerateCommand {
   FileSystem& files_;
   DayEntryFormatter& formatter_;
   const PaperSizeSource& paper_;
+  PdfRendering pdf_;
 };
 
 }  // namespace mwv

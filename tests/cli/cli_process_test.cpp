@@ -334,6 +334,19 @@ TEST_F(CliProcess, ABadValueExits2AndWritesNothing) {
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "mwv-cli-test-up 2027.mwv"));
 }
 
+// The program draws PDF pages with the page engine, through the same safe
+// file output as every format.
+TEST_F(CliProcess, APdfNameWritesPdfPages) {
+  WriteFile(folder_ / "plan.pdf", "earlier");
+  const Finished finished = Run({"-y", "2027", "-o", "plan.pdf", "--pages", "year", "--page", "a5"});
+  EXPECT_EQ(finished.exitCode, 0) << finished.err;
+  EXPECT_EQ(finished.err, "");
+  const std::string pdf = ReadFile(folder_ / "plan.pdf");
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << pdf.substr(0, 16);
+  EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.pdf"});
+}
+
 TEST_F(CliProcess, ALongTitleFitsATextOutlineButNotAModel) {
   const std::string title(251, 'x');  // with " 2005" one byte over a model file's limit
   EXPECT_EQ(Run({"-y", "2005", "-t", title, "-o", "long.mwv"}).exitCode, 2);

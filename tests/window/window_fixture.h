@@ -10,6 +10,7 @@
 
 #include "desktop_fakes.h"
 #include "mwv_cal_gen.h"
+#include "pdf_planner.h"
 #include "widgets/choice_list.h"
 #include "widgets/year_spin_edit.h"
 
@@ -20,7 +21,7 @@ class WindowTest : public ::testing::Test {
   void Create() {
     window_ = std::make_unique<TCalendarGen>(
         WindowPorts{today_, separator_, dialogs_, fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
-                    colourDialog_, beeper_, systemColours_, browser_, paper_});
+                    colourDialog_, beeper_, systemColours_, browser_, paper_, mwv::LoadPdfRenderer});
   }
   void Show() {
     Create();

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -700,6 +701,34 @@ TEST_F(WindowTest, GenerateWritesTheFormatPickedInTheSaveDialog) {
   dialogs_.answerType.reset();
   Click(Qt::Key_Return);
   EXPECT_EQ(ReadAll(folder_.filePath("plan.mwv")).left(4), QByteArray::fromHex("9F32000A"));
+}
+
+// A PDF picked in the save dialog is printed on the locale's paper.
+TEST_F(WindowTest, APdfFromTheSaveDialogIsOnTheLocalesPaper) {
+  ASSERT_TRUE(folder_.isValid());
+  const std::vector<mwv::OutputFormat> formats = mwv::SaveDialogFormats();
+  const auto pdf = std::find(formats.begin(), formats.end(), mwv::OutputFormat::Pdf);
+  ASSERT_NE(pdf, formats.end()) << "the save dialog lists PDF";
+  struct Case {
+    mwv::PdfPageSize paper;
+    const char* name;
+    const char* pdfinfoSays;
+  };
+  for (const Case& c :
+       {Case{mwv::kLetterPage, "letter", "612 x 792 pts"}, Case{mwv::kA4Page, "a4", "595.276 x 841.89 pts"}}) {
+    paper_ = mwv::FixedPaperSize(c.paper);
+    Show();
+    dialogs_.answer = folder_.filePath(QString::fromLatin1(c.name)).toStdString();
+    dialogs_.answerType = static_cast<int>(pdf - formats.begin()) + 1;
+    Click(Qt::Key_Return);
+    ASSERT_EQ(dialogs_.errors, std::vector<std::string>{}) << c.name;
+    const QString written = folder_.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+    EXPECT_TRUE(ReadAll(written).startsWith("%PDF-")) << c.name;
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {written});
+    ASSERT_TRUE(pdfinfo.waitForFinished(30000)) << "pdfinfo (poppler-utils) runs";
+    EXPECT_TRUE(pdfinfo.readAllStandardOutput().contains(c.pdfinfoSays)) << c.name;
+  }
 }
 
 TEST_F(WindowTest, ChoicesAreReadAtEveryGenerate) {
