@@ -478,13 +478,13 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
   }
 
   if (raw.language) {
-    IcuNamesResult loaded = LoadIcuCalendarNames(*raw.language);
+    LanguageNamesResult loaded = LoadLanguageNames(*raw.language);
     if (!loaded.names) {
       result.exitCode = kExitBadOption;
       result.standardError = ErrorText("--language: " + loaded.error);
       return result;
     }
-    raw.settings.names = std::make_shared<const IcuCalendarNames>(std::move(*loaded.names));
+    raw.settings.names = std::move(loaded.names);
   }
   const std::optional<std::string> badName = Settle(raw);
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "icalendar_file.h"
+#include "icalendar_reader.h"
 #include "plain_list.h"
+#include "utf8_text.h"
 
 namespace mwv {
 namespace {
@@ -27,6 +29,20 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 }
 
 }  // namespace
+
+// Here, not with the reader, so that telling the kind of file needs no libical.
+bool StartsAsICalendar(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    line = TrimBlanks(line);
+    if (!line.empty()) return line.size() == 15 && EndsWithNoCase(line, "begin:vcalendar");
+  }
+  return false;
+}
 
 FileText PosixDatesFileReader::Read(const std::string& path) const {
   FileText result;
@@ -65,8 +81,9 @@ LoadedDates LoadSpecialDates(std::span<const std::string> paths, PlannerSpan spa
     const FileText file = files.Read(path);
     if (!file.error.empty()) return LoadedDates{std::nullopt, file.error};
     const std::uint32_t index = builder.AddFile(path);
-    std::optional<std::string> error = IsICalendarFile(path, file.text) ? ReadICalendar(file.text, index, builder)
-                                                                        : ReadPlainList(file.text, index, builder);
+    std::optional<std::string> error = IsICalendarFile(path, file.text)
+                                           ? ReadICalendarWithModule(file.text, index, builder)
+                                           : ReadPlainList(file.text, index, builder);
     if (error) return LoadedDates{std::nullopt, std::move(*error)};
   }
   return LoadedDates{std::move(builder).Build(), {}};

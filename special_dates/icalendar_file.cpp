@@ -663,19 +663,6 @@ std::optional<std::string> ICalendarReader::AddRuleStarts(icalproperty* property
 
 }  // namespace
 
-bool StartsAsICalendar(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    line = TrimBlanks(line);
-    if (!line.empty()) return EqualsNoCase(line, "BEGIN:VCALENDAR");
-  }
-  return false;
-}
-
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
                                          double ruleSeconds) {
   // libical would otherwise abort on some malformed data in builds that make its errors fatal.

@@ -1,0 +1,29 @@
+// The iCalendar module: the ICalendarReader interface over libical.
+#include <new>
+
+#include "icalendar_file.h"
+#include "icalendar_reader.h"
+#include "module_entry.h"
+
+namespace mwv {
+namespace {
+
+class LibicalReader final : public ICalendarReader {
+ public:
+  std::optional<std::string> Read(std::string_view text, std::uint32_t file,
+                                  SpecialDatesBuilder& dates) const override {
+    // No exception may cross into the program.
+    try {
+      return ReadICalendar(text, file, dates);
+    } catch (const std::bad_alloc&) {
+      return std::string("not enough memory to read the iCalendar file ") + dates.FileName(file);
+    }
+  }
+};
+
+const LibicalReader kModule;
+
+}  // namespace
+}  // namespace mwv
+
+MWV_MODULE(mwv::kICalendarModule, mwv::ICalendarReader, mwv::kModule)

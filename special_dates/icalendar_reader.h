@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "special_dates.h"
+
+namespace mwv {
+
+// What the iCalendar module offers: ReadICalendar (icalendar_file.h) behind
+// libical, which only a run with an iCalendar file loads.
+class ICalendarReader {
+ public:
+  // As ReadICalendar, with its default limits. Never throws.
+  virtual std::optional<std::string> Read(std::string_view text, std::uint32_t file,
+                                          SpecialDatesBuilder& dates) const = 0;
+
+ protected:
+  ~ICalendarReader() = default;
+};
+
+// The module's file name, for MWV_MODULE and the loader.
+inline constexpr std::string_view kICalendarModule = "dates_icalendar";
+
+// Reads an iCalendar text through the module, opened on the first call. When
+// the module or libical is missing, the message says which package to install.
+std::optional<std::string> ReadICalendarWithModule(std::string_view text, std::uint32_t file,
+                                                   SpecialDatesBuilder& dates);
+
+}  // namespace mwv
