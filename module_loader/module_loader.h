@@ -2,6 +2,11 @@
 // libical, ...) are shared-library modules, opened on first use, so a run
 // that needs none of them loads none of them. The core declares each
 // module's interface; the module returns it from one entry point.
+//
+// A new module: its interface in the core (an abstract class whose functions
+// throw nothing), an entry file that implements it and ends with MWV_MODULE
+// (module_entry.h), mwv_add_module() in its folder's CMakeLists.txt, and a
+// front in the core that calls LoadModule and casts the interface.
 #pragma once
 
 #include <string>
