@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "fakes.h"
+#include "desktop_fakes.h"
 #include "mwv_cal_gen.h"
 #include "widgets/year_spin_edit.h"
 

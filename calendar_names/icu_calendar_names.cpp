@@ -24,7 +24,7 @@ struct IcuCalendarNames::Storage {
   Storage& operator=(const Storage&) = delete;
 
   std::array<std::string, 13> monthInDate, shortMonthInDate, monthAlone, shortMonthAlone;
-  std::array<std::string, 8> weekday, shortWeekday;
+  std::array<std::string, 8> weekday, shortWeekday, narrowWeekday;
   CalendarNames names;
 };
 
@@ -107,9 +107,10 @@ IcuTable Months(const icu::DateFormatSymbols& symbols, icu::DateFormatSymbols::D
   return table;
 }
 
-IcuTable Weekdays(const icu::DateFormatSymbols& symbols, icu::DateFormatSymbols::DtWidthType width) {
+IcuTable Weekdays(const icu::DateFormatSymbols& symbols, icu::DateFormatSymbols::DtWidthType width,
+                  icu::DateFormatSymbols::DtContextType context = icu::DateFormatSymbols::FORMAT) {
   IcuTable table{};
-  table.names = symbols.getWeekdays(table.count, icu::DateFormatSymbols::FORMAT, width);
+  table.names = symbols.getWeekdays(table.count, context, width);
   return table;
 }
 
@@ -183,11 +184,12 @@ IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
   const IcuTable shortMonthAlone = Months(symbols, Symbols::STANDALONE, Symbols::ABBREVIATED);
   const IcuTable weekday = Weekdays(symbols, Symbols::WIDE);
   const IcuTable shortWeekday = Weekdays(symbols, Symbols::ABBREVIATED);
+  const IcuTable narrowWeekday = Weekdays(symbols, Symbols::NARROW, Symbols::STANDALONE);
   for (const IcuTable months : {monthInDate, shortMonthInDate, monthAlone, shortMonthAlone}) {
     if (!IsComplete(months, 12, 0)) return Unknown(tag);
   }
   // Index 0 of ICU's weekday tables is unused.
-  for (const IcuTable weekdays : {weekday, shortWeekday}) {
+  for (const IcuTable weekdays : {weekday, shortWeekday, narrowWeekday}) {
     if (!IsComplete(weekdays, UCAL_SATURDAY + 1, UCAL_SUNDAY)) return Unknown(tag);
   }
 
@@ -207,6 +209,7 @@ IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
   CopyMonths(shortMonthAlone, storage->shortMonthAlone, storage->names.shortMonthAlone);
   CopyWeekdays(weekday, storage->weekday, storage->names.weekday);
   CopyWeekdays(shortWeekday, storage->shortWeekday, storage->names.shortWeekday);
+  CopyWeekdays(narrowWeekday, storage->narrowWeekday, storage->names.narrowWeekday);
   return {IcuCalendarNames(std::move(storage)), {}};
 }
 

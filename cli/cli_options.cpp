@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -111,18 +112,6 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-CLI::Validator NumberIn(int first, int last, std::string_view what) {
-  const std::string range = std::to_string(first) + " to " + std::to_string(last);
-  return CLI::Validator(
-      [first, last, range, noun = std::string(what)](std::string& value) -> std::string {
-        const std::optional<int> number = WholeNumber(value);
-        if (!number) return "'" + value + "' is not a whole number; use a " + noun + " from " + range;
-        if (*number < first || *number > last) return value + " is outside " + range;
-        return {};
-      },
-      "", "");
-}
-
 std::optional<Rgb> ParseColour(std::string_view text) {
   if (!text.empty() && text.front() == '#') text.remove_prefix(1);
   if (text.size() != 6) return std::nullopt;
@@ -146,22 +135,97 @@ std::string HexOf(const Rgb& colour) {
   return hex;
 }
 
+// How an option's text becomes its value. `read` gives nothing for a text the
+// option refuses, and `refusal` then says why, naming the text. CLI11's own
+// validators word their refusals their way; these keep the program's wording.
+template <class Value>
+struct ValueRule {
+  std::function<std::optional<Value>(std::string_view)> read;
+  std::function<std::string(const std::string&)> refusal;
+};
+
+// An option read by `rule`: the parse stops at a refused text with the rule's
+// message; an accepted value is handed to `store`.
+template <class Value>
+CLI::Option* AddRuledOption(CLI::App& app, const std::string& flags, const std::string& typeName,
+                            const std::string& description, const ValueRule<Value>& rule,
+                            std::function<void(const Value&)> store) {
+  return app
+      .add_option_function<std::string>(
+          flags,
+          [read = rule.read, store = std::move(store)](const std::string& text) {
+            if (const std::optional<Value> value = read(text)) store(*value);
+          },
+          description)
+      ->type_name(typeName)
+      ->check(CLI::Validator(
+          [rule](std::string& text) -> std::string { return rule.read(text) ? std::string() : rule.refusal(text); }, "",
+          ""));
+}
+
+// An option that takes any text.
+CLI::Option* AddTextOption(CLI::App& app, const std::string& flags, const std::string& typeName,
+                           const std::string& description, std::function<void(const std::string&)> store) {
+  return app.add_option_function<std::string>(flags, std::move(store), description)->type_name(typeName);
+}
+
+std::string NotAllowed(const std::string& text, const std::string& allowed) {
+  return "'" + text + "' is not allowed; use one of " + allowed;
+}
+
+ValueRule<int> NumberIn(int first, int last, const std::string& noun) {
+  const std::string range = std::to_string(first) + " to " + std::to_string(last);
+  return {[first, last](std::string_view text) -> std::optional<int> {
+            const std::optional<int> number = WholeNumber(text);
+            if (!number || *number < first || *number > last) return std::nullopt;
+            return number;
+          },
+          [range, noun](const std::string& text) {
+            if (!WholeNumber(text)) return "'" + text + "' is not a whole number; use a " + noun + " from " + range;
+            return text + " is outside " + range;
+          }};
+}
+
+template <class Choice>
+ValueRule<Choice> OneOf(const ChoiceNames<Choice>& names) {
+  return {[&names](std::string_view text) -> std::optional<Choice> {
+            const Choice choice = names.Named(text);
+            if (choice == Choice::Unselected) return std::nullopt;
+            return choice;
+          },
+          [allowed = Joined(names.names, ", ")](const std::string& text) { return NotAllowed(text, allowed); }};
+}
+
+const ValueRule<OutputFormat> kFormatRule{
+    FormatNamed, [](const std::string& text) { return NotAllowed(text, Joined(FormatNames(), ", ")); }};
+
+const ValueRule<WeekdaySet> kWeekdaysRule{ParseWeekdaySet, [](const std::string& text) {
+                                            return "'" + text +
+                                                   "' is not allowed; use mon, tue, wed, thu, fri, sat, sun or "
+                                                   "weekend, joined by commas, or none";
+                                          }};
+
+const ValueRule<Rgb> kColourRule{ParseColour, [](const std::string& text) {
+                                   return "'" + text + "' is not a colour; use six hex digits RRGGBB, # allowed";
+                                 }};
+
+const ValueRule<std::string> kSeparatorRule{[](std::string_view text) -> std::optional<std::string> {
+                                              if (!IsSingleSeparatorCharacter(text)) return std::nullopt;
+                                              return std::string(text);
+                                            },
+                                            [](const std::string& text) {
+                                              return "'" + text +
+                                                     "' is not a single printable character; use one such as / or -";
+                                            }};
+
 // A named list option: the value must be one of `names`, and sets the choice
 // of that name.
 template <class Choice>
 void AddListOption(CLI::App& app, const std::string& flags, Choice& choice, const ChoiceNames<Choice>& names,
                    const std::string& description) {
-  const std::string allowed = Joined(names.names, ", ");
-  app.add_option_function<std::string>(
-         flags, [&choice, &names](const std::string& value) { choice = names.Named(value); },
-         description + " (default " + std::string(names.Of(choice)) + ")")
-      ->type_name(Joined(names.names, "|"))
-      ->check(CLI::Validator(
-          [&names, allowed](std::string& value) -> std::string {
-            if (names.Named(value) != Choice::Unselected) return {};
-            return "'" + value + "' is not allowed; use one of " + allowed;
-          },
-          "", ""));
+  AddRuledOption<Choice>(app, flags, Joined(names.names, "|"),
+                         description + " (default " + std::string(names.Of(choice)) + ")", OneOf(names),
+                         [&choice](Choice named) { choice = named; });
 }
 
 // What a parse of the arguments fills in before the choices are settled.
@@ -178,47 +242,44 @@ std::string ErrorText(std::string_view message) {
          std::string(kProgramName) + " --help' for the options and their values\n";
 }
 
-void Declare(CLI::App& app, RawOptions& raw) {
+void DeclarePlanner(CLI::App& app, RawOptions& raw) {
   PlannerChoices& choices = raw.settings.choices;
-  // As with most tools, an option given twice takes its last value.
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-
-  app.add_option_function<std::string>(
-         "-o,--output", [&raw](const std::string& value) { raw.output = value; },
-         "The file to write, replaced if it exists; - writes to standard output "
-         "(default: the title and year with the format's extension, in the current folder)")
-      ->type_name("FILE");
-  const std::vector<std::string_view> formatNames = FormatNames();
-  app.add_option_function<std::string>(
-         "-f,--format", [&raw](const std::string& value) { raw.format = FormatNamed(value); },
-         "The file format: " + FormatList() +
-             ". Default: the format whose extension ends the output name (.org: org), else mwv. "
-             "org-datetree writes the date tree Org's capture files entries into: its headlines are Org's own, "
-             "so the wording options (--weekday to --heading, --separator, --highlight) do not apply to it")
-      ->type_name(Joined(formatNames, "|"))
-      ->check(CLI::Validator(
-          [allowed = Joined(formatNames, ", ")](std::string& value) -> std::string {
-            return FormatNamed(value) ? "" : "'" + value + "' is not allowed; use one of " + allowed;
-          },
-          "", ""));
-  app.add_option("-y,--year", choices.year,
-                 "The planner's year, " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-                     " (default " + std::to_string(choices.year) + ": this year, next year from July on)")
-      ->type_name("N")
-      ->check(NumberIn(kFirstYear, kLastYear, "year"));
-
-  CLI::Option* title = app.add_option_function<std::string>(
-                              "-t,--title",
-                              [&choices](const std::string& value) {
-                                choices.title = TitleChoice::Diary;  // any choice that shows the typed text
-                                choices.titleText = value;
-                              },
-                              "The title put before the year (default " + choices.titleText + ")")
-                           ->type_name("TEXT");
+  AddRuledOption<int>(app, "-y,--year", "N",
+                      "The planner's year, " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+                          " (default " + std::to_string(choices.year) + ": this year, next year from July on)",
+                      NumberIn(kFirstYear, kLastYear, "year"), [&choices](int year) { choices.year = year; });
+  CLI::Option* title =
+      AddTextOption(app, "-t,--title", "TEXT", "The title put before the year (default " + choices.titleText + ")",
+                    [&choices](const std::string& text) {
+                      choices.title = TitleChoice::Diary;  // any choice that shows the typed text
+                      choices.titleText = text;
+                    });
   app.add_flag_callback(
          "--no-title", [&choices] { choices.title = TitleChoice::None; }, "No title: the root text is the year alone")
       ->excludes(title);
+  AddRuledOption<int>(app, "--start-month", "M",
+                      "The planner's first month, 1 to 12: twelve months from it, so 9 gives September to August "
+                      "of the next year (default 1)",
+                      NumberIn(1, 12, "month"), [&choices](int month) { choices.startMonth = month; });
+}
 
+void DeclareOutput(CLI::App& app, RawOptions& raw) {
+  AddTextOption(app, "-o,--output", "FILE",
+                "The file to write, replaced if it exists; - writes to standard output "
+                "(default: the title and year with the format's extension, in the current folder)",
+                [&raw](const std::string& name) { raw.output = name; });
+  AddRuledOption<OutputFormat>(
+      app, "-f,--format", Joined(FormatNames(), "|"),
+      "The file format: " + FormatList() +
+          ". Default: the format whose extension ends the output name (.org: org), else mwv. "
+          "org-datetree writes the date tree Org's capture files entries into: its headlines are Org's own, "
+          "so the wording options (--weekday to --heading, --separator, --highlight) do not apply to it",
+      kFormatRule, [&raw](OutputFormat format) { raw.format = format; });
+  app.add_flag("--preview", raw.settings.preview, "Print the entry of 6 August of the year instead of writing a file");
+}
+
+void DeclareWording(CLI::App& app, RawOptions& raw) {
+  PlannerChoices& choices = raw.settings.choices;
   AddListOption(app, "--weekday", choices.weekdayPlacement, kWeekdayNames,
                 "The weekday name, short or long, before or after the date");
   app.add_flag("--comma", raw.comma,
@@ -229,59 +290,48 @@ void Declare(CLI::App& app, RawOptions& raw) {
   AddListOption(app, "--month-format", choices.monthFormat, kMonthFormatNames, "The month: none, 8, 08, Aug or August");
   AddListOption(app, "--year-format", choices.yearFormat, kYearFormatNames,
                 "The year in entries and headings: none (headings keep four digits), 05 or 2005");
-  app.add_option("--heading", choices.headingForm.number,
-                 "The month heading form, 0 to " + std::to_string(kLastHeadingForm) + ", listed below (default " +
-                     std::to_string(choices.headingForm.number) + ")")
-      ->type_name("N")
-      ->check(NumberIn(0, kLastHeadingForm, "heading form"));
-  app.add_option_function<std::string>(
-         "--highlight",
-         [&choices](const std::string& value) {
-           const std::optional<WeekdaySet> days = ParseWeekdaySet(value);
-           if (!days) return;
-           // A set the window's list can show is kept as that list's choice.
-           choices.highlightDays.reset();
-           choices.highlight = HighlightOf(*days);
-           if (choices.highlight == Highlight::Unselected) choices.highlightDays = days;
-         },
-         "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
-         "tagged :highlight: in an Org outline), as a comma-separated list such as sat,sun or mon,wed,fri; "
-         "weekend is sat,sun (default " +
-             std::string(kHighlightNames.Of(choices.highlight)) + ")")
-      ->type_name(Joined(kHighlightNames.names, "|"))
-      ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            return ParseWeekdaySet(value) ? ""
-                                          : "'" + value +
-                                                "' is not allowed; use mon, tue, wed, thu, fri, sat, sun or "
-                                                "weekend, joined by commas, or none";
-          },
-          "", ""));
-  app.add_option_function<std::string>(
-         "--colour",
-         [&choices](const std::string& value) {
-           if (const std::optional<Rgb> colour = ParseColour(value)) choices.colour = *colour;
-         },
-         "The highlight colour as red, green and blue in hex, # allowed (default " + HexOf(choices.colour) + ")")
-      ->type_name("RRGGBB")
-      ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            return ParseColour(value) ? "" : "'" + value + "' is not a colour; use six hex digits RRGGBB, # allowed";
-          },
-          "", ""));
-  app.add_option_function<std::string>(
-         "--language", [&raw](const std::string& value) { raw.language = value; },
-         "Month and weekday names in this language, a BCP 47 tag such as de, fr, pl or pt-BR, from ICU: "
-         "the forms a date uses in day entries, the forms a month has on its own in headings "
-         "(default: the built-in English names)")
-      ->type_name("TAG");
-  app.add_option("--start-month", choices.startMonth,
-                 "The planner's first month, 1 to 12: twelve months from it, so 9 gives September to August "
-                 "of the next year (default 1)")
-      ->type_name("M")
-      ->check(NumberIn(1, 12, "month"));
+  AddRuledOption<int>(app, "--heading", "N",
+                      "The month heading form, 0 to " + std::to_string(kLastHeadingForm) + ", listed below (default " +
+                          std::to_string(choices.headingForm.number) + ")",
+                      NumberIn(0, kLastHeadingForm, "heading form"),
+                      [&choices](int form) { choices.headingForm = HeadingForm{form}; });
+  AddRuledOption<std::string>(app, "--separator", "C",
+                              "The character between the date's parts (default: the locale's date separator, else /)",
+                              kSeparatorRule, [&raw](const std::string& text) { raw.settings.separator = text; });
   app.add_flag("--week-numbers", choices.weekNumbers,
                "End each Monday's entry with its ISO 8601 week number, such as W31");
+}
+
+void DeclareHighlight(CLI::App& app, RawOptions& raw) {
+  PlannerChoices& choices = raw.settings.choices;
+  AddRuledOption<WeekdaySet>(
+      app, "--highlight", Joined(kHighlightNames.names, "|"),
+      "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
+      "tagged :highlight: in an Org outline), as a comma-separated list such as sat,sun or mon,wed,fri; "
+      "weekend is sat,sun (default " +
+          std::string(kHighlightNames.Of(choices.highlight)) + ")",
+      kWeekdaysRule, [&choices](const WeekdaySet& days) {
+        // A set the window's list can show is kept as that list's choice.
+        choices.highlightDays.reset();
+        choices.highlight = HighlightOf(days);
+        if (choices.highlight == Highlight::Unselected) choices.highlightDays = days;
+      });
+  AddRuledOption<Rgb>(
+      app, "--colour", "RRGGBB",
+      "The highlight colour as red, green and blue in hex, # allowed (default " + HexOf(choices.colour) + ")",
+      kColourRule, [&choices](const Rgb& colour) { choices.colour = colour; });
+  AddRuledOption<Rgb>(app, "--dates-colour", "RRGGBB",
+                      "Highlight the days that have special dates in this colour, over the weekday highlight "
+                      "(red, green and blue in hex such as FFC0CB, # allowed)",
+                      kColourRule, [&choices](const Rgb& colour) { choices.datesColour = colour; });
+}
+
+void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
+  AddTextOption(app, "--language", "TAG",
+                "Month and weekday names in this language, a BCP 47 tag such as de, fr, pl or pt-BR, from ICU: "
+                "the forms a date uses in day entries, the forms a month has on its own in headings "
+                "(default: the built-in English names)",
+                [&raw](const std::string& tag) { raw.language = tag; });
   app.add_option(
          "--dates", raw.settings.datesFiles,
          "Special dates shown under their days: an iCalendar file such as holidays.ics, or a plain list with one "
@@ -290,31 +340,29 @@ void Declare(CLI::App& app, RawOptions& raw) {
       ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->allow_extra_args(false);
-  app.add_option_function<std::string>(
-         "--dates-colour",
-         [&choices](const std::string& value) {
-           if (const std::optional<Rgb> colour = ParseColour(value)) choices.datesColour = *colour;
-         },
-         "Highlight the days that have special dates in this colour, over the weekday highlight "
-         "(red, green and blue in hex such as FFC0CB, # allowed)")
-      ->type_name("RRGGBB")
-      ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            return ParseColour(value) ? "" : "'" + value + "' is not a colour; use six hex digits RRGGBB, # allowed";
-          },
-          "", ""));
-  app.add_option_function<std::string>(
-         "--separator", [&raw](const std::string& value) { raw.settings.separator = value; },
-         "The character between the date's parts (default: the locale's date separator, else /)")
-      ->type_name("C")
-      ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            return IsSingleSeparatorCharacter(value)
-                       ? ""
-                       : "'" + value + "' is not a single printable character; use one such as / or -";
-          },
-          "", ""));
-  app.add_flag("--preview", raw.settings.preview, "Print the entry of 6 August of the year instead of writing a file");
+}
+
+// The option groups in the order --help lists them, each under its heading.
+// A new group is a Declare function and a row here.
+struct OptionGroup {
+  const char* heading;
+  void (*declare)(CLI::App&, RawOptions&);
+};
+constexpr std::array kOptionGroups{
+    OptionGroup{"Planner", DeclarePlanner},
+    OptionGroup{"Output", DeclareOutput},
+    OptionGroup{"Wording", DeclareWording},
+    OptionGroup{"Highlight", DeclareHighlight},
+    OptionGroup{"Language and special dates", DeclareLanguageAndDates},
+};
+
+void Declare(CLI::App& app, RawOptions& raw) {
+  // As with most tools, an option given twice takes its last value.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  for (const OptionGroup& group : kOptionGroups) {
+    app.option_defaults()->group(group.heading);
+    group.declare(app, raw);
+  }
 }
 
 // Whether a name made from the title stays a file in the current folder.
@@ -346,19 +394,25 @@ std::optional<std::string> Settle(RawOptions& raw) {
          "\" does not name a file in the current folder; give -o FILE to say where to write";
 }
 
-// Whether an argument reads as an option rather than a value: it starts with
-// '-' and is neither "-" (standard output, or a separator) nor a negative number.
-bool LooksLikeOption(std::string_view argument) {
-  if (argument.size() < 2 || argument.front() != '-') return false;
-  return !std::all_of(argument.begin() + 1, argument.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 const CLI::Option* OptionNamed(const CLI::App& app, const std::string& name, bool isLong) {
   for (const CLI::Option* option : app.get_options()) {
     const std::vector<std::string>& names = isLong ? option->get_lnames() : option->get_snames();
     if (std::find(names.begin(), names.end(), name) != names.end()) return option;
   }
   return nullptr;
+}
+
+// Whether a word is one of this program's own options as it would be written:
+// a declared long name, alone or with "=value"; a declared short letter, alone,
+// with its value joined or among flags; or "--". Any other word, such as
+// "- dash", "-5 °C" or "-", can be a value.
+bool IsOwnOption(const CLI::App& app, const std::string& word) {
+  if (word == "--") return true;
+  std::string name;
+  std::string value;
+  if (CLI::detail::split_long(word, name, value)) return OptionNamed(app, name, true) != nullptr;
+  if (word.size() < 2 || word[0] != '-' || word[1] == '-') return false;
+  return OptionNamed(app, std::string(1, word[1]), false) != nullptr;
 }
 
 std::string ValueMessage(const CLI::Option& option, std::string_view problem) {
@@ -371,8 +425,8 @@ std::string ValueMessage(const CLI::Option& option, std::string_view problem) {
 // CLI11 reads "--title=" as "--title" with no value and then takes the next
 // argument as the value, whatever it is: "--title= --preview" would title the
 // planner "--preview". So before CLI11 sees them, every option that takes a
-// value is refused when its value is empty, missing, or the next argument
-// reads as an option (a value that starts with '-' can follow '=').
+// value is refused when its value is empty, missing, or the next argument is
+// one of the program's own options (a value spelled like one can follow '=').
 // Returns the message, or nothing when every value is present.
 std::optional<std::string> MissingValue(const CLI::App& app, const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -403,7 +457,7 @@ std::optional<std::string> MissingValue(const CLI::App& app, const std::vector<s
     if (i + 1 == arguments.size()) return ValueMessage(*option, "the value is missing");
     const std::string& next = arguments[i + 1];
     if (next.empty()) return ValueMessage(*option, "the value is empty");
-    if (LooksLikeOption(next)) {
+    if (IsOwnOption(app, next)) {
       const std::string joined =
           option->get_lnames().empty() ? option->get_name() + next : option->get_name() + "=" + next;
       return ValueMessage(
@@ -412,6 +466,32 @@ std::optional<std::string> MissingValue(const CLI::App& app, const std::vector<s
     ++i;
   }
   return std::nullopt;
+}
+
+// Loads what the options name and settles the choices; returns why they
+// cannot be used, if they cannot.
+std::optional<std::string> Complete(RawOptions& raw) {
+  if (raw.language) {
+    LanguageNamesResult loaded = LoadLanguageNames(*raw.language);
+    if (!loaded.names) return "--language: " + loaded.error;
+    raw.settings.names = std::move(loaded.names);
+  }
+  const std::optional<std::string> badName = Settle(raw);
+  if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
+    std::string_view option = "--title";
+    if (refusal->reason == RefusalReason::YearOutOfRange) option = "--year";
+    if (refusal->reason == RefusalReason::StartMonthOutOfRange) option = "--start-month";
+    return std::string(option) + ": " + refusal->message;
+  }
+  return badName;
+}
+
+// The one way a parse ends in a refusal: the message, and exit code 2.
+CliParse Refused(std::string_view message) {
+  CliParse result;
+  result.exitCode = kExitBadOption;
+  result.standardError = ErrorText(message);
+  return result;
 }
 
 }  // namespace
@@ -455,12 +535,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
   CLI::App app;
   DeclareApp(app, raw);
 
+  if (const std::optional<std::string> missing = MissingValue(app, arguments)) return Refused(*missing);
   CliParse result;
-  if (const std::optional<std::string> missing = MissingValue(app, arguments)) {
-    result.exitCode = kExitBadOption;
-    result.standardError = ErrorText(*missing);
-    return result;
-  }
   try {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -472,34 +548,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
     result.standardOutput = std::string(version.what()) + "\n";
     return result;
   } catch (const CLI::ParseError& error) {
-    result.exitCode = kExitBadOption;
-    result.standardError = ErrorText(error.what());
-    return result;
+    return Refused(error.what());
   }
-
-  if (raw.language) {
-    LanguageNamesResult loaded = LoadLanguageNames(*raw.language);
-    if (!loaded.names) {
-      result.exitCode = kExitBadOption;
-      result.standardError = ErrorText("--language: " + loaded.error);
-      return result;
-    }
-    raw.settings.names = std::move(loaded.names);
-  }
-  const std::optional<std::string> badName = Settle(raw);
-  if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
-    std::string_view option = "--title";
-    if (refusal->reason == RefusalReason::YearOutOfRange) option = "--year";
-    if (refusal->reason == RefusalReason::StartMonthOutOfRange) option = "--start-month";
-    result.exitCode = kExitBadOption;
-    result.standardError = ErrorText(std::string(option) + ": " + refusal->message);
-    return result;
-  }
-  if (badName) {
-    result.exitCode = kExitBadOption;
-    result.standardError = ErrorText(*badName);
-    return result;
-  }
+  if (const std::optional<std::string> problem = Complete(raw)) return Refused(*problem);
   result.settings = std::move(raw.settings);
   return result;
 }

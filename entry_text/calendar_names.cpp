@@ -14,6 +14,7 @@ constexpr CalendarNames MakeEnglishNames() {
   for (std::size_t weekday = 1; weekday <= 7; ++weekday) {
     names.weekday[weekday] = DayNames[weekday];
     names.shortWeekday[weekday] = DayNames[weekday].substr(0, 3);
+    names.narrowWeekday[weekday] = DayNames[weekday].substr(0, 1);
   }
   return names;
 }

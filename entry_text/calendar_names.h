@@ -17,6 +17,7 @@ struct CalendarNames {
   Months shortMonthAlone;
   Weekdays weekday;
   Weekdays shortWeekday;
+  Weekdays narrowWeekday;  // the initial a calendar grid heads its column with
 };
 
 // The window's own English tables; each short form is the first three letters.

@@ -8,6 +8,13 @@
 
 namespace mwv {
 
+// Where a node sits in the planner's tree: the title at the root, months
+// below it, days below their month and special dates below their day.
+enum class Depth { Title, Month, Day, Event };
+
+// The number of levels between the root and a node at `depth`.
+constexpr int LevelOf(Depth depth) { return static_cast<int>(depth); }
+
 // A month as the year walk hands it to a writer.
 struct MonthNode {
   std::string_view heading;
@@ -43,44 +50,6 @@ class OutlineWriter {
   virtual void WriteDayNode(const DayNode& day) = 0;
   virtual void WriteEventNode(const EventNode& event) = 0;
   virtual void WriteOutlineEnd() = 0;
-};
-
-// Tab-indented lines ending in CR LF.
-class TextOutlineWriter final : public OutlineWriter {
- public:
-  explicit TextOutlineWriter(RecordSink& sink) : sink_(sink) {}
-  void WriteTitleNode(std::string_view rootText) override;
-  void WriteMonthNode(const MonthNode& month) override;
-  void WriteDayNode(const DayNode& day) override;
-  void WriteEventNode(const EventNode& event) override;
-  void WriteOutlineEnd() override {}
-
- private:
-  void WriteLine(std::string_view indent, std::string_view text);
-  RecordSink& sink_;
-  RecordBuffer buffer_;
-};
-
-// Mindweave model records: signature, length-prefixed texts, level steps,
-// highlight attributes and the closing byte.
-class ModelFileWriter final : public OutlineWriter {
- public:
-  // The "[Day]" layout puts a zero byte after each day's length byte.
-  ModelFileWriter(RecordSink& sink, bool dayOnlyLayout) : sink_(sink), dayOnlyLayout_(dayOnlyLayout) {}
-  void WriteTitleNode(std::string_view rootText) override;
-  void WriteMonthNode(const MonthNode& month) override;
-  void WriteDayNode(const DayNode& day) override;
-  void WriteEventNode(const EventNode& event) override;
-  void WriteOutlineEnd() override;
-
- private:
-  // The signed level step into a node at `depth`, from the node written last.
-  std::uint8_t StepInto(int depth);
-
-  RecordSink& sink_;
-  bool dayOnlyLayout_;
-  int lastDepth_ = 0;  // the title's
-  RecordBuffer buffer_;
 };
 
 }  // namespace mwv

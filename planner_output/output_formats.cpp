@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ascii_text.h"
 #include "writers/markdown_writer.h"
 #include "writers/mind_map_writer.h"
+#include "writers/model_file_writer.h"
 #include "writers/opml_writer.h"
 #include "writers/org_outline_writer.h"
 #include "writers/org_text.h"
+#include "writers/text_outline_writer.h"
 #include "writers/xml_text.h"
 
 namespace mwv {
@@ -42,41 +45,108 @@ std::optional<std::string_view> OrgProblem(std::string_view text) {
 }
 
 // The new formats hold a title as long as a text outline line does, so a
-// title that fits one text format fits them all. Their writers assemble
-// records in a string of their own, which escaping may grow past the record
-// buffer.
+// title that fits one text format fits them all; escaping may make their
+// records longer than a text outline's.
 constexpr std::size_t kLineTitleBytes = RecordBuffer::kSize - 2;
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  return std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                    [](char a, char b) { return Lower(a) == Lower(b); });
-}
 
 }  // namespace
 
 const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats{{
-    // A text line must fit the record buffer with its CR LF.
-    // A special date's line has three tabs.
-    {OutputFormat::TextOutline, "txt", ".txt", "Tabbed outline", "*.txt", "a text outline", RecordBuffer::kSize - 2,
-     RecordBuffer::kSize - 5, false, MakeTextOutlineWriter},
-    // A model file keeps a text's length in one byte; after a level step, the
-    // byte 0x81 reads as the tag of a highlight colour, not as a length.
-    {OutputFormat::MindweaveModel, "mwv", ".mwv", "Mindweave models", "*.mwv", "a Mindweave model", 255, 255, true,
-     MakeModelFileWriter, true, nullptr, 0x81},
-    {OutputFormat::Opml, "opml", ".opml", "OPML outlines", "*.opml", "an OPML outline", kLineTitleBytes,
-     kLineTitleBytes, false, Make<OpmlWriter>, true, XmlProblem},
-    {OutputFormat::OrgOutline, "org", ".org", "Org outlines", "*.org", "an Org outline", kLineTitleBytes,
-     kLineTitleBytes, false, Make<OrgOutlineWriter>, true, OrgProblem},
-    // Shares ".org" with the outline, which a name ending in it picks.
-    {OutputFormat::OrgDateTree, "org-datetree", ".org", "Org date trees", "*.org", "an Org date tree", kLineTitleBytes,
-     kLineTitleBytes, false, MakeOrgDateTreeWriter, false, OrgProblem},
-    {OutputFormat::Markdown, "md", ".md", "Markdown", "*.md", "a Markdown file", kLineTitleBytes, kLineTitleBytes,
-     false, Make<MarkdownWriter>},
-    {OutputFormat::MindMap, "mm", ".mm", "Mind maps", "*.mm", "a mind map", kLineTitleBytes, kLineTitleBytes, true,
-     Make<MindMapWriter>, true, XmlProblem},
+    {
+        .format = OutputFormat::TextOutline,
+        .name = "txt",
+        .extension = ".txt",
+        .dialogType = "Tabbed outline",
+        .dialogPattern = "*.txt",
+        .kindOfFile = "a text outline",
+        // A line must fit a record with its CR LF; a special date's line has three tabs.
+        .maxRootTextBytes = RecordBuffer::kSize - 2,
+        .maxEventTextBytes = RecordBuffer::kSize - 5,
+        .coloursDays = false,
+        .makeWriter = MakeTextOutlineWriter,
+    },
+    {
+        .format = OutputFormat::MindweaveModel,
+        .name = "mwv",
+        .extension = ".mwv",
+        .dialogType = "Mindweave models",
+        .dialogPattern = "*.mwv",
+        .kindOfFile = "a Mindweave model",
+        // A model file keeps a text's length in one byte.
+        .maxRootTextBytes = 255,
+        .maxEventTextBytes = 255,
+        .coloursDays = true,
+        .makeWriter = MakeModelFileWriter,
+        // After a level step, the byte 0x81 reads as the tag of a highlight
+        // colour, not as a length.
+        .eventLengthReadOtherwise = 0x81,
+    },
+    {
+        .format = OutputFormat::Opml,
+        .name = "opml",
+        .extension = ".opml",
+        .dialogType = "OPML outlines",
+        .dialogPattern = "*.opml",
+        .kindOfFile = "an OPML outline",
+        .maxRootTextBytes = kLineTitleBytes,
+        .maxEventTextBytes = kLineTitleBytes,
+        .coloursDays = false,
+        .makeWriter = Make<OpmlWriter>,
+        .textProblem = XmlProblem,
+    },
+    {
+        .format = OutputFormat::OrgOutline,
+        .name = "org",
+        .extension = ".org",
+        .dialogType = "Org outlines",
+        .dialogPattern = "*.org",
+        .kindOfFile = "an Org outline",
+        .maxRootTextBytes = kLineTitleBytes,
+        .maxEventTextBytes = kLineTitleBytes,
+        .coloursDays = false,
+        .makeWriter = Make<OrgOutlineWriter>,
+        .textProblem = OrgProblem,
+    },
+    {
+        .format = OutputFormat::OrgDateTree,
+        .name = "org-datetree",
+        .extension = ".org",
+        .dialogType = "Org date trees",
+        .dialogPattern = "*.org",
+        .kindOfFile = "an Org date tree",
+        .maxRootTextBytes = kLineTitleBytes,
+        .maxEventTextBytes = kLineTitleBytes,
+        .coloursDays = false,
+        .makeWriter = MakeOrgDateTreeWriter,
+        // Shares ".org" with the outline, which a name ending in it picks.
+        .pickedByExtension = false,
+        .textProblem = OrgProblem,
+    },
+    {
+        .format = OutputFormat::Markdown,
+        .name = "md",
+        .extension = ".md",
+        .dialogType = "Markdown",
+        .dialogPattern = "*.md",
+        .kindOfFile = "a Markdown file",
+        .maxRootTextBytes = kLineTitleBytes,
+        .maxEventTextBytes = kLineTitleBytes,
+        .coloursDays = false,
+        .makeWriter = Make<MarkdownWriter>,
+    },
+    {
+        .format = OutputFormat::MindMap,
+        .name = "mm",
+        .extension = ".mm",
+        .dialogType = "Mind maps",
+        .dialogPattern = "*.mm",
+        .kindOfFile = "a mind map",
+        .maxRootTextBytes = kLineTitleBytes,
+        .maxEventTextBytes = kLineTitleBytes,
+        .coloursDays = true,
+        .makeWriter = Make<MindMapWriter>,
+        .textProblem = XmlProblem,
+    },
 }};
 
 const OutputFormatFacts& FactsOf(OutputFormat format) {
@@ -95,7 +165,7 @@ std::optional<OutputFormat> FormatNamed(std::string_view name) {
 
 std::optional<OutputFormat> FormatOfPath(std::string_view path) {
   for (const OutputFormatFacts& facts : kOutputFormats) {
-    if (facts.pickedByExtension && EndsWithIgnoringCase(path, facts.extension)) return facts.format;
+    if (facts.pickedByExtension && EndsWithIgnoringAsciiCase(path, facts.extension)) return facts.format;
   }
   return std::nullopt;
 }

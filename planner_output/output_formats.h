@@ -13,18 +13,19 @@
 namespace mwv {
 
 // Everything that differs between output formats, one row each: a new format
-// is a row here and a writer.
+// is a row here and a writer. Rows name their fields, and a field a row
+// leaves out takes the default given here.
 struct OutputFormatFacts {
-  OutputFormat format;
+  OutputFormat format{};
   std::string_view name;           // on the command line: "mwv"
   std::string_view extension;      // ".mwv"
   std::string_view dialogType;     // in the save dialog's type list: "Mindweave models"
   std::string_view dialogPattern;  // "*.mwv"
   std::string_view kindOfFile;     // in messages: "a Mindweave model"
-  std::size_t maxRootTextBytes;
-  std::size_t maxEventTextBytes;  // a special date's text, one level below its day
-  bool coloursDays;               // shows the highlight colour of highlighted days
-  std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink);
+  std::size_t maxRootTextBytes = 0;
+  std::size_t maxEventTextBytes = 0;  // a special date's text, one level below its day
+  bool coloursDays = false;           // shows the highlight colour of highlighted days
+  std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink) = nullptr;
   // Whether an output name ending in the extension picks this format; a
   // format that shares its extension with another is picked by name only.
   bool pickedByExtension = true;

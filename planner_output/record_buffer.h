@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace mwv {
@@ -15,33 +14,40 @@ class RecordSink {
   virtual void Write(std::string_view record) = 0;
 };
 
-// The buffer in which each record is assembled from position 0 before it is
-// handed to the sink in one write. Inline: a year puts thousands of small texts.
+// The one way every writer assembles a record: appended piece by piece, then
+// handed to the sink in one write. A writer keeps one for the whole planner,
+// so its storage is allocated once; escaping may grow a record to any length.
+// Inline: a year puts thousands of small texts.
 class RecordBuffer {
  public:
+  // The longest record of a text outline, a line with its CR LF.
   static constexpr std::size_t kSize = 1024;
 
-  // Copies the text from the position on; returns the position after it.
-  std::size_t PutText(std::size_t position, std::string_view text) {
-    if (position > kSize || text.size() > kSize - position) Overrun();
-    if (!text.empty()) std::memcpy(bytes_.data() + position, text.data(), text.size());
-    return position + text.size();
+  RecordBuffer& Append(std::string_view text) {
+    text_.append(text);
+    return *this;
   }
-
-  std::size_t PutByte(std::size_t position, std::uint8_t byte) {
-    if (position >= kSize) Overrun();
-    bytes_[position] = static_cast<char>(byte);
-    return position + 1;
+  RecordBuffer& AppendByte(std::uint8_t byte) {
+    text_.push_back(static_cast<char>(byte));
+    return *this;
   }
+  // For the escapers, which append to a string.
+  std::string& Text() { return text_; }
+  std::size_t Size() const { return text_.size(); }
 
-  // The first `length` bytes, as assembled.
-  std::string_view Record(std::size_t length) const { return {bytes_.data(), length}; }
+  // Hands the record to the sink and starts the next one empty.
+  void SendTo(RecordSink& sink) { SendKeeping(sink, 0); }
+  // Hands the record to the sink and starts the next one with its first
+  // `keep` bytes, which records in a run share.
+  void SendKeeping(RecordSink& sink, std::size_t keep) {
+    sink.Write(text_);
+    text_.resize(keep);
+  }
+  // Starts the record afresh, without sending it.
+  void Clear() { text_.clear(); }
 
  private:
-  // Callers keep records inside the buffer; overrunning it is a programming error.
-  [[noreturn]] static void Overrun();
-
-  std::array<char, kSize> bytes_{};
+  std::string text_;
 };
 
 }  // namespace mwv

@@ -4,45 +4,41 @@
 
 namespace mwv {
 
-void MarkdownWriter::Flush() {
-  sink_.Write(record_);
-  record_.clear();
-}
-
 void MarkdownWriter::WriteTitleNode(std::string_view rootText) {
-  record_.append("# ");
-  AppendMarkdownText(record_, rootText);
-  record_.push_back('\n');
-  Flush();
+  record_.Append("# ");
+  AppendMarkdownText(record_.Text(), rootText);
+  record_.Append("\n").SendTo(sink_);
 }
 
 void MarkdownWriter::WriteMonthNode(const MonthNode& month) {
-  record_.append("\n## ");
-  AppendMarkdownText(record_, month.heading);
-  record_.append("\n\n");
-  Flush();
+  record_.Append("\n## ");
+  AppendMarkdownText(record_.Text(), month.heading);
+  record_.Append("\n\n").SendTo(sink_);
 }
 
-void MarkdownWriter::WriteItem(int listDepth, std::string_view text, bool bold) {
-  if (listDepth > 0) record_.append(2 * static_cast<std::size_t>(listDepth), ' ');
+void MarkdownWriter::WriteItem(Depth depth, std::string_view text, bool bold) {
+  // Days are the outermost items; a heading, not a list, holds each month.
+  std::string& out = record_.Text();
+  const int listDepth = LevelOf(depth) - LevelOf(Depth::Day);
+  if (listDepth > 0) out.append(2 * static_cast<std::size_t>(listDepth), ' ');
   // An empty entry is an empty item: "-" alone, since "- ****" would be a rule.
   if (text.empty()) {
-    record_.append("-\n");
+    out.append("-\n");
   } else if (bold) {
-    record_.append("- **");
-    AppendMarkdownText(record_, text);
-    record_.append("**\n");
+    out.append("- **");
+    AppendMarkdownText(out, text);
+    out.append("**\n");
   } else {
-    record_.append("- ");
-    AppendMarkdownText(record_, text);
-    record_.push_back('\n');
+    out.append("- ");
+    AppendMarkdownText(out, text);
+    out.push_back('\n');
   }
-  Flush();
+  record_.SendTo(sink_);
 }
 
-void MarkdownWriter::WriteDayNode(const DayNode& day) { WriteItem(0, day.entry, day.highlight.has_value()); }
+void MarkdownWriter::WriteDayNode(const DayNode& day) { WriteItem(Depth::Day, day.entry, day.highlight.has_value()); }
 
 // An item of the day's own list, indented to the day's text.
-void MarkdownWriter::WriteEventNode(const EventNode& event) { WriteItem(1, event.text, false); }
+void MarkdownWriter::WriteEventNode(const EventNode& event) { WriteItem(Depth::Event, event.text, false); }
 
 }  // namespace mwv

@@ -18,12 +18,11 @@ class MarkdownWriter final : public OutlineWriter {
   void WriteOutlineEnd() override {}
 
  private:
-  // A list item `listDepth` levels deep (0 for days), two spaces per level.
-  void WriteItem(int listDepth, std::string_view text, bool bold);
-  void Flush();
+  // A list item for a day or a special date, two spaces deeper per level.
+  void WriteItem(Depth depth, std::string_view text, bool bold);
 
   RecordSink& sink_;
-  std::string record_;  // reused: records outgrow any fixed buffer once escaped
+  RecordBuffer record_;
 };
 
 }  // namespace mwv

@@ -36,49 +36,44 @@ void AppendMindMapText(std::string& out, std::string_view text) {
   AppendXmlAttributeText(out, text, NonAscii::AsReferences);
 }
 
-void MindMapWriter::Flush() {
-  sink_.Write(record_);
-  record_.clear();
-}
-
 // Inlined into each writing function: a day's record is short, and a call
 // here costs a good part of it.
-[[gnu::always_inline]] inline void MindMapWriter::AppendNode(int depth, std::string_view text) {
-  outline_.StartNode(record_, depth);
-  AppendMindMapText(record_, text);
-  record_.push_back('"');
+[[gnu::always_inline]] inline void MindMapWriter::AppendNode(Depth depth, std::string_view text) {
+  std::string& out = record_.Text();
+  outline_.StartNode(out, LevelOf(depth));
+  AppendMindMapText(out, text);
+  out.push_back('"');
 }
 
 void MindMapWriter::WriteTitleNode(std::string_view rootText) {
-  record_.append("<map version=\"1.0.1\">\n");
-  AppendNode(0, rootText);
-  Flush();
+  record_.Append("<map version=\"1.0.1\">\n");
+  AppendNode(Depth::Title, rootText);
+  record_.SendTo(sink_);
 }
 
 void MindMapWriter::WriteMonthNode(const MonthNode& month) {
-  AppendNode(1, month.heading);
+  AppendNode(Depth::Month, month.heading);
   // The first six months of the planner go right, the others left.
-  record_.append(monthsWritten_ < 6 ? " POSITION=\"right\"" : " POSITION=\"left\"");
-  record_.append(" FOLDED=\"true\"");
+  record_.Append(monthsWritten_ < 6 ? " POSITION=\"right\"" : " POSITION=\"left\"");
+  record_.Append(" FOLDED=\"true\"");
   ++monthsWritten_;
-  Flush();
+  record_.SendTo(sink_);
 }
 
 void MindMapWriter::WriteDayNode(const DayNode& day) {
-  AppendNode(2, day.entry);
-  if (day.highlight) AppendBackgroundColour(record_, *day.highlight);
-  Flush();
+  AppendNode(Depth::Day, day.entry);
+  if (day.highlight) AppendBackgroundColour(record_.Text(), *day.highlight);
+  record_.SendTo(sink_);
 }
 
 void MindMapWriter::WriteOutlineEnd() {
-  outline_.End(record_);
-  record_.append("</map>\n");
-  Flush();
+  outline_.End(record_.Text());
+  record_.Append("</map>\n").SendTo(sink_);
 }
 
 void MindMapWriter::WriteEventNode(const EventNode& event) {
-  AppendNode(3, event.text);
-  Flush();
+  AppendNode(Depth::Event, event.text);
+  record_.SendTo(sink_);
 }
 
 }  // namespace mwv

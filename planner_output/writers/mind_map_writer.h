@@ -23,11 +23,10 @@ class MindMapWriter final : public OutlineWriter {
   void WriteOutlineEnd() override;
 
  private:
-  void AppendNode(int depth, std::string_view text);
-  void Flush();
+  void AppendNode(Depth depth, std::string_view text);
 
   RecordSink& sink_;
-  std::string record_;  // reused: records outgrow any fixed buffer once escaped
+  RecordBuffer record_;
   XmlOutline outline_{"node", "TEXT", false};
   int monthsWritten_ = 0;
 };

@@ -25,66 +25,67 @@ void AppendNumber(std::string& out, int value, int width) {
 
 }  // namespace
 
-void OrgOutlineWriter::WriteHeadline(int depth, std::string_view text, bool highlight) {
+void OrgOutlineWriter::WriteHeadline(Depth depth, std::string_view text, bool highlight) {
   // Headlines at one depth come in runs (the days of a month): the record
   // keeps their stars and blank from one to the next.
-  const auto stars = static_cast<std::size_t>(depth) + 1;
+  const auto stars = static_cast<std::size_t>(LevelOf(depth)) + 1;
+  std::string& out = record_.Text();
   if (depth != recordDepth_) {
-    record_.assign(stars, '*').push_back(' ');
+    out.assign(stars, '*').push_back(' ');
     recordDepth_ = depth;
   }
-  AppendOrgText(record_, text);
-  if (highlight) record_.append(" :highlight:");
-  record_.push_back('\n');
-  sink_.Write(record_);
-  record_.resize(stars + 1);
+  AppendOrgText(out, text);
+  if (highlight) out.append(" :highlight:");
+  out.push_back('\n');
+  record_.SendKeeping(sink_, stars + 1);
 }
 
-void OrgOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteHeadline(0, rootText, false); }
+void OrgOutlineWriter::WriteTitleNode(std::string_view rootText) { WriteHeadline(Depth::Title, rootText, false); }
 
-void OrgOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteHeadline(1, month.heading, false); }
+void OrgOutlineWriter::WriteMonthNode(const MonthNode& month) { WriteHeadline(Depth::Month, month.heading, false); }
 
-void OrgOutlineWriter::WriteDayNode(const DayNode& day) { WriteHeadline(2, day.entry, day.highlight.has_value()); }
+void OrgOutlineWriter::WriteDayNode(const DayNode& day) {
+  WriteHeadline(Depth::Day, day.entry, day.highlight.has_value());
+}
 
-void OrgOutlineWriter::WriteEventNode(const EventNode& event) { WriteHeadline(3, event.text, false); }
+void OrgOutlineWriter::WriteEventNode(const EventNode& event) { WriteHeadline(Depth::Event, event.text, false); }
 
 void OrgDateTreeWriter::WriteTitleNode(std::string_view rootText) {
   if (!titled_) return;
-  record_.append("#+TITLE: ");
-  AppendOrgText(record_, rootText);
-  record_.push_back('\n');
-  sink_.Write(record_);
-  record_.clear();
+  record_.Append("#+TITLE: ");
+  AppendOrgText(record_.Text(), rootText);
+  record_.Append("\n").SendTo(sink_);
 }
 
 void OrgDateTreeWriter::WriteMonthNode(const MonthNode& month) {
+  std::string& out = record_.Text();
   // A planner that runs into the next year gets a second year headline.
   if (month.year != lastYear_) {
-    record_.append("* ");
-    AppendNumber(record_, month.year, 4);
-    record_.push_back('\n');
+    out.append("* ");
+    AppendNumber(out, month.year, 4);
+    out.push_back('\n');
     lastYear_ = month.year;
   }
-  record_.append("** ");
-  AppendNumber(record_, month.year, 4);
-  record_.push_back('-');
-  AppendNumber(record_, month.month, 2);
-  record_.push_back(' ');
-  record_.append(MonthNames[static_cast<std::size_t>(month.month)]);
-  record_.push_back('\n');
-  sink_.Write(record_);
-  record_.clear();
+  out.append("** ");
+  AppendNumber(out, month.year, 4);
+  out.push_back('-');
+  AppendNumber(out, month.month, 2);
+  out.push_back(' ');
+  out.append(MonthNames[static_cast<std::size_t>(month.month)]);
+  out.push_back('\n');
+  record_.SendTo(sink_);
 }
 
 void OrgDateTreeWriter::WriteDayNode(const DayNode& day) {
   // "*** 2027-08-" starts every day of a month: the day record keeps it.
+  std::string& out = dayRecord_.Text();
   if (day.year != dayStartYear_ || day.month != dayStartMonth_) {
-    dayRecord_.assign("*** ");
-    AppendNumber(dayRecord_, day.year, 4);
-    dayRecord_.push_back('-');
-    AppendNumber(dayRecord_, day.month, 2);
-    dayRecord_.push_back('-');
-    dayStartSize_ = dayRecord_.size();
+    out.assign("*** ");
+    AppendNumber(out, day.year, 4);
+    out.push_back('-');
+    AppendNumber(out, day.month, 2);
+    out.push_back('-');
+    dayStartSize_ = out.size();
     dayStartYear_ = day.year;
     dayStartMonth_ = day.month;
   }
@@ -92,20 +93,17 @@ void OrgDateTreeWriter::WriteDayNode(const DayNode& day) {
   char digits[13];
   digits[12] = ' ';
   const char* const start = PutNumberBefore(digits + 12, day.day, 2);
-  dayRecord_.resize(dayStartSize_);
-  dayRecord_.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
-  dayRecord_.append(DayNames[static_cast<std::size_t>(day.weekday)]);
-  dayRecord_.push_back('\n');
-  sink_.Write(dayRecord_);
+  out.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
+  out.append(DayNames[static_cast<std::size_t>(day.weekday)]);
+  out.push_back('\n');
+  dayRecord_.SendKeeping(sink_, dayStartSize_);
 }
 
 // Below the day, where a capture template files its own entries too.
 void OrgDateTreeWriter::WriteEventNode(const EventNode& event) {
-  record_.append("**** ");
-  AppendOrgText(record_, event.text);
-  record_.push_back('\n');
-  sink_.Write(record_);
-  record_.clear();
+  record_.Append("**** ");
+  AppendOrgText(record_.Text(), event.text);
+  record_.Append("\n").SendTo(sink_);
 }
 
 }  // namespace mwv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "outline_writer.h"
@@ -19,12 +20,12 @@ class OrgOutlineWriter final : public OutlineWriter {
   void WriteOutlineEnd() override {}
 
  private:
-  // A headline at `depth` (0 = the root), one star deeper per level.
-  void WriteHeadline(int depth, std::string_view text, bool highlight);
+  // A headline at `depth`, one star for the root and one more per level.
+  void WriteHeadline(Depth depth, std::string_view text, bool highlight);
 
   RecordSink& sink_;
-  std::string record_;    // reused: records outgrow any fixed buffer once escaped
-  int recordDepth_ = -1;  // whose stars the record starts with; none at first
+  RecordBuffer record_;
+  std::optional<Depth> recordDepth_;  // whose stars the record starts with; none at first
 };
 
 // The tree Org's date-tree commands make and look for, so that capture
@@ -47,8 +48,8 @@ class OrgDateTreeWriter final : public OutlineWriter {
   RecordSink& sink_;
   bool titled_;
   int lastYear_ = 0;  // the year headline written last; 0 before the first
-  std::string record_;
-  std::string dayRecord_;  // "*** 2027-08-" and the rest of a day's headline
+  RecordBuffer record_;
+  RecordBuffer dayRecord_;  // "*** 2027-08-" and the rest of a day's headline
   std::size_t dayStartSize_ = 0;
   int dayStartYear_ = 0;   // the year and month the day record starts with;
   int dayStartMonth_ = 0;  // none before the first day

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ascii_text.h"
 #include "byte_scan.h"
 
 namespace mwv {
@@ -27,12 +28,6 @@ constexpr StopBytes kMayPrecedeEmphasis = ByteSet(" \t-('\"{", true);
 // first characters of objects.
 constexpr StopBytes kEmphasisMarks = ByteSet("*/=~+", false);
 constexpr StopBytes kMayStartMarkup = ByteSet("*/_=~+^\\[<{@:", false);
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  return std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                    [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b); });
-}
 
 // A headline reads its first word as a TODO keyword (TODO, DONE, or any a
 // user has set up, written in capitals by convention), "[#A]" as a priority
@@ -60,7 +55,7 @@ bool NeedsGuardBehind(std::string_view text) { return text.back() == ':' || IsBl
 
 // Org reads "call_" and "src_" as the start of inline code.
 bool EndsInlineCodeName(std::string_view before) {
-  return EndsWithIgnoringCase(before, "call") || EndsWithIgnoringCase(before, "src");
+  return EndsWithIgnoringAsciiCase(before, "call") || EndsWithIgnoringAsciiCase(before, "src");
 }
 
 // Where a character at which markup may start needs a zero-width space:

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <string>
@@ -198,20 +199,188 @@ TEST(CliSeparator, AcceptsExactlyOnePlainCharacter) {
   }
 }
 
-// A value may start with '-' where it cannot be mistaken for an option: "-"
-// alone, a negative number, or after '=' or a short option's letter.
-TEST(CliValues, ThatStartWithADashAreTakenWhereUnambiguous) {
+// A value may start with '-' unless it is one of the program's own options:
+// "-" alone, a negative number, text such as "- dash", or anything after '='
+// or a short option's letter.
+TEST(CliValues, ThatStartWithADashAreTakenUnlessTheyAreOwnOptions) {
   EXPECT_EQ(Settings({"-o", "-"}).outputPath, "-");
   EXPECT_EQ(Settings({"--separator", "-"}).separator, "-");
   EXPECT_EQ(Settings({"--title=--preview"}).choices.titleText, "--preview");
   EXPECT_EQ(Settings({"-t-x"}).choices.titleText, "-x");
   EXPECT_EQ(Settings({"--output=-plan.mwv"}).outputPath, "-plan.mwv");
   EXPECT_EQ(Settings({"-y2030"}).choices.year, 2030);
+  EXPECT_EQ(Settings({"-t", "- dash"}).choices.titleText, "- dash");
+  EXPECT_EQ(Settings({"-t",
+                      "-5 \xC2\xB0"
+                      "C plan",
+                      "--preview"})
+                .choices.titleText,
+            "-5 \xC2\xB0"
+            "C plan");
+  EXPECT_EQ(Settings({"--title", "-", "-f", "txt"}).outputPath, "- 2027.txt");
+  EXPECT_EQ(Settings({"-o", "-plan.mwv"}).outputPath, "-plan.mwv");
+  EXPECT_EQ(Settings({"--dates", "-public-holidays.ics", "--dates", "-"}).datesFiles,
+            (std::vector<std::string>{"-public-holidays.ics", "-"}));
 
   const CliParse negative = Parse({"--heading", "-1"});
   EXPECT_FALSE(negative.settings);
   EXPECT_NE(negative.standardError.find("--heading: -1 is outside 0 to 11"), std::string::npos)
       << negative.standardError;
+}
+
+// Bad values are refused with exit 2: each row gives the start of the
+// message, after the program's prefix, and every message points to --help.
+TEST(CliRefusals, BadValuesExit2NamingTheOption) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const std::string overModel(251, 'x');
+  const std::vector<Case> cases{
+      {"year too early", {"-y", "1752"}, "--year: 1752 is outside 1753 to 2199"},
+      {"year too late", {"-y", "2200"}, "--year: 2200 is outside"},
+      {"year not a number", {"-y", "20x5"}, "--year: '20x5' is not a whole number"},
+      {"year at the end", {"-y"}, "--year: the value is missing"},
+      {"unknown format", {"-f", "doc"}, "--format: 'doc' is not allowed"},
+      {"unknown weekday placement", {"--weekday", "long"}, "--weekday: 'long' is not allowed"},
+      {"layout in capitals", {"--layout", "DMY"}, "--layout: 'DMY' is not allowed"},
+      {"unknown day format", {"--day-format", "3"}, "--day-format: '3' is not allowed"},
+      {"unknown month format", {"--month-format", "full"}, "--month-format: 'full' is not allowed"},
+      {"unknown year format", {"--year-format", "four"}, "--year-format: 'four' is not allowed"},
+      {"heading too high", {"--heading", "12"}, "--heading: 12 is outside 0 to 11"},
+      {"heading negative", {"--heading", "-1"}, "--heading: -1 is outside 0 to 11"},
+      {"highlight long name", {"--highlight", "monday"}, "--highlight: 'monday' is not allowed"},
+      {"colour too short", {"--colour", "00FFF"}, "--colour: '00FFF' is not a colour"},
+      {"colour not hex", {"--colour", "00FFGG"}, "--colour: '00FFGG' is not a colour"},
+      {"dates colour not hex", {"--dates-colour", "#00FFGG"}, "--dates-colour: '#00FFGG' is not a colour"},
+      {"separator of two", {"--separator", "ab"}, "--separator: 'ab' is not a single"},
+      {"separator tab", {"--separator", "\t"}, "--separator: '\t' is not a single"},
+      {"separator C1 control", {"--separator", "\xC2\x85"}, "--separator: "},
+      {"empty title", {"-t", ""}, "--title: the value is empty; give --title TEXT, or --no-title"},
+      {"title with a tab", {"-t", "Plan\tA", "-o", "plan.mwv"}, "--title: The title holds a tab"},
+      {"title with a C1 control",
+       {"-t", "Plan\xC2\x85", "-o", "plan.mwv"},
+       "--title: The title holds a tab, a line break, another control"},
+      {"title not UTF-8",
+       {"-t", "\xFF\xFEPlan", "-o", "plan.txt"},
+       "--title: The title holds a tab, a line break, another control"},
+      {"title too long for a model", {"-t", overModel, "-o", "plan.mwv"}, "--title: The title is too long"},
+      {"title and no title", {"-t", "Plan", "--no-title"}, "--title excludes --no-title"},
+      {"empty output", {"-o", ""}, "--output: the value is empty"},
+      // "--name=" takes no value from the next argument.
+      {"empty title after =",
+       {"--title=", "--preview"},
+       "--title: the value after '=' is empty; give --title TEXT, or --no-title"},
+      {"empty output after =",
+       {"--output=", "--preview"},
+       "--output: the value after '=' is empty; give --output FILE"},
+      {"output followed by an option",
+       {"-o", "--preview"},
+       "--output: the value is missing (--preview reads as an option; write --output=--preview if it is the value)"},
+      {"title followed by a short option",
+       {"-t", "-y", "2005"},
+       "--title: the value is missing (-y reads as an option; write --title=-y if it is the value)"},
+      {"title followed by a short option with its value",
+       {"-t", "-y2005"},
+       "--title: the value is missing (-y2005 reads as an option; write --title=-y2005 if it is the value)"},
+      {"title followed by an option with its value",
+       {"-t", "--year=2005"},
+       "--title: the value is missing (--year=2005 reads as an option; write --title=--year=2005 if it is the value)"},
+      {"title followed by the end of options",
+       {"--title", "--"},
+       "--title: the value is missing (-- reads as an option; write --title=-- if it is the value)"},
+      {"title followed by help", {"-t", "-h"}, "--title: the value is missing (-h reads as an option"},
+      // A name made from the title must stay in the current folder.
+      {"title names a parent folder", {"-y", "2027", "-t", "../mwv-cli-test-up"}, "--title: \"../mwv-cli-test-up "},
+      {"title names a subfolder", {"-t", "a/b", "-f", "txt"}, "--title: \"a/b "},
+      {"title is a slash", {"-t", "/"}, "--title: \"/ "},
+      {"unknown language", {"--language", "xx"}, "--language: "},
+      {"empty language", {"--language", ""}, "--language: the value is empty"},
+      {"language with an underscore", {"--language", "pl_PL"}, "--language: "},
+      {"unknown language and region", {"--language", "zz-ZZ"}, "--language: "},
+      {"unknown option", {"--unknown"}, "The following argument was not expected: --unknown"},
+      {"unknown short option", {"-5"}, "The following argument was not expected: -5"},
+      {"a word that is no option", {"extra"}, "The following argument was not expected: extra"},
+  };
+  for (const Case& c : cases) {
+    const CliParse parse = Parse(c.arguments);
+    EXPECT_FALSE(parse.settings) << c.name;
+    EXPECT_EQ(parse.exitCode, kExitBadOption) << c.name;
+    EXPECT_EQ(parse.standardError.rfind(std::string(kMessagePrefix) + c.says, 0), 0u)
+        << c.name << ": " << parse.standardError;
+    EXPECT_NE(parse.standardError.find("--help"), std::string::npos) << c.name << ": " << parse.standardError;
+    EXPECT_EQ(parse.standardOutput, "") << c.name;
+  }
+}
+
+// Every option that takes a value, as the parser declares it: the name its
+// messages use and its shortest spelling.
+struct ValueOption {
+  std::string name;
+  std::string given;
+};
+
+std::vector<ValueOption> ValueOptions() {
+  std::vector<ValueOption> options;
+  DescribeOptions(kYear, [&options](const CLI::App& app) {
+    for (const CLI::Option* option : app.get_options()) {
+      if (option->get_items_expected_max() == 0) continue;
+      const std::vector<std::string>& letters = option->get_snames();
+      options.push_back({option->get_name(), letters.empty() ? option->get_name() : "-" + letters.front()});
+    }
+  });
+  return options;
+}
+
+// Every option that takes a value, spelled every way, refuses an empty or
+// missing one, or one of the program's own options in its place, rather than
+// taking it; a word that merely starts with '-' is its value.
+TEST(CliRefusals, EveryValueOptionRefusesAnEmptyOrMissingValue) {
+  const std::vector<ValueOption> options = ValueOptions();
+  for (const char* expected : {"--output", "--title", "--heading", "--separator", "--language", "--dates"}) {
+    EXPECT_TRUE(std::any_of(options.begin(), options.end(), [expected](const ValueOption& option) {
+      return option.name == expected;
+    })) << expected;
+  }
+  for (const ValueOption& option : options) {
+    const std::string hint = option.name == "--title" ? ", or --no-title for the year alone" : "";
+    const auto missing = [&option](const std::string& word) {
+      return "the value is missing (" + word + " reads as an option; write " + option.name + "=" + word +
+             " if it is the value)";
+    };
+    struct Form {
+      const char* name;
+      std::vector<std::string> arguments;
+      std::string problem;
+    };
+    const std::vector<Form> forms{
+        {"empty after =", {option.name + "=", "--preview"}, "the value after '=' is empty"},
+        {"empty", {option.given, ""}, "the value is empty"},
+        {"at the end", {"--preview", option.given}, "the value is missing"},
+        {"before a flag", {option.given, "--preview"}, missing("--preview")},
+        {"before a short option", {option.given, "-o", "plan.txt"}, missing("-o")},
+        {"before an option with =", {option.given, "--no-title=1"}, missing("--no-title=1")},
+    };
+    for (const Form& form : forms) {
+      const CliParse parse = Parse(form.arguments);
+      const std::string shown = option.name + " " + form.name;
+      EXPECT_EQ(parse.exitCode, kExitBadOption) << shown;
+      const std::string start =
+          std::string(kMessagePrefix) + option.name + ": " + form.problem + "; give " + option.name + " ";
+      EXPECT_EQ(parse.standardError.rfind(start, 0), 0u) << shown << ": " << parse.standardError;
+      EXPECT_NE(parse.standardError.find(hint), std::string::npos) << shown << ": " << parse.standardError;
+      EXPECT_EQ(parse.standardOutput, "") << shown;
+    }
+    // Taken as the value: accepted, or refused by the option's own check.
+    const CliParse dashed = Parse({option.given, "-5 x"});
+    if (!dashed.settings) {
+      EXPECT_EQ(dashed.standardError.rfind(std::string(kMessagePrefix) + option.name + ": ", 0), 0u)
+          << option.name << ": " << dashed.standardError;
+      EXPECT_EQ(dashed.standardError.find("the value is"), std::string::npos)
+          << option.name << ": " << dashed.standardError;
+    }
+  }
 }
 
 TEST(CliRepeatedOption, TakesTheLastValue) {

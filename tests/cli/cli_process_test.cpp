@@ -299,110 +299,29 @@ TEST_F(CliProcess, AnExistingFileIsReplaced) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.txt"});
 }
 
-// Bad values are refused before anything is written: each row gives the start
-// of the message, and an earlier file beside it is left as it was.
-TEST_F(CliProcess, BadValuesExit2NamingTheOption) {
-  struct Case {
-    std::vector<std::string> arguments;
-    std::string says;  // the message's start, after the program's prefix
-  };
-  const std::string overModel(251, 'x');
-  const std::vector<Case> cases{
-      {{"-y", "1752"}, "--year: 1752 is outside 1753 to 2199"},
-      {{"-y", "2200"}, "--year: 2200 is outside"},
-      {{"-y", "20x5"}, "--year: '20x5' is not a whole number"},
-      {{"-y"}, "--year: the value is missing"},
-      {{"-f", "doc"}, "--format: 'doc' is not allowed"},
-      {{"--weekday", "long"}, "--weekday: 'long' is not allowed"},
-      {{"--layout", "DMY"}, "--layout: 'DMY' is not allowed"},
-      {{"--day-format", "3"}, "--day-format: '3' is not allowed"},
-      {{"--month-format", "full"}, "--month-format: 'full' is not allowed"},
-      {{"--year-format", "four"}, "--year-format: 'four' is not allowed"},
-      {{"--heading", "12"}, "--heading: 12 is outside 0 to 11"},
-      {{"--heading", "-1"}, "--heading: -1 is outside 0 to 11"},
-      {{"--highlight", "monday"}, "--highlight: 'monday' is not allowed"},
-      {{"--colour", "00FFF"}, "--colour: '00FFF' is not a colour"},
-      {{"--colour", "00FFGG"}, "--colour: '00FFGG' is not a colour"},
-      {{"--separator", "ab"}, "--separator: 'ab' is not a single"},
-      {{"--separator", "\t"}, "--separator: '\t' is not a single"},
-      {{"--separator", "\xC2\x85"}, "--separator: "},
-      {{"-t", ""}, "--title: the value is empty; give --title TEXT, or --no-title"},
-      {{"-t", "Plan\tA", "-o", "plan.mwv"}, "--title: The title holds a tab"},
-      {{"-t", "Plan\xC2\x85", "-o", "plan.mwv"}, "--title: The title holds a tab, a line break, another control"},
-      {{"-t", "\xFF\xFEPlan", "-o", "plan.txt"}, "--title: The title holds a tab, a line break, another control"},
-      {{"-t", overModel, "-o", "plan.mwv"}, "--title: The title is too long"},
-      {{"-t", "Plan", "--no-title"}, "--title excludes --no-title"},
-      {{"-o", ""}, "--output: the value is empty"},
-      // "--name=" takes no value from the next argument.
-      {{"--title=", "--preview"}, "--title: the value after '=' is empty; give --title TEXT, or --no-title"},
-      {{"--output=", "--preview"}, "--output: the value after '=' is empty; give --output FILE"},
-      {{"-o", "--preview"},
-       "--output: the value is missing (--preview reads as an option; write --output=--preview if it is the value)"},
-      {{"-t", "-y", "2005"},
-       "--title: the value is missing (-y reads as an option; write --title=-y if it is the value)"},
-      // A name made from the title must stay in the current folder.
-      {{"-y", "2027", "-t", "../mwv-cli-test-up"}, "--title: \"../mwv-cli-test-up "},
-      {{"-t", "a/b", "-f", "txt"}, "--title: \"a/b "},
-      {{"-t", "/"}, "--title: \"/ "},
-      {{"--unknown"}, "The following argument was not expected: --unknown"},
-      {{"extra"}, "The following argument was not expected: extra"},
-  };
+// A refused option writes nothing: an earlier file of the name given stays as
+// it was, and a title that would name a file outside the folder makes none.
+// (Every refusal's message is checked in-process in cli_options_test.cpp.)
+TEST_F(CliProcess, ABadValueExits2AndWritesNothing) {
   WriteFile(folder_ / "plan.mwv", "earlier");
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {"year out of range", {"-y", "1752", "-o", "plan.mwv"}, "--year: 1752 is outside 1753 to 2199"},
+      {"title leaves the folder", {"-y", "2027", "-t", "../mwv-cli-test-up"}, "--title: \"../mwv-cli-test-up "},
+  };
   for (const Case& c : cases) {
     const Finished finished = Run(c.arguments);
-    const std::string shown = ::testing::PrintToString(c.arguments);
-    EXPECT_EQ(finished.exitCode, 2) << shown;
-    EXPECT_EQ(finished.err.rfind(std::string(kPrefix) + c.says, 0), 0u) << shown << ": " << finished.err;
-    EXPECT_NE(finished.err.find("--help"), std::string::npos) << shown << ": " << finished.err;
-    EXPECT_EQ(finished.out, "") << shown;
+    EXPECT_EQ(finished.exitCode, 2) << c.name;
+    EXPECT_EQ(finished.err.rfind(std::string(kPrefix) + c.says, 0), 0u) << c.name << ": " << finished.err;
+    EXPECT_EQ(finished.out, "") << c.name;
   }
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.mwv"});
   EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "mwv-cli-test-up 2027.mwv"));
-}
-
-// Every option that takes a value, spelled every way, refuses an empty or
-// missing one rather than taking the next argument.
-TEST_F(CliProcess, EveryValueOptionRefusesAnEmptyOrMissingValue) {
-  struct Option {
-    std::string name;   // as the message names it
-    std::string given;  // as written on the command line
-  };
-  const std::vector<Option> options{
-      {"--output", "-o"},
-      {"--format", "-f"},
-      {"--year", "-y"},
-      {"--title", "--title"},
-      {"--weekday", "--weekday"},
-      {"--layout", "--layout"},
-      {"--day-format", "--day-format"},
-      {"--month-format", "--month-format"},
-      {"--year-format", "--year-format"},
-      {"--heading", "--heading"},
-      {"--highlight", "--highlight"},
-      {"--colour", "--colour"},
-      {"--separator", "--separator"},
-  };
-  for (const Option& option : options) {
-    const std::string hint = option.name == "--title" ? ", or --no-title for the year alone" : "";
-    const std::vector<std::pair<std::vector<std::string>, std::string>> forms{
-        {{option.name + "=", "--preview"}, "the value after '=' is empty"},
-        {{option.given, ""}, "the value is empty"},
-        {{"--preview", option.given}, "the value is missing"},
-        {{option.given, "--preview"},
-         "the value is missing (--preview reads as an option; write " + option.name + "=--preview if it is the value)"},
-    };
-    for (const auto& [arguments, problem] : forms) {
-      const Finished finished = Run(arguments);
-      const std::string shown = ::testing::PrintToString(arguments);
-      EXPECT_EQ(finished.exitCode, 2) << shown;
-      const std::string start = std::string(kPrefix) + option.name + ": " + problem + "; give " + option.name + " ";
-      EXPECT_EQ(finished.err.rfind(start, 0), 0u) << shown << ": " << finished.err;
-      EXPECT_NE(finished.err.find(hint), std::string::npos) << shown << ": " << finished.err;
-      EXPECT_EQ(finished.out, "") << shown;
-    }
-  }
-  EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(CliProcess, ALongTitleFitsATextOutlineButNotAModel) {
@@ -530,16 +449,6 @@ TEST_F(CliProcess, ALanguageGivesItsNamesInEntriesAndHeadings) {
                                 "--separator", " ", "-f", "txt", "-o", "-"});
   ASSERT_EQ(outline.exitCode, 0) << outline.err;
   EXPECT_NE(outline.out.find("\r\n\tsierpień 2027\r\n\t\tniedziela 1 sierpnia 2027\r\n"), std::string::npos);
-  EXPECT_TRUE(Entries().empty());
-}
-
-TEST_F(CliProcess, ALanguageICUDoesNotKnowIsRefused) {
-  for (const char* tag : {"xx", "", "pl_PL", "zz-ZZ"}) {
-    const Finished finished = Run({"--language", tag});
-    EXPECT_EQ(finished.exitCode, 2) << tag;
-    EXPECT_EQ(finished.err.rfind(kPrefix, 0), 0u) << finished.err;
-    EXPECT_NE(finished.err.find("--language"), std::string::npos) << finished.err;
-  }
   EXPECT_TRUE(Entries().empty());
 }
 

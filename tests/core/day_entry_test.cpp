@@ -204,10 +204,19 @@ TEST(DayEntry, JoinsDatePartsWithoutASeparatorAtAnEdgeOrDoubled) {
 }
 
 TEST(IsHighlightDay, MatchesOnlyTheChosenDays) {
-  for (int weekday = 1; weekday <= 7; ++weekday) {
-    for (int position = -1; position <= 8; ++position) {
-      const bool expected = position == weekday || (position == 8 && weekday >= 6);
-      EXPECT_EQ(IsHighlightDay(static_cast<Highlight>(position), weekday), expected) << position << " " << weekday;
+  // The days each choice marks, Monday to Sunday, as a reader of the list would tick them.
+  struct Case {
+    Highlight highlight;
+    const char* marked;
+  };
+  for (const Case& c :
+       {Case{Highlight::Unselected, "......."}, Case{Highlight::None, "......."}, Case{Highlight::Monday, "M......"},
+        Case{Highlight::Tuesday, ".T....."}, Case{Highlight::Wednesday, "..W...."},
+        Case{Highlight::Thursday, "...T..."}, Case{Highlight::Friday, "....F.."}, Case{Highlight::Saturday, ".....S."},
+        Case{Highlight::Sunday, "......S"}, Case{Highlight::Weekend, ".....SS"}}) {
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+      const bool marked = c.marked[weekday - 1] != '.';
+      EXPECT_EQ(IsHighlightDay(c.highlight, weekday), marked) << c.marked << " weekday " << weekday;
     }
   }
   EXPECT_TRUE(IsHighlightDay(Highlight::Saturday, 6));

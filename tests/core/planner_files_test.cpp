@@ -7,8 +7,10 @@
 #include "calendar.h"
 #include "hex_bytes.h"
 #include "memory_sink.h"
+#include "model_file_writer.h"
 #include "month_heading.h"
 #include "outline_writer.h"
+#include "text_outline_writer.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -204,12 +206,17 @@ TEST(MonthHeading, YearTextFollowsTheYearList) {
   EXPECT_EQ(MonthHeading(HeadingForm{11}, 1, HeadingYearText(2005, YearFormat::TwoDigit)), "January 05");
 }
 
-TEST(RecordBuffer, RefusesToRunPastItsEnd) {
-  RecordBuffer buffer;
-  EXPECT_EQ(buffer.PutText(0, ""), 0u);
-  EXPECT_EQ(buffer.PutText(1020, "abcd"), 1024u);
-  EXPECT_EQ(buffer.Record(1024).substr(1020), "abcd");
-  EXPECT_THROW(buffer.PutText(1021, "abcd"), std::length_error);
+TEST(TextOutlineWriter, RefusesALineLongerThanARecord) {
+  MemorySink sink;
+  TextOutlineWriter writer(sink);
+  writer.WriteEventNode({std::string(1019, 'x')});
+  EXPECT_EQ(sink.records.at(0).size(), 1024u);
+  EXPECT_EQ(sink.records.at(0).substr(1019), "xxx\r\n");
+  EXPECT_THROW(writer.WriteEventNode({std::string(1020, 'x')}), std::length_error);
+  // Nothing of the refused line is left to start the next one.
+  writer.WriteTitleNode("");
+  ASSERT_EQ(sink.records.size(), 2u);
+  EXPECT_EQ(sink.records.at(1), "\r\n");
 }
 
 TEST(ModelFileWriter, RefusesATextItCannotStoreTheLengthOf) {

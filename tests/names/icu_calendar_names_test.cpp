@@ -29,7 +29,7 @@ std::vector<std::string> Flattened(const CalendarNames& names) {
        {&names.monthInDate, &names.shortMonthInDate, &names.monthAlone, &names.shortMonthAlone}) {
     all.insert(all.end(), months->begin(), months->end());
   }
-  for (const CalendarNames::Weekdays* weekdays : {&names.weekday, &names.shortWeekday}) {
+  for (const CalendarNames::Weekdays* weekdays : {&names.weekday, &names.shortWeekday, &names.narrowWeekday}) {
     all.insert(all.end(), weekdays->begin(), weekdays->end());
   }
   return all;
@@ -186,6 +186,23 @@ TEST(EnglishFromIcu, FillsEachTableInOrder) {
   const CalendarNames::Weekdays shortWeekdays{"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   EXPECT_EQ(names.weekday, weekdays);
   EXPECT_EQ(names.shortWeekday, shortWeekdays);
+  const CalendarNames::Weekdays narrowWeekdays{"", "M", "T", "W", "T", "F", "S", "S"};
+  EXPECT_EQ(names.narrowWeekday, narrowWeekdays);
+  EXPECT_EQ(EnglishNames().narrowWeekday, narrowWeekdays);
+}
+
+// Column initials of a grid: the standalone narrow forms, Monday first.
+TEST(NarrowWeekdays, AreTheStandaloneInitials) {
+  struct Case {
+    const char* tag;
+    std::size_t weekday;
+    const char* initial;
+  };
+  for (const Case& c : {Case{"de", 1, "M"}, Case{"de", 7, "S"}, Case{"ja", 1, "月"}, Case{"ja", 7, "日"},
+                        Case{"he", 7, "א׳"}, Case{"ru", 1, "П"}}) {
+    const IcuCalendarNames icu = Load(c.tag);
+    EXPECT_EQ(icu.Names().narrowWeekday[c.weekday], c.initial) << c.tag << " weekday " << c.weekday;
+  }
 }
 
 class EveryEntry : public testing::TestWithParam<const char*> {};
@@ -202,7 +219,7 @@ TEST_P(EveryEntry, IsFilledWithUtf8) {
       EXPECT_TRUE(IsUtf8(std::string((*months)[month]))) << "month " << month;
     }
   }
-  for (const CalendarNames::Weekdays* weekdays : {&names.weekday, &names.shortWeekday}) {
+  for (const CalendarNames::Weekdays* weekdays : {&names.weekday, &names.shortWeekday, &names.narrowWeekday}) {
     EXPECT_EQ((*weekdays)[0], "");
     for (std::size_t weekday = 1; weekday <= 7; ++weekday) {
       EXPECT_NE((*weekdays)[weekday], "") << "weekday " << weekday;

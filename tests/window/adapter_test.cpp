@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "fakes.h"
+#include "desktop_fakes.h"
 #include "widgets/choice_list.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_keys.h"

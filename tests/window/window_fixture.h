@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "fakes.h"
+#include "desktop_fakes.h"
 #include "mwv_cal_gen.h"
 #include "widgets/choice_list.h"
 #include "widgets/year_spin_edit.h"

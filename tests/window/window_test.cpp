@@ -2,10 +2,12 @@
 // the real widgets, dialogs answered by fakes, files checked byte by byte.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,8 +22,8 @@
 #include <vector>
 
 #include "core_bytes.h"
+#include "desktop_fakes.h"
 #include "disk_files.h"
-#include "fakes.h"
 #include "mwv_cal_gen.h"
 #include "row_names.h"
 #include "widgets/choice_list.h"
@@ -122,10 +124,6 @@ TEST_F(WindowTest, EveryControlHasItsPlaceAndHint) {
       {"rdoText", {192, 134, 120, 17}, "Write the diary as a tabbed text outline"},
       {"btnGenerate", {80, 155, 82, 25}, "Create the .mwv or .txt file"},
       {"btnCancel", {230, 155, 82, 25}, "Click here to stop, cease, desist and get the heck out of here!"},
-      {"BackGround", {1, 1, 384, 185}, "Click here to find out more about Mindweave"},
-      {"Image1", {182, 83, 8, 15}, ""},
-      {"Bevel1", {0, 28, 394, 5}, ""},
-      {"Bevel2", {-1, 103, 394, 5}, ""},
   };
   for (const PlaceCase& expected : cases) {
     const QWidget* control = Get<QWidget>(expected.name);
@@ -133,6 +131,90 @@ TEST_F(WindowTest, EveryControlHasItsPlaceAndHint) {
     EXPECT_EQ(control->geometry(), expected.place) << expected.name;
     EXPECT_EQ(control->toolTip(), expected.hint) << expected.name;
   }
+}
+
+// The pictures and lines take their places from the panel, the picture files
+// and the rows they part, not from numbers of their own.
+TEST_F(WindowTest, PicturesAndLinesFitThePanelAndTheirRows) {
+  Show();
+  const QRect panel = Get<QWidget>("pnlDialog")->rect();
+  EXPECT_EQ(panel.size(), window_->size());
+
+  // The background fills the panel inside its one-pixel bevel and shows the picture's top rows.
+  const QWidget* background = Get<QWidget>("BackGround");
+  EXPECT_EQ(background->geometry(), panel.adjusted(1, 1, -1, -1));
+  EXPECT_EQ(background->toolTip(), "Click here to find out more about Mindweave");
+  const QImage paper(QStringLiteral(":/artwork/background.jpg"));
+  ASSERT_FALSE(paper.isNull());
+  EXPECT_EQ(background->width(), paper.width());
+  EXPECT_LE(background->height(), paper.height());
+
+  // The triangle is as large as its picture and points at the highlight list
+  // from its right, inside the list's row.
+  const QWidget* triangle = Get<QWidget>("Image1");
+  const QImage triangleFile(QStringLiteral(":/artwork/triangle.gif"));
+  ASSERT_FALSE(triangleFile.isNull());
+  EXPECT_EQ(triangle->size(), triangleFile.size());
+  const QRect highlight = List("cboHilite")->geometry();
+  EXPECT_LE(std::abs(triangle->x() - (highlight.right() + 1)), 1) << "touches the list's right edge";
+  EXPECT_GE(triangle->y(), highlight.top());
+  EXPECT_LE(triangle->geometry().bottom(), highlight.bottom() + 1);
+  EXPECT_LT(triangle->geometry().right(), Get<QWidget>("btnColour")->x());
+  EXPECT_EQ(triangle->toolTip(), "");
+
+  // Each line runs across the whole panel, between the rows it parts.
+  struct LineCase {
+    const char* line;
+    std::vector<const char*> above;
+    std::vector<const char*> below;
+  };
+  const LineCase lines[] = {
+      {"Bevel1", {"cboTitle", "edYear", "cboCaption"}, {"cboDays", "cbxComma"}},
+      {"Bevel2", {"cboHilite", "btnColour", "cboYear", "cboMonth", "cboDay"}, {"edSample"}},
+  };
+  for (const LineCase& c : lines) {
+    const QRect line = Get<QWidget>(c.line)->geometry();
+    EXPECT_LE(line.left(), panel.left()) << c.line;
+    EXPECT_GE(line.right(), panel.right()) << c.line;
+    EXPECT_EQ(line.height(), 5) << c.line;
+    EXPECT_EQ(Get<QWidget>(c.line)->toolTip(), "") << c.line;
+    for (const char* name : c.above)
+      EXPECT_LE(Get<QWidget>(name)->geometry().bottom(), line.top()) << c.line << " " << name;
+    // The line is drawn along its box's top edge.
+    for (const char* name : c.below) EXPECT_GT(Get<QWidget>(name)->y(), line.top()) << c.line << " " << name;
+  }
+}
+
+// Every control a user works lies wholly on the panel, and each label sits
+// just left of its control or just above it.
+TEST_F(WindowTest, ControlsLieOnThePanelBesideTheirLabels) {
+  Show();
+  const QRect panel = Get<QWidget>("pnlDialog")->rect();
+  for (const char* name :
+       {"cboTitle", "edYear", "cboCaption", "cboDays", "cbxComma", "cboStyle", "cboHilite", "btnColour", "cboYear",
+        "cboMonth", "cboDay", "edSample", "rdoMind", "rdoText", "btnGenerate", "btnCancel", "Image1", "Label14"}) {
+    EXPECT_TRUE(panel.contains(Get<QWidget>(name)->geometry())) << name;
+  }
+  for (const char* name : {"Label2", "Label3", "Label5", "Label1", "Label6", "Label4", "Label13", "Label10"}) {
+    const QLabel* label = Get<QLabel>(name);
+    ASSERT_NE(label->buddy(), nullptr) << name;
+    const QRect place = label->geometry();
+    const QRect control = label->buddy()->geometry();
+    EXPECT_TRUE(panel.contains(place)) << name;
+    const bool leftOfIt = place.right() < control.left() && control.left() - place.right() <= 24 &&
+                          place.top() <= control.bottom() && control.top() <= place.bottom();
+    const bool aboveIt = place.bottom() < control.top() + 2 && control.top() - place.bottom() <= 2 &&
+                         std::abs(place.left() - control.left()) <= 1;
+    EXPECT_TRUE(leftOfIt || aboveIt) << name << " and " << label->buddy()->objectName().toStdString();
+  }
+  // The three date-part lists: year, month, day from left to right, side by side.
+  const QRect year = List("cboYear")->geometry();
+  const QRect month = List("cboMonth")->geometry();
+  const QRect day = List("cboDay")->geometry();
+  EXPECT_EQ(year.top(), month.top());
+  EXPECT_EQ(month.top(), day.top());
+  EXPECT_LT(year.right(), month.left());
+  EXPECT_LT(month.right(), day.left());
 }
 
 // Until it is first shown the window shows the texts it was drawn with; the

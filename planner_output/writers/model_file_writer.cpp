@@ -1,14 +1,10 @@
-#include "outline_writer.h"
+#include "model_file_writer.h"
 
 #include <stdexcept>
 
 namespace mwv {
 namespace {
 
-// Depths: the title 0, months 1, days 2, special dates 3.
-constexpr int kMonthDepth = 1;
-constexpr int kDayDepth = 2;
-constexpr int kEventDepth = 3;
 constexpr std::uint8_t kHighlightTag = 0x81;
 constexpr std::uint8_t kClosingByte = 0x02;
 
@@ -21,28 +17,25 @@ std::uint8_t LengthByte(std::string_view text) {
 
 // A node's depth minus the depth of the node written before it, as a signed
 // byte: 01 one level deeper, 00 the same, FF one level up, FE two.
-std::uint8_t ModelFileWriter::StepInto(int depth) {
-  const int step = depth - lastDepth_;
+std::uint8_t ModelFileWriter::StepInto(Depth depth) {
+  const int step = LevelOf(depth) - LevelOf(lastDepth_);
   lastDepth_ = depth;
   return static_cast<std::uint8_t>(static_cast<std::int8_t>(step));
 }
 
 void ModelFileWriter::WriteTitleNode(std::string_view rootText) {
-  std::size_t end = buffer_.PutText(0, std::string_view("\x9F\x32\x00", 3));
-  end = buffer_.PutByte(end, LengthByte(rootText));
-  end = buffer_.PutText(end, rootText);
-  sink_.Write(buffer_.Record(end));
+  const std::uint8_t length = LengthByte(rootText);
+  record_.Append(std::string_view("\x9F\x32\x00", 3)).AppendByte(length).Append(rootText).SendTo(sink_);
 }
 
 void ModelFileWriter::WriteMonthNode(const MonthNode& month) {
-  std::size_t end = buffer_.PutByte(0, StepInto(kMonthDepth));
-  end = buffer_.PutByte(end, LengthByte(month.heading));
-  end = buffer_.PutText(end, month.heading);
-  sink_.Write(buffer_.Record(end));
+  const std::uint8_t length = LengthByte(month.heading);
+  record_.AppendByte(StepInto(Depth::Month)).AppendByte(length).Append(month.heading).SendTo(sink_);
 }
 
 void ModelFileWriter::WriteDayNode(const DayNode& day) {
-  std::size_t end = buffer_.PutByte(0, StepInto(kDayDepth));
+  const std::uint8_t length = LengthByte(day.entry);
+  record_.AppendByte(StepInto(Depth::Day));
   if (const std::optional<Rgb>& highlight = day.highlight) {
     const char attribute[9] = {static_cast<char>(kHighlightTag),
                                0,
@@ -53,22 +46,19 @@ void ModelFileWriter::WriteDayNode(const DayNode& day) {
                                static_cast<char>(highlight->green),
                                static_cast<char>(highlight->blue),
                                0};
-    end = buffer_.PutText(end, std::string_view(attribute, sizeof attribute));
+    record_.Append(std::string_view(attribute, sizeof attribute));
   }
-  end = buffer_.PutByte(end, LengthByte(day.entry));
-  if (dayOnlyLayout_) end = buffer_.PutByte(end, 0);
-  end = buffer_.PutText(end, day.entry);
-  sink_.Write(buffer_.Record(end));
+  record_.AppendByte(length);
+  if (dayOnlyLayout_) record_.AppendByte(0);
+  record_.Append(day.entry).SendTo(sink_);
 }
 
 // Plain, like a month: the attribute and the "[Day]" zero byte belong to day records.
 void ModelFileWriter::WriteEventNode(const EventNode& event) {
-  std::size_t end = buffer_.PutByte(0, StepInto(kEventDepth));
-  end = buffer_.PutByte(end, LengthByte(event.text));
-  end = buffer_.PutText(end, event.text);
-  sink_.Write(buffer_.Record(end));
+  const std::uint8_t length = LengthByte(event.text);
+  record_.AppendByte(StepInto(Depth::Event)).AppendByte(length).Append(event.text).SendTo(sink_);
 }
 
-void ModelFileWriter::WriteOutlineEnd() { sink_.Write(buffer_.Record(buffer_.PutByte(0, kClosingByte))); }
+void ModelFileWriter::WriteOutlineEnd() { record_.AppendByte(kClosingByte).SendTo(sink_); }
 
 }  // namespace mwv

@@ -15,8 +15,9 @@
 #include "file_output.h"
 #include "ports/desktop_ports.h"
 
-// Stand-ins for the platform, answering as a test tells them to; the fake
-// dialogs are shared with the core's tests (tests/support).
+// Stand-ins for the desktop, answering as a test tells them to: the window
+// tests and the keystroke benchmark drive the real window with them. The
+// fake dialogs (fake_dialogs.h) serve the core's tests too.
 
 struct FakeToday final : mwv::TodaySource {
   mwv::CivilDate date{2025, 6, 30};

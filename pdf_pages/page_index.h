@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pdf_planner.h"
+#include "week_rows.h"
+
+namespace mwv::pdf {
+
+// A link's target, a rectangle in points from the page's top left corner.
+struct Link {
+  double x, y, width, height;
+  int page;  // 0-based
+};
+
+// Where every page of the planner goes, and the planner's days by their place
+// in the span: the one numbering both the drawing and the file structure use.
+class PageIndex {
+ public:
+  // Nothing when the planner is not twelve whole months of consecutive days.
+  static std::optional<PageIndex> Make(const PdfPlanner& planner, std::string& error);
+
+  int PageCount() const { return pageCount_; }
+  int DayCount() const { return static_cast<int>(days_.size()); }
+  int WeekCount() const { return static_cast<int>(weeks_.size()); }
+  const PdfDay& Day(int index) const { return *days_[static_cast<std::size_t>(index)]; }
+  const WeekRow& Week(int index) const { return weeks_[static_cast<std::size_t>(index)]; }
+  std::int64_t FirstDay() const { return firstDay_; }
+  // The span's day at this day number, or -1 outside the span.
+  int DayAt(std::int64_t dayNumber) const;
+  int MonthOfDay(int day) const { return monthOfDay_[static_cast<std::size_t>(day)]; }
+  int WeekOfDay(int day) const;
+  // The month a week page belongs to: that of its fourth day, kept inside the span.
+  int MonthOfWeek(int week) const;
+  int FirstDayOfMonth(int month) const { return firstDayOfMonth_[static_cast<std::size_t>(month)]; }
+
+  // Page numbers, -1 when the planner has no pages of that kind.
+  int YearPage() const { return yearPage_; }
+  int MonthPage(int month) const { return firstMonthPage_ < 0 ? -1 : firstMonthPage_ + month; }
+  int WeekPage(int week) const { return firstWeekPage_ < 0 ? -1 : firstWeekPage_ + week; }
+  int DayPage(int day) const { return firstDayPage_ < 0 ? -1 : firstDayPage_ + day; }
+  // The page that shows a day or a month best among those there are.
+  int PageShowingDay(int day) const;
+  int PageShowingMonth(int month) const;
+
+  // "2027", "2027-08", "2027-W31", "2027-08-06".
+  std::string Label(int page) const;
+
+ private:
+  std::vector<const PdfDay*> days_;
+  std::vector<int> monthOfDay_;
+  std::vector<int> firstDayOfMonth_;
+  std::vector<WeekRow> weeks_;
+  const PdfPlanner* planner_ = nullptr;
+  std::int64_t firstDay_ = 0;
+  int yearPage_ = -1, firstMonthPage_ = -1, firstWeekPage_ = -1, firstDayPage_ = -1, pageCount_ = 0;
+};
+
+}  // namespace mwv::pdf

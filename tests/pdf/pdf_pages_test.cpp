@@ -1,0 +1,487 @@
+// PDF planners read back by real readers: qpdf's JSON for the outline, links,
+// labels and destinations, qpdf --check, pdftotext and pdffonts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+#include "date_separator.h"
+#include "day_entry.h"
+#include "external_program.h"
+#include "fake_day_events.h"
+#include "icu_calendar_names.h"
+#include "memory_sink.h"
+#include "pdf_planner.h"
+#include "pdf_planner_builder.h"
+#include "week_rows.h"
+#include "year_walk.h"
+
+namespace mwv {
+namespace {
+
+using namespace testing_support;
+using Json = nlohmann::json;
+
+struct Node {
+  int depth;
+  std::string text;
+};
+
+// The core's text outline, the one the bookmarks must equal.
+std::vector<Node> TextOutline(PlannerChoices choices, const CalendarNames& names, const DayEvents* events) {
+  choices.format = OutputFormat::TextOutline;
+  const FixedDateSeparator separator("/");
+  DayEntryFormatter formatter(separator, names);
+  MemorySink sink;
+  if (const auto failure = WritePlanner(choices, formatter, sink, events)) ADD_FAILURE() << *failure;
+  std::vector<Node> nodes;
+  const std::string bytes = sink.Bytes();
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    const std::string line = bytes.substr(start, end - start);
+    const std::size_t depth = line.find_first_not_of('\t');
+    nodes.push_back({static_cast<int>(depth), line.substr(depth)});
+    start = end + 2;
+  }
+  return nodes;
+}
+
+// qpdf writes text strings as "u:" and the rest as "b:".
+std::string Text(const Json& value) {
+  const std::string text = value.get<std::string>();
+  return text.substr(0, 2) == "u:" ? text.substr(2) : text;
+}
+
+FakeDayEvents& SampleDates(int year) {
+  static std::map<int, std::unique_ptr<FakeDayEvents>> byYear;
+  auto& events = byYear[year];
+  if (!events) {
+    events = std::make_unique<FakeDayEvents>();
+    events->Add(year, 1, 1, "New year").Add(year, 8, 6, "Team meeting").Add(year, 8, 6, "Dentist");
+    events->Add(year, 12, 31, "Last day");
+  }
+  return *events;
+}
+
+// One rendered planner, its file on disk and what qpdf reads from it.
+class RenderedPdf {
+ public:
+  RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events)
+      : path_(folder_.Path("planner.pdf")) {
+    planner_ = BuildPdfPlanner(choices, names, events);
+    PdfRendererLoad load = LoadPdfRenderer();
+    if (!load.renderer) throw std::runtime_error(load.error);
+    std::string pdf;
+    if (const auto error = load.renderer->Render(planner_, pdf)) throw std::runtime_error(*error);
+    WriteWholeFile(path_, pdf);
+    const ProgramRun json =
+        RunProgram({"qpdf", "--json=2", "--json-key=pages", "--json-key=outlines", "--json-key=qpdf", path_});
+    if (json.exitCode != 0) throw std::runtime_error("qpdf --json failed: " + json.err);
+    json_ = Json::parse(json.out);
+    for (const Json& page : json_["pages"]) pageOfObject_[page["object"].get<std::string>()] = page["pageposfrom1"];
+  }
+  const std::string& Path() const { return path_; }
+  const Json& Read() const { return json_; }
+  const PdfPlanner& Planner() const { return planner_; }
+  const Json& Object(const std::string& reference) const { return json_["qpdf"][1]["obj:" + reference]["value"]; }
+  // The 1-based page a destination array points at.
+  int PageOf(const Json& destination) const { return pageOfObject_.at(destination[0].get<std::string>()); }
+
+ private:
+  TemporaryFolder folder_;
+  std::string path_;
+  PdfPlanner planner_;
+  Json json_;
+  std::map<std::string, int> pageOfObject_;
+};
+
+PlannerChoices Choices(int year, int startMonth = 1) {
+  PlannerChoices choices;
+  choices.year = year;
+  choices.startMonth = startMonth;
+  choices.format = OutputFormat::Pdf;
+  choices.weekNumbers = true;
+  choices.datesColour = Rgb{0xFF, 0xD7, 0x00};
+  return choices;
+}
+
+// The pages of a full planner, 1-based, worked out from the dates alone.
+struct ExpectedPages {
+  explicit ExpectedPages(const PlannerChoices& choices)
+      : span{choices.year, choices.startMonth},
+        first(DaysFromCivil(choices.year, choices.startMonth, 1)),
+        weeks(PlannerWeeks(span, choices.pdf.weekStart)) {}
+  int Month(int year, int month) const { return 2 + ((year - span.year) * 12 + month - span.startMonth); }
+  int Week(std::int64_t dayNumber) const { return 14 + static_cast<int>((dayNumber - weeks.front().firstDay) / 7); }
+  int Day(std::int64_t dayNumber) const {
+    return 14 + static_cast<int>(weeks.size()) + static_cast<int>(dayNumber - first);
+  }
+  int Count() const { return 13 + static_cast<int>(weeks.size()) + SpanDayCount(span); }
+  PlannerSpan span;
+  std::int64_t first;
+  std::vector<WeekRow> weeks;
+};
+
+const RenderedPdf& FullEnglish() {
+  static const RenderedPdf pdf(Choices(2027, 9), EnglishNames(), &SampleDates(2028));
+  return pdf;
+}
+
+TEST(PdfOutline, EqualsTheTextOutlineNodeForNodeAndOpensEachNodesPage) {
+  const PlannerChoices choices = Choices(2027, 9);
+  const RenderedPdf& pdf = FullEnglish();
+  const std::vector<Node> expected = TextOutline(choices, EnglishNames(), &SampleDates(2028));
+  const ExpectedPages pages(choices);
+
+  std::vector<Node> read;
+  std::vector<int> targets;
+  std::vector<bool> open;
+  std::function<void(const Json&, int)> walk = [&](const Json& items, int depth) {
+    for (const Json& item : items) {
+      read.push_back({depth, item["title"].get<std::string>()});
+      targets.push_back(item["destpageposfrom1"].get<int>());
+      open.push_back(item.value("open", true));
+      walk(item["kids"], depth + 1);
+    }
+  };
+  walk(pdf.Read()["outlines"], 0);
+  ASSERT_EQ(read.size(), expected.size());
+  int month = 0;
+  std::int64_t day = pages.first - 1;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].depth, expected[i].depth) << i;
+    EXPECT_EQ(read[i].text, expected[i].text) << i;
+    switch (expected[i].depth) {
+      case 0:
+        EXPECT_EQ(targets[i], 1);
+        break;
+      case 1: {
+        const int y = choices.year + (choices.startMonth + month - 1) / 12,
+                  m = (choices.startMonth + month - 1) % 12 + 1;
+        EXPECT_EQ(targets[i], pages.Month(y, m)) << expected[i].text;
+        EXPECT_FALSE(open[i]) << "months start closed: " << expected[i].text;
+        ++month;
+        break;
+      }
+      case 2:
+        EXPECT_EQ(targets[i], pages.Day(++day)) << expected[i].text;
+        break;
+      default:  // a special date opens its day's page
+        EXPECT_EQ(targets[i], pages.Day(day)) << expected[i].text;
+    }
+  }
+  EXPECT_EQ(month, 12);
+}
+
+// Every link leads where its text says, and is big enough to hit.
+TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParents) {
+  const PlannerChoices choices = Choices(2027, 9);
+  const RenderedPdf& pdf = FullEnglish();
+  const ExpectedPages pages(choices);
+  const Json& pageList = pdf.Read()["pages"];
+  ASSERT_EQ(static_cast<int>(pageList.size()), pages.Count());
+
+  std::map<int, std::multiset<int>> linksOf;
+  int linkCount = 0;
+  for (const Json& page : pageList) {
+    const int number = page["pageposfrom1"];
+    const Json& object = pdf.Object(page["object"].get<std::string>());
+    if (!object.contains("/Annots")) continue;
+    for (const Json& reference : object["/Annots"]) {
+      const Json& link = pdf.Object(reference.get<std::string>());
+      ASSERT_EQ(link["/Subtype"], "/Link");
+      const int target = pdf.PageOf(link["/Dest"]);
+      EXPECT_NE(target, number) << "page " << number << " links to itself";
+      const Json& rect = link["/Rect"];
+      const double w = rect[2].get<double>() - rect[0].get<double>(), h = rect[3].get<double>() - rect[1].get<double>();
+      const double smallest = number == 1 ? 12 : 30;
+      EXPECT_GE(w, smallest) << "page " << number << " link to " << target;
+      EXPECT_GE(h, smallest) << "page " << number << " link to " << target;
+      linksOf[number].insert(target);
+      ++linkCount;
+    }
+  }
+  EXPECT_GT(linkCount, 3200);
+
+  // The year page: every month and every day, once each.
+  std::multiset<int> year;
+  for (int m = 0; m < 12; ++m) year.insert(2 + m);
+  for (int d = 0; d < SpanDayCount(pages.span); ++d) year.insert(pages.Day(pages.first + d));
+  EXPECT_EQ(linksOf[1], year);
+
+  const std::int64_t last = pages.first + SpanDayCount(pages.span) - 1;
+  for (std::int64_t day = pages.first; day <= last; ++day) {
+    const DayNumberDate date = CivilFromDays(day);
+    std::multiset<int> expected{1, pages.Month(static_cast<int>(date.year), date.month), pages.Week(day)};
+    if (day > pages.first) expected.insert(pages.Day(day - 1));
+    if (day < last) expected.insert(pages.Day(day + 1));
+    ASSERT_EQ(linksOf[pages.Day(day)], expected) << date.year << "-" << date.month << "-" << date.day;
+  }
+  for (std::size_t w = 0; w < pages.weeks.size(); ++w) {
+    std::multiset<int> expected{1};
+    const std::int64_t firstDay = pages.weeks[w].firstDay;
+    const std::int64_t fourth = std::clamp(firstDay + 3, pages.first, last);
+    const DayNumberDate date = CivilFromDays(fourth);
+    expected.insert(pages.Month(static_cast<int>(date.year), date.month));
+    if (w > 0) expected.insert(pages.Week(firstDay - 7));
+    if (w + 1 < pages.weeks.size()) expected.insert(pages.Week(firstDay + 7));
+    for (std::int64_t day = firstDay; day < firstDay + 7; ++day) {
+      if (day >= pages.first && day <= last) expected.insert(pages.Day(day));
+    }
+    ASSERT_EQ(linksOf[pages.Week(firstDay)], expected) << "week row " << w;
+  }
+  for (int m = 0; m < 12; ++m) {
+    const int y = choices.year + (choices.startMonth + m - 1) / 12, month = (choices.startMonth + m - 1) % 12 + 1;
+    std::multiset<int> expected{1};
+    std::set<int> weeks;
+    for (int d = 1; d <= DaysInMonthOfYear(y, month); ++d) {
+      expected.insert(pages.Day(DaysFromCivil(y, month, d)));
+      weeks.insert(pages.Week(DaysFromCivil(y, month, d)));
+    }
+    expected.insert(weeks.begin(), weeks.end());
+    EXPECT_EQ(linksOf[pages.Month(y, month)], expected) << y << "-" << month;
+  }
+}
+
+TEST(PdfLabels, EveryPageHasItsLabelAndANamedDestination) {
+  const RenderedPdf& pdf = FullEnglish();
+  const ExpectedPages pages(Choices(2027, 9));
+  std::map<int, std::string> expected{{1, "2027"}, {2, "2027-09"}, {6, "2028-01"}, {13, "2028-08"}};
+  expected[pages.Day(DaysFromCivil(2028, 2, 29))] = "2028-02-29";
+  expected[pages.Day(pages.first)] = "2027-09-01";
+  expected[pages.Week(DaysFromCivil(2028, 1, 1))] = "2027-W52";
+  expected[pages.Week(DaysFromCivil(2028, 1, 3))] = "2028-W01";
+  std::map<int, std::string> labels;
+  for (const Json& page : pdf.Read()["pages"]) labels[page["pageposfrom1"]] = Text(page["label"]["/P"]);
+  for (const auto& [page, label] : expected) EXPECT_EQ(labels[page], label) << "page " << page;
+
+  const Json& root = pdf.Object(pdf.Read()["qpdf"][1]["trailer"]["value"]["/Root"].get<std::string>());
+  const Json& names = pdf.Object(root["/Names"]["/Dests"].get<std::string>())["/Names"];
+  ASSERT_EQ(names.size(), 2 * pdf.Read()["pages"].size());
+  for (std::size_t i = 0; i < names.size(); i += 2) {
+    const std::string name = Text(names[i]);
+    EXPECT_EQ(labels[pdf.PageOf(names[i + 1])], name);
+    if (i > 0) {
+      EXPECT_LT(Text(names[i - 2]), name) << "name tree keys out of order";
+    }
+  }
+  const Json& info = pdf.Object(pdf.Read()["qpdf"][1]["trailer"]["value"]["/Info"].get<std::string>());
+  EXPECT_EQ(Text(info["/Title"]), "Diary 2027-2028");
+  EXPECT_EQ(Text(info["/Title"]), pdf.Planner().rootText);
+  EXPECT_EQ(Text(info["/Creator"]), pdf.Planner().creator);
+}
+
+TEST(PdfFile, PassesQpdfCheckWithEveryFontEmbedded) {
+  const RenderedPdf& pdf = FullEnglish();
+  const ProgramRun check = RunProgram({"qpdf", "--check", pdf.Path()});
+  EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  EXPECT_EQ(check.err, "");
+  EXPECT_NE(check.out.find("No syntax or stream encoding errors"), std::string::npos) << check.out;
+
+  const ProgramRun fonts = RunProgram({"pdffonts", pdf.Path()});
+  ASSERT_EQ(fonts.exitCode, 0) << fonts.err;
+  int fontLines = 0;
+  std::size_t start = fonts.out.find('\n', fonts.out.find("----"));
+  for (std::size_t end; start != std::string::npos && (end = fonts.out.find('\n', start + 1)) != std::string::npos;
+       start = end) {
+    const std::string line = fonts.out.substr(start + 1, end - start - 1);
+    if (line.empty()) continue;
+    ++fontLines;
+    // "emb sub uni": a subset embedded, named with its six-letter tag.
+    EXPECT_NE(line.find(" yes yes "), std::string::npos) << line;
+    EXPECT_EQ(line[6], '+') << line;
+  }
+  EXPECT_GE(fontLines, 1);
+}
+
+struct PagesCase {
+  const char* name;
+  std::vector<PdfPageKind> kinds;
+  PdfPageSize size;
+  int year, weekStart, pages;
+};
+void PrintTo(const PagesCase& c, std::ostream* out) { *out << c.name; }
+
+class PdfPages : public testing::TestWithParam<PagesCase> {};
+
+TEST_P(PdfPages, CountAndSizeFollowTheKindsAndThePage) {
+  const PagesCase& c = GetParam();
+  PlannerChoices choices = Choices(c.year);
+  choices.pdf.pages = PdfPageKinds();
+  for (PdfPageKind kind : c.kinds) choices.pdf.pages.Add(kind);
+  choices.pdf.page = c.size;
+  choices.pdf.weekStart = c.weekStart;
+  const RenderedPdf pdf(choices, EnglishNames(), nullptr);
+  const Json& pages = pdf.Read()["pages"];
+  ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
+  for (const Json& page : pages) {
+    const Json& box = pdf.Object(page["object"].get<std::string>())["/MediaBox"];
+    EXPECT_NEAR(box[2].get<double>() - box[0].get<double>(), c.size.width, 0.01);
+    EXPECT_NEAR(box[3].get<double>() - box[1].get<double>(), c.size.height, 0.01);
+  }
+  EXPECT_EQ(RunProgram({"qpdf", "--check", pdf.Path()}).exitCode, 0);
+}
+
+constexpr PdfPageSize kA4{595.276, 841.89, 0};
+constexpr PdfPageSize kLetter{612, 792, 0};
+constexpr PdfPageSize kRemarkable{1404 * 72.0 / 226, 1872 * 72.0 / 226, 40};
+constexpr PdfPageSize kSupernoteA6x{1404 * 72.0 / 300, 1872 * 72.0 / 300, 40};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PdfPages,
+    testing::Values(PagesCase{"AllA4",
+                              {PdfPageKind::Year, PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day},
+                              kA4,
+                              2027,
+                              1,
+                              1 + 12 + 53 + 365},
+                    PagesCase{"DaysOnRemarkable", {PdfPageKind::Day}, kRemarkable, 2028, 1, 366},
+                    PagesCase{"YearAndMonthsOnLetter", {PdfPageKind::Year, PdfPageKind::Month}, kLetter, 2027, 1, 13},
+                    PagesCase{
+                        "SundayWeeksOfALeapYearStartingSaturday", {PdfPageKind::Week}, kSupernoteA6x, 2000, 7, 54},
+                    PagesCase{"YearOnly", {PdfPageKind::Year}, kSupernoteA6x, 2027, 1, 1}),
+    [](const testing::TestParamInfo<PagesCase>& param) { return std::string(param.param.name); });
+
+// The texts each kind of page shows, read back by pdftotext in four scripts.
+struct LanguageCase {
+  const char* name;
+  const char* tag;
+};
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+class PdfText : public testing::TestWithParam<LanguageCase> {};
+
+std::string PageText(const std::string& path, int page) {
+  const ProgramRun run =
+      RunProgram({"pdftotext", "-enc", "UTF-8", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return run.out;
+}
+
+std::u32string CodePoints(const std::string& text) {
+  std::u32string points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? byte : byte & (0x7F >> length);
+    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k) {
+      point = point << 6 | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+    }
+    points.push_back(point);
+    i += static_cast<std::size_t>(length);
+  }
+  return points;
+}
+
+// pdftotext breaks lines where the page does and wraps right-to-left runs in
+// direction marks; both are left out of the comparison.
+std::u32string Readable(const std::string& text) {
+  std::u32string points = CodePoints(text);
+  std::erase_if(points, [](char32_t c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\f' || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  });
+  return points;
+}
+
+bool IsRightToLeft(char32_t c) { return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFEFF); }
+
+// Whether the page shows `expected`: in order for left-to-right text. Right
+// to left, pdftotext gives runs in the page's visual order and splits
+// ligatures its own way, so there every character must be on the page.
+bool Shows(const std::string& page, const std::string& expected) {
+  const std::u32string shown = Readable(page), wanted = Readable(expected);
+  if (std::none_of(wanted.begin(), wanted.end(), IsRightToLeft)) return shown.find(wanted) != std::u32string::npos;
+  std::map<char32_t, int> left;
+  for (char32_t c : shown) ++left[c];
+  for (char32_t c : wanted) {
+    if (--left[c] < 0) return false;
+  }
+  return true;
+}
+
+TEST_P(PdfText, DayWeekAndMonthPagesReadBack) {
+  IcuNamesResult names = LoadIcuCalendarNames(GetParam().tag);
+  ASSERT_TRUE(names.names) << names.error;
+  PlannerChoices choices = Choices(2027);
+  choices.weekdayPlacement = WeekdayPlacement::LongBefore;
+  choices.monthFormat = MonthFormat::LongName;
+  const RenderedPdf pdf(choices, names.names->Names(), &SampleDates(2027));
+  const ExpectedPages pages(choices);
+  const PdfPlanner& planner = pdf.Planner();
+  const PdfDay& day = planner.months[7].days[5];  // 6 August, with two special dates
+
+  const std::string dayText = PageText(pdf.Path(), pages.Day(DaysFromCivil(2027, 8, 6)));
+  for (const std::string& expected :
+       {day.entry, planner.months[7].heading, planner.rootText, day.events[0], day.events[1]}) {
+    EXPECT_TRUE(Shows(dayText, expected)) << expected << "\nin\n" << dayText;
+  }
+  const std::string weekText = PageText(pdf.Path(), pages.Week(DaysFromCivil(2027, 8, 6)));
+  for (int d = 1; d <= 7; ++d) {  // the week of Monday 2 August
+    const std::string& entry = planner.months[7].days[static_cast<std::size_t>(d)].entry;
+    EXPECT_TRUE(Shows(weekText, entry)) << entry << "\nin\n" << weekText;
+  }
+  const std::string monthText = PageText(pdf.Path(), pages.Month(2027, 8));
+  EXPECT_TRUE(Shows(monthText, planner.months[7].heading)) << monthText;
+  for (int weekday = 1; weekday <= 7; ++weekday) {
+    const std::string name(names.names->Names().shortWeekday[static_cast<std::size_t>(weekday)]);
+    EXPECT_TRUE(Shows(monthText, name)) << name << "\nin\n" << monthText;
+  }
+  EXPECT_TRUE(Shows(monthText, "Dentist")) << monthText;
+
+  const ProgramRun fonts = RunProgram({"pdffonts", pdf.Path()});
+  ASSERT_EQ(fonts.exitCode, 0) << fonts.err;
+  EXPECT_EQ(fonts.out.find(" no "), std::string::npos) << "a font not embedded, not a subset or without Unicode:\n"
+                                                       << fonts.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PdfText,
+                         testing::Values(LanguageCase{"English", "en"}, LanguageCase{"Hebrew", "he"},
+                                         LanguageCase{"Japanese", "ja"}, LanguageCase{"Arabic", "ar"}),
+                         [](const testing::TestParamInfo<LanguageCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// A planner the renderer cannot draw truthfully is refused, with nothing written.
+TEST(PdfRenderer, RefusesPlannersItCannotDraw) {
+  struct Case {
+    const char* name;
+    std::function<void(PdfPlanner&)> spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"EleventhMonthMissing", [](PdfPlanner& p) { p.months.pop_back(); }, "twelve months"},
+      {"DayMissing", [](PdfPlanner& p) { p.months[3].days.erase(p.months[3].days.begin() + 4); }, "whole months"},
+      {"DayPastTheMonthsEnd", [](PdfPlanner& p) { p.months[0].days[30].day = 32; }, "whole months"},
+      {"MonthOutOfOrder", [](PdfPlanner& p) { std::swap(p.months[4], p.months[5]); }, "whole months"},
+      {"FirstDayNotADate", [](PdfPlanner& p) { p.months[0].days[0].day = 40; }, "not a date"},
+      {"NoNames", [](PdfPlanner& p) { p.names = nullptr; }, "names"},
+      {"WeekStartZero", [](PdfPlanner& p) { p.choices.weekStart = 0; }, "week start"},
+      {"NoPageKinds", [](PdfPlanner& p) { p.choices.pages = PdfPageKinds(); }, "no kind of page"},
+      {"PageTooSmall", [](PdfPlanner& p) { p.choices.page.width = 10; }, "page size"},
+      {"PageNotANumber", [](PdfPlanner& p) { p.choices.page.height = std::nan(""); }, "page size"},
+      {"ToolbarWiderThanAThird", [](PdfPlanner& p) { p.choices.page.toolbarMargin = 300; }, "toolbar"},
+  };
+  PdfRendererLoad load = LoadPdfRenderer();
+  ASSERT_TRUE(load.renderer) << load.error;
+  for (const Case& c : cases) {
+    PdfPlanner planner = BuildPdfPlanner(Choices(2027));
+    c.spoil(planner);
+    std::string pdf;
+    const auto error = load.renderer->Render(planner, pdf);
+    ASSERT_TRUE(error) << c.name;
+    EXPECT_NE(error->find(c.message), std::string::npos) << c.name << ": " << *error;
+    EXPECT_TRUE(pdf.empty()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace mwv

@@ -1,0 +1,45 @@
+#include "pdf_planner_builder.h"
+
+#include "day_entry.h"
+#include "outline_writer.h"
+#include "year_walk.h"
+
+namespace mwv::testing_support {
+namespace {
+
+class CollectingWriter final : public OutlineWriter {
+ public:
+  explicit CollectingWriter(PdfPlanner& planner) : planner_(planner) {}
+  void WriteTitleNode(std::string_view rootText) override { planner_.rootText = rootText; }
+  void WriteMonthNode(const MonthNode& month) override {
+    planner_.months.push_back(PdfMonth{std::string(month.heading), month.year, month.month, {}});
+  }
+  void WriteDayNode(const DayNode& day) override {
+    planner_.months.back().days.push_back(
+        PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}});
+  }
+  void WriteEventNode(const EventNode& event) override {
+    planner_.months.back().days.back().events.emplace_back(event.text);
+  }
+  void WriteOutlineEnd() override {}
+
+ private:
+  PdfPlanner& planner_;
+};
+
+}  // namespace
+
+PdfPlanner BuildPdfPlanner(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events,
+                           const std::string& separator) {
+  PdfPlanner planner;
+  planner.choices = choices.pdf;
+  planner.names = &names;
+  planner.creator = "mwvcalgen tests";
+  const FixedDateSeparator dateSeparator(separator);
+  DayEntryFormatter formatter(dateSeparator, names);
+  CollectingWriter writer(planner);
+  WriteYear(choices, formatter, writer, events);
+  return planner;
+}
+
+}  // namespace mwv::testing_support
