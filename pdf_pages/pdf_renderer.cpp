@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "cairo_pdf_renderer.h"
 #include "page_index.h"
 #include "pdf_planner.h"
 #include "pdf_structure.h"
@@ -633,6 +634,6 @@ class CairoPdfRenderer final : public PdfRenderer {
 }  // namespace
 }  // namespace pdf
 
-PdfRendererLoad LoadPdfRenderer() { return {std::make_unique<pdf::CairoPdfRenderer>(), {}}; }
+PdfRendererLoad MakeCairoPdfRenderer() { return {std::make_unique<pdf::CairoPdfRenderer>(), {}}; }
 
 }  // namespace mwv

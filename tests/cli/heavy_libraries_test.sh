@@ -8,7 +8,7 @@
 set -uo pipefail
 cli=$1
 ics=$2
-heavy='lib(icu|ical|cairo|pango|qpdf|absl)[^/ ]*\.so|names_icu\.so|dates_icalendar\.so'
+heavy='lib(icu|ical|cairo|pango|qpdf|absl)[^/ ]*\.so|(names_icu|dates_icalendar|pdf_cairo)\.so'
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

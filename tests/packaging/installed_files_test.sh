@@ -53,7 +53,7 @@ done
 
 # The modules: in lib/mwvcalgen, with no library search path of their own,
 # and opened by the installed program, which checks they are of its build.
-for module in names_icu dates_icalendar; do
+for module in names_icu dates_icalendar pdf_cairo; do
   file=$prefix/lib/mwvcalgen/$module.so
   [ -f "$file" ] || { fail "no $file"; continue; }
   readelf -d "$file" | grep -qE 'RPATH|RUNPATH' && fail "$module.so carries a library search path"
