@@ -5,6 +5,8 @@
 # are timed in many short alternating rounds of hyperfine, and the medians of
 # all runs are compared.
 # Usage: bench/startup.sh [BUILD-DIR [ROUNDS]]   (default build/release, 15 rounds of 10 runs)
+# The program syncs the file and its folder before it renames (safe output), cat does
+# not: on a busy disk that wait is in the wall time. TMPDIR=/dev/shm leaves it out.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build/release}
