@@ -113,7 +113,8 @@ void BM_LoadAndAskEveryDay(benchmark::State& state) {
 }
 
 std::optional<std::string> ReadCalendar(std::string_view text, std::uint32_t file, mwv::SpecialDatesBuilder& dates) {
-  return mwv::ReadICalendar(text, file, dates);
+  std::vector<std::string> warnings;
+  return mwv::ReadICalendar(text, file, dates, mwv::PlannerTimeZone::Utc(), warnings);
 }
 
 void BM_ICalendar(benchmark::State& state) { BM_LoadAndAskEveryDay<ReadCalendar, MakeCalendar>(state); }
@@ -127,7 +128,8 @@ void BM_AskEveryDay(benchmark::State& state) {
   const std::string text = MakeCalendar(50000);
   mwv::SpecialDatesBuilder builder(kSpan);
   const std::uint32_t file = builder.AddFile("bench");
-  if (const auto error = mwv::ReadICalendar(text, file, builder)) {
+  std::vector<std::string> warnings;
+  if (const auto error = mwv::ReadICalendar(text, file, builder, mwv::PlannerTimeZone::Utc(), warnings)) {
     state.SkipWithError(error->c_str());
     return;
   }

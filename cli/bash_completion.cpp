@@ -27,11 +27,15 @@ struct OptionWords {
 };
 
 // Whether the parser itself takes the value for the option given alone, so
-// the script offers nothing the program would refuse.
+// the script offers nothing the program would refuse. The PDF format comes
+// first, as the options only it reads are refused with any other.
 bool Accepts(const CLI::Option& option, const std::string& value) {
-  const std::vector<std::string> arguments =
-      option.get_lnames().empty() ? std::vector<std::string>{"-" + option.get_snames().front(), value}
-                                  : std::vector<std::string>{"--" + option.get_lnames().front() + "=" + value};
+  std::vector<std::string> arguments{"--format=pdf"};
+  if (option.get_lnames().empty()) {
+    arguments.insert(arguments.end(), {"-" + option.get_snames().front(), value});
+  } else {
+    arguments.push_back("--" + option.get_lnames().front() + "=" + value);
+  }
   return ParseCliOptions(arguments, kAnyYear).settings.has_value();
 }
 

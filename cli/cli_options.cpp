@@ -10,8 +10,10 @@
 #include <span>
 #include <utility>
 
+#include "icalendar_reader.h"
 #include "month_heading.h"
 #include "output_formats.h"
+#include "pdf_page_sizes.h"
 #include "planner_refusal.h"
 #include "utf8_text.h"
 #include "year_walk.h"
@@ -53,6 +55,42 @@ static_assert(kHighlightNames.Of(Highlight::Weekend) == "weekend" && kLayoutName
 
 constexpr int kLastHeadingForm = HeadingForm::kCount - 1;
 
+// Names of choices that have no window list, each with its value.
+template <class Value, std::size_t Count>
+using NameTable = std::array<std::pair<std::string_view, Value>, Count>;
+
+constexpr NameTable<PdfPageKind, 4> kPageKindNames{{{"year", PdfPageKind::Year},
+                                                    {"month", PdfPageKind::Month},
+                                                    {"week", PdfPageKind::Week},
+                                                    {"day", PdfPageKind::Day}}};
+constexpr NameTable<int, 7> kWeekStartNames{
+    {{"mon", 1}, {"tue", 2}, {"wed", 3}, {"thu", 4}, {"fri", 5}, {"sat", 6}, {"sun", 7}}};
+constexpr NameTable<PdfPaper, 4> kPaperNames{
+    {{"lined", PdfPaper::Lined}, {"dotted", PdfPaper::Dotted}, {"grid", PdfPaper::Grid}, {"blank", PdfPaper::Blank}}};
+
+template <class Value, std::size_t Count>
+std::optional<Value> ValueNamed(const NameTable<Value, Count>& table, std::string_view name) {
+  for (const auto& [tableName, value] : table) {
+    if (tableName == name) return value;
+  }
+  return std::nullopt;
+}
+
+template <class Value, std::size_t Count>
+std::string_view NameOf(const NameTable<Value, Count>& table, const Value& value) {
+  for (const auto& [name, tableValue] : table) {
+    if (tableValue == value) return name;
+  }
+  return {};
+}
+
+template <class Value, std::size_t Count>
+std::vector<std::string_view> NamesIn(const NameTable<Value, Count>& table) {
+  std::vector<std::string_view> names;
+  for (const auto& entry : table) names.push_back(entry.first);
+  return names;
+}
+
 std::string Joined(Names names, std::string_view between) {
   std::string joined;
   for (const std::string_view name : names) {
@@ -75,6 +113,30 @@ std::optional<WeekdaySet> ParseWeekdaySet(std::string_view text) {
       if (named.Contains(weekday)) days.Add(weekday);
     }
     if (comma == std::string_view::npos) return days;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// Page kinds joined by commas; nothing if any is not a kind.
+std::optional<PdfPageKinds> ParsePageKinds(std::string_view text) {
+  PdfPageKinds kinds;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::optional<PdfPageKind> kind = ValueNamed(kPageKindNames, text.substr(0, comma));
+    if (!kind) return std::nullopt;
+    kinds.Add(*kind);
+    if (comma == std::string_view::npos) return kinds;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// The first item of a comma-separated list that is not a kind of page.
+std::string FirstUnknownPageKind(std::string_view text) {
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
+    if (!ValueNamed(kPageKindNames, item)) return std::string(item);
+    if (comma == std::string_view::npos) return {};
     text.remove_prefix(comma + 1);
   }
 }
@@ -205,6 +267,20 @@ const ValueRule<WeekdaySet> kWeekdaysRule{ParseWeekdaySet, [](const std::string&
                                                    "weekend, joined by commas, or none";
                                           }};
 
+// Whether the system knows a zone is asked of the iCalendar module, which a
+// run opens only when the option is given.
+const ValueRule<PlannerTimeZone> kTimeZoneRule{
+    [](std::string_view text) -> std::optional<PlannerTimeZone> {
+      std::optional<PlannerTimeZone> zone = PlannerTimeZone::Named(text);
+      if (!zone || CheckZone(*zone)) return std::nullopt;
+      return zone;
+    },
+    [](const std::string& text) {
+      const std::optional<PlannerTimeZone> zone = PlannerTimeZone::Named(text);
+      if (!zone) return UnknownZone(text);
+      return CheckZone(*zone).value_or(UnknownZone(text));
+    }};
+
 const ValueRule<Rgb> kColourRule{ParseColour, [](const std::string& text) {
                                    return "'" + text + "' is not a colour; use six hex digits RRGGBB, # allowed";
                                  }};
@@ -217,6 +293,21 @@ const ValueRule<std::string> kSeparatorRule{[](std::string_view text) -> std::op
                                               return "'" + text +
                                                      "' is not a single printable character; use one such as / or -";
                                             }};
+
+template <class Value, std::size_t Count>
+ValueRule<Value> NamedIn(const NameTable<Value, Count>& table) {
+  return {[&table](std::string_view text) { return ValueNamed(table, text); },
+          [allowed = Joined(NamesIn(table), ", ")](const std::string& text) { return NotAllowed(text, allowed); }};
+}
+
+const ValueRule<PdfPageKinds> kPageKindsRule{ParsePageKinds, [](const std::string& text) {
+                                               return "'" + FirstUnknownPageKind(text) +
+                                                      "' is not a kind of page; use year, month, week or day, "
+                                                      "joined by commas";
+                                             }};
+
+const ValueRule<PdfPageSize> kPageSizeRule{[](std::string_view text) { return PdfPageSizeNamed(text).size; },
+                                           [](const std::string& text) { return PdfPageSizeNamed(text).error; }};
 
 // A named list option: the value must be one of `names`, and sets the choice
 // of that name.
@@ -235,6 +326,7 @@ struct RawOptions {
   std::optional<std::string> output;
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
+  std::vector<std::string> pdfOptionsGiven;  // refused with any other format
 };
 
 std::string ErrorText(std::string_view message) {
@@ -340,6 +432,54 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
       ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->allow_extra_args(false);
+  AddRuledOption<PlannerTimeZone>(
+      app, "--time-zone", "ZONE",
+      "The planner's time zone, an IANA name such as Europe/Berlin (default: TZ, else the system's zone): an "
+      "iCalendar event with a time in another zone or in UTC goes on its date and time here; floating times and "
+      "all-day dates stay as written",
+      kTimeZoneRule, [&raw](const PlannerTimeZone& zone) { raw.settings.timeZone = zone; });
+}
+
+// Options only the PDF format reads; each notes that it was given.
+void DeclarePdf(CLI::App& app, RawOptions& raw) {
+  PdfChoices& pdf = raw.settings.choices.pdf;
+  std::vector<std::string>& given = raw.pdfOptionsGiven;
+  AddRuledOption<PdfPageKinds>(app, "--pages", Joined(NamesIn(kPageKindNames), "|"),
+                               "The kinds of pages, joined by commas such as month,day; they come year, months, "
+                               "weeks, days, each in date order (default year,month,week,day)",
+                               kPageKindsRule, [&pdf, &given](const PdfPageKinds& kinds) {
+                                 pdf.pages = kinds;
+                                 given.emplace_back("--pages");
+                               });
+  AddRuledOption<PdfPageSize>(
+      app, "--page", PdfPageNames("|"),
+      "The page: paper (a4, a5, letter), a tablet's screen at its real size with room for its toolbar, or "
+      "WIDTHxHEIGHTmm such as 148x210mm (default a4)",
+      kPageSizeRule, [&pdf, &given](const PdfPageSize& page) {
+        pdf.page = page;
+        given.emplace_back("--page");
+      });
+  AddRuledOption<int>(app, "--week-start", Joined(NamesIn(kWeekStartNames), "|"),
+                      "The weekday a month page's week rows start on (default " +
+                          std::string(NameOf(kWeekStartNames, pdf.weekStart)) + ")",
+                      NamedIn(kWeekStartNames), [&pdf, &given](int weekday) {
+                        pdf.weekStart = weekday;
+                        given.emplace_back("--week-start");
+                      });
+  AddRuledOption<PdfPaper>(
+      app, "--paper", Joined(NamesIn(kPaperNames), "|"),
+      "The writing area of week and day pages (default " + std::string(NameOf(kPaperNames, pdf.paper)) + ")",
+      NamedIn(kPaperNames), [&pdf, &given](PdfPaper paper) {
+        pdf.paper = paper;
+        given.emplace_back("--paper");
+      });
+  app.add_flag_callback(
+      "--left-handed",
+      [&pdf, &given] {
+        pdf.leftHanded = true;
+        given.emplace_back("--left-handed");
+      },
+      "Keep a tablet's toolbar margin on the right");
 }
 
 // The option groups in the order --help lists them, each under its heading.
@@ -354,6 +494,7 @@ constexpr std::array kOptionGroups{
     OptionGroup{"Wording", DeclareWording},
     OptionGroup{"Highlight", DeclareHighlight},
     OptionGroup{"Language and special dates", DeclareLanguageAndDates},
+    OptionGroup{"PDF", DeclarePdf},
 };
 
 void Declare(CLI::App& app, RawOptions& raw) {
@@ -477,6 +618,9 @@ std::optional<std::string> Complete(RawOptions& raw) {
     raw.settings.names = std::move(loaded.names);
   }
   const std::optional<std::string> badName = Settle(raw);
+  if (raw.settings.choices.format != OutputFormat::Pdf && !raw.pdfOptionsGiven.empty()) {
+    return raw.pdfOptionsGiven.front() + " only applies to the PDF format (-f pdf or -o name.pdf)";
+  }
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
     std::string_view option = "--title";
     if (refusal->reason == RefusalReason::YearOutOfRange) option = "--year";
@@ -512,7 +656,8 @@ void DeclareApp(CLI::App& app, RawOptions& raw) {
   app.name(std::string(kProgramName));
   app.description(
       "Writes a year planner as a Mindweave model (.mwv), a tabbed text outline (.txt), an OPML outline "
-      "(.opml), an Org outline or date tree (.org), Markdown (.md) or a mind map (.mm).");
+      "(.opml), an Org outline or date tree (.org), Markdown (.md), a mind map (.mm) or hyperlinked PDF pages "
+      "to print or to use on an e-ink tablet (.pdf).");
   app.set_version_flag("--version", std::string(kProgramName) + " " + MWV_VERSION);
   Declare(app, raw);
   app.footer([&raw] { return HeadingFormsHelp(raw.settings.choices.year, raw.settings.choices.yearFormat); });

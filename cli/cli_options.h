@@ -12,6 +12,7 @@
 
 #include "language_names.h"
 #include "planner_choices.h"
+#include "planner_time_zone.h"
 
 namespace CLI {
 class App;
@@ -38,6 +39,8 @@ struct CliSettings {
   std::optional<std::string> separator;  // none: the locale's, read for every entry
   std::vector<std::string> datesFiles;   // special dates, in the order given
   bool preview = false;                  // print one entry instead of writing
+  // The zone timed events with a zone go on their dates in; none: the system's, at the run.
+  std::optional<PlannerTimeZone> timeZone;
 };
 
 // The outcome of reading the command line: either settings to run, or an exit

@@ -29,21 +29,24 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   // Every dates file is read before anything is written.
   std::optional<PlannerDates> dates;
   if (!settings.datesFiles.empty()) {
-    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, {choices.year, choices.startMonth}, platform.datesFiles);
+    const DatesRequest request{{choices.year, choices.startMonth},
+                               settings.timeZone.value_or(PlannerTimeZone::Local())};
+    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, request, platform.datesFiles);
     if (!loaded.dates) {
       err << kMessagePrefix << "--dates: " << loaded.error << '\n';
       return kExitBadOption;
     }
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings = std::move(loaded.warnings);
     dates.emplace(std::move(*loaded.dates), EventTextLimitsOf(FactsOf(choices.format)), warnings);
     for (const std::string& warning : warnings) err << kMessagePrefix << "warning: " << warning << '\n';
   }
   const DayEvents* events = dates ? &*dates : nullptr;
 
+  const PdfRendering pdf{platform.pdfRenderer, std::string(kProgramName) + " " + MWV_VERSION};
   const std::optional<std::string> failure =
       settings.outputPath == kStandardOutputName
-          ? WritePlanner(choices, formatter, platform.standardOutput, events)
-          : WritePlannerFile(choices, formatter, platform.files, settings.outputPath, events);
+          ? WritePlanner(choices, formatter, platform.standardOutput, events, pdf)
+          : WritePlannerFile(choices, formatter, platform.files, settings.outputPath, events, pdf);
   if (failure) return Report(err, *failure);
   return kExitSuccess;
 }

@@ -7,6 +7,7 @@
 #include "file_output.h"
 #include "output_formats.h"
 #include "planner_dates.h"
+#include "writer_context.h"
 
 namespace mwv::cli {
 
@@ -17,6 +18,8 @@ struct CliPlatform {
   const DatesFileReader& datesFiles;
   std::ostream& out;
   std::ostream& err;
+  // Draws PDF pages; empty in a build without them.
+  PdfRendererSource pdfRenderer = {};
 };
 
 // What the format holds of a special date's text, from its row of the table.

@@ -9,6 +9,7 @@
 #include "cli_run.h"
 #include "default_year.h"
 #include "file_output.h"
+#include "pdf_planner.h"
 
 int main(int argc, char** argv) {
   // The date separator comes from the user's locale.
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
   mwv::PosixFileSystem files;
   mwv::DescriptorSink standardOutput(STDOUT_FILENO, "standard output");
   const mwv::PosixDatesFileReader datesFiles;
-  return mwv::cli::RunCli(*parse.settings, {files, standardOutput, datesFiles, std::cout, std::cerr});
+  return mwv::cli::RunCli(*parse.settings,
+                          {files, standardOutput, datesFiles, std::cout, std::cerr, mwv::LoadPdfRenderer});
 }

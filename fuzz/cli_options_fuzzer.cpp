@@ -11,6 +11,7 @@
 #include "cli_options.h"
 #include "date_separator.h"
 #include "day_entry.h"
+#include "fake_pdf_renderer.h"
 #include "fuzz_input.h"
 #include "planner_refusal.h"
 #include "utf8_text.h"
@@ -65,12 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MWV_FUZZ_CHECK(!RefusalOf(settings.choices), RootText(settings.choices));
   MWV_FUZZ_CHECK(!settings.outputPath.empty(), "an empty output name");
   if (settings.separator) MWV_FUZZ_CHECK(IsSingleSeparatorCharacter(*settings.separator), *settings.separator);
+  // Options only PDF reads leave the choices of any other format as they were.
+  if (settings.choices.format != OutputFormat::Pdf) MWV_FUZZ_CHECK(settings.choices.pdf == PdfChoices{}, "PDF options");
+  MWV_FUZZ_CHECK(!settings.choices.pdf.pages.Empty(), "no kind of page");
 
   // What the run step would write, into memory.
   const FixedDateSeparator separator(settings.separator.value_or("/"));
   DayEntryFormatter formatter(separator);
   Discard file;
-  MWV_FUZZ_CHECK(!WritePlanner(settings.choices, formatter, file), RootText(settings.choices));
+  // PDF pages are drawn by a fake: the page engine is fuzzed on its own.
+  const PdfRendering pdf{testing_support::FakePdfRendererSource(), "fuzz"};
+  MWV_FUZZ_CHECK(!WritePlanner(settings.choices, formatter, file, nullptr, pdf), RootText(settings.choices));
   MWV_FUZZ_CHECK(file.bytes > 0, RootText(settings.choices));
   return 0;
 }

@@ -2,7 +2,9 @@
 // included), any year and start month, any title bytes and any separator go
 // through the refusal; what is not refused is written as a whole year, with
 // special dates under some days, by every format's writer, and each file is
-// read back to the texts that went in.
+// read back to the texts that went in. PDF pages are "drawn" by a fake
+// renderer that shows what the PDF writer collected.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,9 +16,11 @@
 #include "cli_run.h"
 #include "date_separator.h"
 #include "day_entry.h"
+#include "fake_pdf_renderer.h"
 #include "fuzz_input.h"
 #include "outline_readers.h"
 #include "output_formats.h"
+#include "pdf_page_sizes.h"
 #include "planner_dates.h"
 #include "planner_refusal.h"
 #include "special_dates.h"
@@ -30,6 +34,47 @@ namespace {
 template <class Choice>
 Choice ChoiceFrom(FuzzInput& input) {
   return static_cast<Choice>(input.Position(0, kItemCount<Choice> - 1));
+}
+
+// A page name from the table or from the input, through the page-size reader.
+PdfPageSize PageFrom(FuzzInput& input) {
+  const std::uint8_t pick = input.Byte();
+  std::string name;
+  if (pick < kPdfPaperSizes.size()) {
+    name = kPdfPaperSizes[pick].name;
+  } else if (pick < kPdfPaperSizes.size() + kPdfDeviceProfiles.size()) {
+    name = kPdfDeviceProfiles[pick - kPdfPaperSizes.size()].name;
+  } else if (pick < 128) {
+    name = std::to_string(input.Byte() * 4) + "x" + std::to_string(input.Byte() * 4) + "mm";
+  } else {
+    name = input.Text();
+  }
+  const PdfPageSizeRead read = PdfPageSizeNamed(name);
+  if (!read.size) {
+    MWV_FUZZ_CHECK(read.error.find("'" + name + "'") != std::string::npos, read.error);
+    return {};
+  }
+  const double smallest = kPdfSmallestSideMm / 25.4 * 72 - 0.01;
+  const double largest = kPdfLargestSideMm / 25.4 * 72 + 0.01;
+  for (const double side : {read.size->width, read.size->height}) {
+    MWV_FUZZ_CHECK(side >= std::min(smallest, 400.0) && side <= largest, name);
+  }
+  return *read.size;
+}
+
+PdfChoices PdfChoicesFrom(FuzzInput& input) {
+  PdfChoices pdf;
+  const std::uint8_t kinds = input.Byte();
+  pdf.pages = PdfPageKinds{};
+  for (PdfPageKind kind : {PdfPageKind::Year, PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day}) {
+    if ((kinds >> static_cast<int>(kind) & 1) != 0) pdf.pages.Add(kind);
+  }
+  if (pdf.pages.Empty()) pdf.pages = PdfPageKinds::All();
+  pdf.page = PageFrom(input);
+  pdf.weekStart = input.Position(1, 7);
+  pdf.paper = static_cast<PdfPaper>(input.Byte() % 4);
+  pdf.leftHanded = (kinds & 0x80) != 0;
+  return pdf;
 }
 
 PlannerChoices ChoicesFrom(FuzzInput& input) {
@@ -59,6 +104,7 @@ PlannerChoices ChoicesFrom(FuzzInput& input) {
     choices.highlightDays = days;
   }
   if ((flags & 16) != 0) choices.datesColour = Rgb{input.Byte(), input.Byte(), input.Byte()};
+  choices.pdf = PdfChoicesFrom(input);
   return choices;
 }
 
@@ -148,6 +194,28 @@ class Recorder final : public OutlineWriter {
   OutlineWriter& writer_;
 };
 
+// The nodes of the fake renderer's drawing: depth, tab, text, and for a day a
+// tab, its date and weekday and its shade.
+ReadOutline ReadFakePdf(std::string_view bytes) {
+  ReadOutline read;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find('\n', start)) != std::string_view::npos; start = end + 1) {
+    const std::string_view line = bytes.substr(start, end - start);
+    if (line.size() < 2 || line[0] < '0' || line[0] > '3' || line[1] != '\t') continue;
+    const std::size_t textEnd = line.find('\t', 2);
+    ReadNode node{line[0] - '0', std::string(line.substr(2, textEnd - 2)), std::nullopt};
+    const std::size_t hash = line.rfind(" #");
+    if (node.depth == 2 && hash != std::string_view::npos && hash > textEnd) {
+      const unsigned long shade = std::stoul(std::string(line.substr(hash + 2)), nullptr, 16);
+      node.highlight = Rgb{static_cast<std::uint8_t>(shade >> 16), static_cast<std::uint8_t>(shade >> 8),
+                           static_cast<std::uint8_t>(shade)};
+    }
+    read.nodes.push_back(std::move(node));
+  }
+  if (start != bytes.size()) read.error = "a line without its end";
+  return read;
+}
+
 std::optional<ReadOutline> ReadBack(const PlannerChoices& choices, std::string_view bytes) {
   switch (choices.format) {
     case OutputFormat::TextOutline:
@@ -162,6 +230,8 @@ std::optional<ReadOutline> ReadBack(const PlannerChoices& choices, std::string_v
       return ReadOrgOutline(bytes);
     case OutputFormat::Markdown:
       return ReadMarkdown(bytes);
+    case OutputFormat::Pdf:
+      return ReadFakePdf(bytes);
     default:
       return std::nullopt;  // the date tree's headlines are Org's own, not the texts
   }
@@ -202,14 +272,15 @@ void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts
   const FixedDateSeparator source(separator);
   Records recorded;
   DayEntryFormatter formatter(source);
-  const std::unique_ptr<OutlineWriter> writer = facts.makeWriter(choices, recorded);
+  const PdfRendering pdf{testing_support::FakePdfRendererSource(), "fuzz"};
+  const std::unique_ptr<OutlineWriter> writer = facts.makeWriter(choices, recorded, {formatter.Names(), pdf});
   Recorder recorder(*writer);
   WriteYear(choices, formatter, recorder, events);
 
   // The one path the front ends take writes the same bytes.
   Records written;
   DayEntryFormatter ownFormatter(source);
-  MWV_FUZZ_CHECK(!WritePlanner(choices, ownFormatter, written, events), facts.name);
+  MWV_FUZZ_CHECK(!WritePlanner(choices, ownFormatter, written, events, pdf), facts.name);
   const std::string bytes = written.Bytes();
   MWV_FUZZ_CHECK(bytes == recorded.Bytes(), facts.name);
 
@@ -228,8 +299,10 @@ void RefuseOrWrite(const PlannerChoices& choices, const OutputFormatFacts& facts
   const bool closes = choices.format == OutputFormat::MindweaveModel || choices.format == OutputFormat::Opml ||
                       choices.format == OutputFormat::MindMap;
   const bool untitledTree = choices.format == OutputFormat::OrgDateTree && choices.title <= TitleChoice::None;
-  MWV_FUZZ_CHECK(written.records.size() == recorder.nodes.size() + (closes ? 1 : 0) - (untitledTree ? 1 : 0),
-                 facts.name);
+  // PDF pages are handed over whole.
+  const std::size_t records =
+      choices.format == OutputFormat::Pdf ? 1 : recorder.nodes.size() + (closes ? 1 : 0) - (untitledTree ? 1 : 0);
+  MWV_FUZZ_CHECK(written.records.size() == records, facts.name);
 
   const std::optional<ReadOutline> read = ReadBack(choices, bytes);
   if (!read) return;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cairo_pdf_renderer.h"
+#include "page_drawing.h"
 #include "page_index.h"
 #include "pdf_planner.h"
 #include "pdf_structure.h"
@@ -249,7 +250,8 @@ void DrawPaper(cairo_t* cr, PdfPaper paper, double w, double h) {
     cairo_arc(tileCr, kDotSpacing / 2, kDotSpacing / 2, 0.75, 0, 6.283185307179586);
     cairo_fill(tileCr);
   } else {
-    cairo_set_line_width(tileCr, kRuleWidth / 2);  // each edge is half of a shared line
+    // Half of each edge falls outside the tile; the next tile draws the other half.
+    cairo_set_line_width(tileCr, kRuleWidth);
     cairo_rectangle(tileCr, 0, 0, kDotSpacing, kDotSpacing);
     cairo_stroke(tileCr);
   }
@@ -619,19 +621,33 @@ class CairoPdfRenderer final : public PdfRenderer {
     if (!index) return error;
     std::string drawn;
     std::vector<std::vector<Link>> links;
-    Stamps stamps;
-    const std::optional<std::string> drawError = PageDrawer(planner, *index, text_, stamps).DrawAll(drawn, links);
-    // Layouts are kept only for one planner: texts rarely repeat between runs.
-    text_.Clear();
-    if (drawError) return drawError;
+    if (auto drawError = drawing_.Draw(planner, *index, drawn, links)) return drawError;
     return WriteStructure(drawn, planner, *index, links, pdf);
   }
 
  private:
-  TextDrawer text_;
+  PageDrawing drawing_;
 };
 
 }  // namespace
+
+struct PageDrawing::Fonts {
+  TextDrawer text;
+};
+
+PageDrawing::PageDrawing() : fonts_(std::make_unique<Fonts>()) {}
+PageDrawing::~PageDrawing() = default;
+
+std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const PageIndex& index, std::string& drawn,
+                                             std::vector<std::vector<Link>>& links) {
+  if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
+  Stamps stamps;
+  std::optional<std::string> error = PageDrawer(planner, index, fonts_->text, stamps).DrawAll(drawn, links);
+  // Layouts are kept only for one planner: texts rarely repeat between runs.
+  fonts_->text.Clear();
+  return error;
+}
+
 }  // namespace pdf
 
 PdfRendererLoad MakeCairoPdfRenderer() { return {std::make_unique<pdf::CairoPdfRenderer>(), {}}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "planner_choices.h"
@@ -50,6 +51,9 @@ class OutlineWriter {
   virtual void WriteDayNode(const DayNode& day) = 0;
   virtual void WriteEventNode(const EventNode& event) = 0;
   virtual void WriteOutlineEnd() = 0;
+  // What kept the writer from handing over its whole output, if anything: the
+  // file is then left uncommitted.
+  virtual std::optional<std::string> Failure() const { return std::nullopt; }
 };
 
 }  // namespace mwv

@@ -10,27 +10,37 @@
 #include "writers/opml_writer.h"
 #include "writers/org_outline_writer.h"
 #include "writers/org_text.h"
+#include "writers/pdf_writer.h"
 #include "writers/text_outline_writer.h"
 #include "writers/xml_text.h"
 
 namespace mwv {
 namespace {
 
-std::unique_ptr<OutlineWriter> MakeTextOutlineWriter(const PlannerChoices& /*choices*/, RecordSink& sink) {
+std::unique_ptr<OutlineWriter> MakeTextOutlineWriter(const PlannerChoices& /*choices*/, RecordSink& sink,
+                                                     const WriterContext& /*context*/) {
   return std::make_unique<TextOutlineWriter>(sink);
 }
 
-std::unique_ptr<OutlineWriter> MakeModelFileWriter(const PlannerChoices& choices, RecordSink& sink) {
+std::unique_ptr<OutlineWriter> MakeModelFileWriter(const PlannerChoices& choices, RecordSink& sink,
+                                                   const WriterContext& /*context*/) {
   return std::make_unique<ModelFileWriter>(sink, choices.dateLayout == DateLayout::Day);
 }
 
 template <class Writer>
-std::unique_ptr<OutlineWriter> Make(const PlannerChoices& /*choices*/, RecordSink& sink) {
+std::unique_ptr<OutlineWriter> Make(const PlannerChoices& /*choices*/, RecordSink& sink,
+                                    const WriterContext& /*context*/) {
   return std::make_unique<Writer>(sink);
 }
 
-std::unique_ptr<OutlineWriter> MakeOrgDateTreeWriter(const PlannerChoices& choices, RecordSink& sink) {
+std::unique_ptr<OutlineWriter> MakeOrgDateTreeWriter(const PlannerChoices& choices, RecordSink& sink,
+                                                     const WriterContext& /*context*/) {
   return std::make_unique<OrgDateTreeWriter>(sink, choices.title > TitleChoice::None);
+}
+
+std::unique_ptr<OutlineWriter> MakePdfWriter(const PlannerChoices& choices, RecordSink& sink,
+                                             const WriterContext& context) {
+  return std::make_unique<PdfWriter>(sink, choices, context.names, context.pdf);
 }
 
 std::optional<std::string_view> XmlProblem(std::string_view text) {
@@ -146,6 +156,20 @@ const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats{{
         .coloursDays = true,
         .makeWriter = Make<MindMapWriter>,
         .textProblem = XmlProblem,
+    },
+    {
+        .format = OutputFormat::Pdf,
+        .name = "pdf",
+        .extension = ".pdf",
+        .dialogType = "PDF planners",
+        .dialogPattern = "*.pdf",
+        .kindOfFile = "a PDF planner",
+        // Pages draw the texts, so any line's length goes; a special date
+        // longer than a day's cell is cut there with an ellipsis.
+        .maxRootTextBytes = kLineTitleBytes,
+        .maxEventTextBytes = kLineTitleBytes,
+        .coloursDays = true,
+        .makeWriter = MakePdfWriter,
     },
 }};
 

@@ -9,6 +9,7 @@
 #include "outline_writer.h"
 #include "planner_choices.h"
 #include "record_buffer.h"
+#include "writer_context.h"
 
 namespace mwv {
 
@@ -25,7 +26,8 @@ struct OutputFormatFacts {
   std::size_t maxRootTextBytes = 0;
   std::size_t maxEventTextBytes = 0;  // a special date's text, one level below its day
   bool coloursDays = false;           // shows the highlight colour of highlighted days
-  std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink) = nullptr;
+  std::unique_ptr<OutlineWriter> (*makeWriter)(const PlannerChoices& choices, RecordSink& sink,
+                                               const WriterContext& context) = nullptr;
   // Whether an output name ending in the extension picks this format; a
   // format that shares its extension with another is picked by name only.
   bool pickedByExtension = true;
@@ -38,7 +40,7 @@ struct OutputFormatFacts {
   std::optional<std::size_t> eventLengthReadOtherwise = std::nullopt;
 };
 
-inline constexpr std::size_t kOutputFormatCount = 7;
+inline constexpr std::size_t kOutputFormatCount = 8;
 
 // One row per OutputFormat.
 extern const std::array<OutputFormatFacts, kOutputFormatCount> kOutputFormats;

@@ -5,10 +5,11 @@
 namespace mwv {
 
 std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                                            FileSystem& files, const std::string& path, const DayEvents* events) {
+                                            FileSystem& files, const std::string& path, const DayEvents* events,
+                                            const PdfRendering& pdf) {
   CreatedFile created = files.Create(path);
   if (!created.file) return created.error;
-  return WritePlanner(choices, formatter, *created.file, events);
+  return WritePlanner(choices, formatter, *created.file, events, pdf);
 }
 
 }  // namespace mwv

@@ -7,6 +7,7 @@
 #include "day_events.h"
 #include "file_output.h"
 #include "planner_choices.h"
+#include "writer_context.h"
 
 namespace mwv {
 
@@ -14,6 +15,6 @@ namespace mwv {
 // message naming the file and what failed, or nothing on success.
 std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEntryFormatter& formatter,
                                             FileSystem& files, const std::string& path,
-                                            const DayEvents* events = nullptr);
+                                            const DayEvents* events = nullptr, const PdfRendering& pdf = {});
 
 }  // namespace mwv

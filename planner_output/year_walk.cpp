@@ -54,9 +54,11 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
 }
 
 std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter, OutputFile& file,
-                                        const DayEvents* events) {
-  const std::unique_ptr<OutlineWriter> writer = FactsOf(choices.format).makeWriter(choices, file);
+                                        const DayEvents* events, const PdfRendering& pdf) {
+  const std::unique_ptr<OutlineWriter> writer =
+      FactsOf(choices.format).makeWriter(choices, file, {formatter.Names(), pdf});
   WriteYear(choices, formatter, *writer, events);
+  if (std::optional<std::string> failure = writer->Failure()) return failure;
   return file.Commit();
 }
 

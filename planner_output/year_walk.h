@@ -8,6 +8,7 @@
 #include "file_output.h"
 #include "outline_writer.h"
 #include "planner_choices.h"
+#include "writer_context.h"
 
 namespace mwv {
 
@@ -23,7 +24,8 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
 
 // Writes the planner in the chosen format and commits it: the one path from
 // choices to bytes. Returns what failed, or nothing.
+// PDF pages are drawn by `pdf`'s renderer.
 std::optional<std::string> WritePlanner(const PlannerChoices& choices, DayEntryFormatter& formatter, OutputFile& file,
-                                        const DayEvents* events = nullptr);
+                                        const DayEvents* events = nullptr, const PdfRendering& pdf = {});
 
 }  // namespace mwv

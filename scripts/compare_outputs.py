@@ -11,7 +11,8 @@ OLD_CLI is typically a release build of an earlier commit:
   scripts/compare_outputs.py /tmp/old/build/release/cli/mwvcalgen-cli build/release/cli/mwvcalgen-cli
 
 Messages on standard error are compared too, but only counted: a reworded
-message is not a changed output. Exits 1 when any output differs.
+message is not a changed output. So is the --help text, which documents the
+options rather than being an output. Exits 1 when any output differs.
 """
 
 import argparse
@@ -123,7 +124,7 @@ def random_command_line(rng, fixtures):
     if maybe(rng, 0.08):
         args += ["--preview"]
     if maybe(rng, 0.01):
-        args += pick(rng, [["--help"], ["--no-such-option"], ["stray"]])
+        args += pick(rng, [["--no-such-option"], ["stray"], ["-y"]])
     return args
 
 
@@ -187,10 +188,13 @@ def main():
                     if stderr_differs <= 5:
                         print(f"message differs #{number}: {args!r}\n  old: {old[2][:300]!r}\n  new: {new[2][:300]!r}",
                               file=sys.stderr)
+        same_help = (run(old_cli, ["--help"], os.path.join(scratch, "old-help"))[1] ==
+                     run(new_cli, ["--help"], os.path.join(scratch, "new-help"))[1])
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     codes = ", ".join(f"exit {code}: {count}" for code, count in sorted(exit_codes.items()))
-    print(f"{identical} of {options.count} identical ({codes}); messages differ in {stderr_differs}")
+    print(f"{identical} of {options.count} identical ({codes}); messages differ in {stderr_differs}; "
+          f"the --help text {'is identical' if same_help else 'differs'}")
     return 0 if identical == options.count else 1
 
 

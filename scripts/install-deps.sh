@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libcli11-dev libicu-dev libical-dev
+  qt6-base-dev libgl-dev libcli11-dev libicu-dev libical-dev libabsl-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   pandoc emacs-nox libxml2-utils nlohmann-json3-dev
   xvfb xauth x11-utils xdotool imagemagick hyperfine

@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "icalendar_file.h"
+#include "ascii_text.h"
 #include "icalendar_reader.h"
 #include "plain_list.h"
+#include "text_lines.h"
 #include "utf8_text.h"
 
 namespace mwv {
@@ -18,28 +19,14 @@ std::string SystemFailure(const std::string& path, int errorNumber) {
   return "Cannot read the dates file " + path + ": " + std::strerror(errorNumber);
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  text.remove_prefix(text.size() - suffix.size());
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
-    if (c != suffix[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // Here, not with the reader, so that telling the kind of file needs no libical.
 bool StartsAsICalendar(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  text = WithoutByteOrderMark(text);
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    line = TrimBlanks(line);
-    if (!line.empty()) return line.size() == 15 && EndsWithNoCase(line, "begin:vcalendar");
+    const std::string_view line = TrimBlanks(TakeLine(text));
+    if (!line.empty()) return EqualsIgnoringAsciiCase(line, "BEGIN:VCALENDAR");
   }
   return false;
 }
@@ -72,21 +59,23 @@ FileText PosixDatesFileReader::Read(const std::string& path) const {
 }
 
 bool IsICalendarFile(std::string_view path, std::string_view text) {
-  return EndsWithNoCase(path, ".ics") || StartsAsICalendar(text);
+  return EndsWithIgnoringAsciiCase(path, ".ics") || StartsAsICalendar(text);
 }
 
-LoadedDates LoadSpecialDates(std::span<const std::string> paths, PlannerSpan span, const DatesFileReader& files) {
-  SpecialDatesBuilder builder(span);
+LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
+                             const DatesFileReader& files) {
+  SpecialDatesBuilder builder(request.span);
+  std::vector<std::string> warnings;
   for (const std::string& path : paths) {
     const FileText file = files.Read(path);
-    if (!file.error.empty()) return LoadedDates{std::nullopt, file.error};
+    if (!file.error.empty()) return LoadedDates{std::nullopt, file.error, {}};
     const std::uint32_t index = builder.AddFile(path);
     std::optional<std::string> error = IsICalendarFile(path, file.text)
-                                           ? ReadICalendarWithModule(file.text, index, builder)
+                                           ? ReadICalendarWithModule(file.text, index, builder, request.zone, warnings)
                                            : ReadPlainList(file.text, index, builder);
-    if (error) return LoadedDates{std::nullopt, std::move(*error)};
+    if (error) return LoadedDates{std::nullopt, std::move(*error), {}};
   }
-  return LoadedDates{std::move(builder).Build(), {}};
+  return LoadedDates{std::move(builder).Build(), {}, std::move(warnings)};
 }
 
 }  // namespace mwv

@@ -4,8 +4,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar.h"
+#include "planner_time_zone.h"
 #include "special_dates.h"
 
 namespace mwv {
@@ -35,12 +37,24 @@ inline constexpr std::size_t kMaxDatesFileBytes = 64u << 20;
 // first line that is not blank is BEGIN:VCALENDAR; else as a plain list.
 bool IsICalendarFile(std::string_view path, std::string_view text);
 
+// Whether the text's first line that is not blank is BEGIN:VCALENDAR.
+bool StartsAsICalendar(std::string_view text);
+
 struct LoadedDates {
   std::optional<SpecialDates> dates;  // set when every file was read
   std::string error;                  // the first problem, for the user, otherwise
+  std::vector<std::string> warnings;  // what was left out, each naming its file and line
 };
 
-// Reads every file, in command-line order, for the twelve months of span.
-LoadedDates LoadSpecialDates(std::span<const std::string> paths, PlannerSpan span, const DatesFileReader& files);
+// What the dates are read for: the planner's twelve months, and the zone
+// its timed events are placed in.
+struct DatesRequest {
+  PlannerSpan span;
+  PlannerTimeZone zone;
+};
+
+// Reads every file, in command-line order, for the request.
+LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
+                             const DatesFileReader& files);
 
 }  // namespace mwv

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "planner_time_zone.h"
 #include "special_dates.h"
 
 namespace mwv {
@@ -21,21 +23,24 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 // Reads an iCalendar text with libical and adds its events to dates under
 // the file `file` (from dates.AddFile): every VEVENT that is not cancelled
 // and has a summary, on each day of the span it covers, repeats included.
-// A timed event's day is the date written with its time, in its own zone.
-// Returns the message for the first problem, naming the file and the line,
-// or nothing. Problems inside components that are not read (VTODO,
-// VJOURNAL, VALARM, X- components) are left alone.
+// A timed event written with a zone (TZID, also one only the file's own
+// VTIMEZONE defines) or in UTC goes on the dates of its start and end in
+// the planner's zone `zone` (a zone the system does not
+// know is refused with UnknownZone's message); a floating time or an all-day date keeps the
+// date written. Returns the message for the first problem, naming the file
+// and the line, or nothing. Problems inside components that are not read
+// (VTODO, VJOURNAL, VALARM, X- components) are left alone. In a file with a
+// METHOD (a scheduling message) an event without DTSTART is left out, with
+// a message in `warnings`.
 //
 // Repeat rules are never walked past the span's last day, and a rule without
 // COUNT starts walking just before the span's first day. A rule whose walk
-// would take more than kMaxRuleSteps steps of its frequency (seconds for
-// FREQ=SECONDLY, hours for HOURLY, days up to WEEKLY) or give more than
-// kMaxRuleOccurrences dates is refused with a message, and so is a file
-// whose rules take more than ruleSeconds of processor time.
+// would take more than kMaxRuleSteps steps (INTERVAL periods of its FREQ,
+// no more than COUNT) or give more than kMaxRuleOccurrences dates is refused
+// with a message, and so is a file whose rules take more than ruleSeconds of
+// processor time.
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
+                                         const PlannerTimeZone& zone, std::vector<std::string>& warnings,
                                          double ruleSeconds = kRuleSecondsPerFile);
-
-// Whether the text's first line that is not blank is BEGIN:VCALENDAR.
-bool StartsAsICalendar(std::string_view text);
 
 }  // namespace mwv

@@ -1,6 +1,7 @@
 #include "plain_list.h"
 
 #include "calendar.h"
+#include "text_lines.h"
 #include "utf8_text.h"
 
 namespace mwv {
@@ -50,15 +51,12 @@ bool Exists(const DateLine& date) {
 }  // namespace
 
 std::optional<std::string> ReadPlainList(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  text = WithoutByteOrderMark(text);
   const PlannerSpan span = dates.Span();
   std::uint32_t lineNumber = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::string_view line = TakeLine(text);
     ++lineNumber;
-    if (line.ends_with('\r')) line.remove_suffix(1);
     if (TrimBlanks(line).empty() || line.starts_with('#')) continue;
 
     const auto fail = [&](std::string_view what) {

@@ -2,10 +2,17 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_options.h"
+#include "cli_run.h"
+#include "dates_loader.h"
+#include "fake_pdf_renderer.h"
+#include "file_output.h"
+#include "memory_sink.h"
 #include "month_heading.h"
 
 namespace mwv::cli {
@@ -480,9 +487,185 @@ TEST(CliStartMonth, NamesBothYearsAndKeepsThemInRange) {
   }
 }
 
+TEST(CliTimeZone, TakesAZoneTheSystemKnowsAndRefusesOthersByName) {
+  EXPECT_FALSE(Settings({}).timeZone) << "none: the system's zone, looked up when the dates are read";
+  const CliSettings berlin = Settings({"--time-zone", "Europe/Berlin"});
+  ASSERT_TRUE(berlin.timeZone);
+  EXPECT_EQ(berlin.timeZone->Name(), "Europe/Berlin");
+  for (const char* bad : {"Europe/Atlantis", "", "W. Europe Standard Time", "../../etc/passwd"}) {
+    const CliParse parse = Parse({"--time-zone", bad});
+    EXPECT_EQ(parse.exitCode, kExitBadOption) << bad;
+    EXPECT_NE(parse.standardError.find("--time-zone"), std::string::npos) << parse.standardError;
+    if (*bad != '\0') {
+      EXPECT_NE(parse.standardError.find("'" + std::string(bad) + "' is not a time zone"), std::string::npos)
+          << parse.standardError;
+    }
+  }
+}
+
 TEST(CliWeekNumbers, IsAFlag) {
   EXPECT_FALSE(Settings({}).choices.weekNumbers);
   EXPECT_TRUE(Settings({"--week-numbers"}).choices.weekNumbers);
+}
+
+}  // namespace
+}  // namespace mwv::cli
+
+namespace mwv::cli {
+namespace {
+
+TEST(CliPdf, OptionsSetThePdfChoices) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool (*holds)(const PdfChoices&);
+  };
+  const std::vector<Case> cases{
+      {"defaults", {}, [](const PdfChoices& pdf) { return pdf == PdfChoices{}; }},
+      {"some kinds, in any order",
+       {"--pages", "day,month,day"},
+       [](const PdfChoices& pdf) {
+         return !pdf.pages.Contains(PdfPageKind::Year) && pdf.pages.Contains(PdfPageKind::Month) &&
+                !pdf.pages.Contains(PdfPageKind::Week) && pdf.pages.Contains(PdfPageKind::Day);
+       }},
+      {"every kind",
+       {"--pages", "year,month,week,day"},
+       [](const PdfChoices& pdf) { return pdf.pages == PdfPageKinds::All(); }},
+      {"paper page",
+       {"--page", "letter"},
+       [](const PdfChoices& pdf) {
+         return pdf.page == PdfPageSize{612, 792, 0};
+       }},
+      {"device page",
+       {"--page", "remarkable"},
+       [](const PdfChoices& pdf) { return pdf.page.toolbarMargin > 0 && pdf.page.width < pdf.page.height; }},
+      {"page in millimetres",
+       {"--page", "254x127mm"},
+       [](const PdfChoices& pdf) {
+         return std::abs(pdf.page.width - 720) < 0.01 && std::abs(pdf.page.height - 360) < 0.01;
+       }},
+      {"week starts on Sunday", {"--week-start", "sun"}, [](const PdfChoices& pdf) { return pdf.weekStart == 7; }},
+      {"week starts on Wednesday", {"--week-start", "wed"}, [](const PdfChoices& pdf) { return pdf.weekStart == 3; }},
+      {"dotted paper", {"--paper", "dotted"}, [](const PdfChoices& pdf) { return pdf.paper == PdfPaper::Dotted; }},
+      {"blank paper", {"--paper", "blank"}, [](const PdfChoices& pdf) { return pdf.paper == PdfPaper::Blank; }},
+      {"left hand", {"--left-handed"}, [](const PdfChoices& pdf) { return pdf.leftHanded; }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), {"-f", "pdf"});
+    const CliSettings settings = Settings(arguments);
+    EXPECT_EQ(settings.choices.format, OutputFormat::Pdf) << c.name;
+    EXPECT_TRUE(c.holds(settings.choices.pdf)) << c.name;
+  }
+}
+
+TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {
+  EXPECT_EQ(Settings({"-o", "plan.PDF", "--paper", "grid"}).choices.format, OutputFormat::Pdf);
+  const CliSettings named = Settings({"-f", "pdf", "--left-handed"});
+  EXPECT_EQ(named.outputPath, "Diary 2027.pdf");
+  EXPECT_EQ(Settings({"-o", "plan.pdf", "-f", "txt"}).choices.format, OutputFormat::TextOutline);
+}
+
+TEST(CliPdf, OptionsOnlyPdfReadsAreRefusedWithAnyOtherFormat) {
+  const std::vector<std::vector<std::string>> options{
+      {"--pages", "day"}, {"--page", "a5"}, {"--week-start", "sun"}, {"--paper", "grid"}, {"--left-handed"}};
+  const std::vector<std::vector<std::string>> elsewhere{
+      {}, {"-f", "txt"}, {"-o", "plan.md"}, {"-o", "plan.pdf", "-f", "mm"}};
+  for (const std::vector<std::string>& option : options) {
+    for (const std::vector<std::string>& format : elsewhere) {
+      std::vector<std::string> arguments = format;
+      arguments.insert(arguments.end(), option.begin(), option.end());
+      const CliParse parse = Parse(arguments);
+      const std::string shown = ::testing::PrintToString(arguments);
+      EXPECT_EQ(parse.exitCode, kExitBadOption) << shown;
+      EXPECT_EQ(parse.standardError.rfind(std::string(kMessagePrefix) + option.front() +
+                                              " only applies to the PDF format (-f pdf or -o name.pdf)\n",
+                                          0),
+                0u)
+          << shown << ": " << parse.standardError;
+    }
+  }
+}
+
+TEST(CliPdf, BadValuesAreRefusedNamingThem) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {"unknown kind",
+       {"--pages", "year,months"},
+       "--pages: 'months' is not a kind of page; use year, month, week or day"},
+      {"empty kind", {"--pages", "year,,day"}, "--pages: '' is not a kind of page"},
+      {"kind in capitals", {"--pages", "Day"}, "--pages: 'Day' is not a kind of page"},
+      {"page in capitals", {"--page", "A4"}, "--page: 'A4' is not a page size; use one of a4, a5, letter, remarkable"},
+      {"page too small", {"--page", "40x60mm"}, "--page: '40x60mm' has a side outside 50 to 1000 mm"},
+      {"page without unit", {"--page", "148x210"}, "--page: '148x210' is not a page size"},
+      {"week start in full", {"--week-start", "sunday"}, "--week-start: 'sunday' is not allowed; use one of mon, tue"},
+      {"week start as a number", {"--week-start", "7"}, "--week-start: '7' is not allowed"},
+      {"unknown paper", {"--paper", "ruled"}, "--paper: 'ruled' is not allowed; use one of lined, dotted, grid, blank"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), {"-f", "pdf"});
+    const CliParse parse = Parse(arguments);
+    EXPECT_EQ(parse.exitCode, kExitBadOption) << c.name;
+    EXPECT_EQ(parse.standardError.rfind(std::string(kMessagePrefix) + c.says, 0), 0u)
+        << c.name << ": " << parse.standardError;
+  }
+}
+
+TEST(CliPdf, HelpListsTheOptionsAndTheirValues) {
+  const std::string help = Parse({"--help"}).standardOutput;
+  for (const char* part : {"PDF:", "--pages year|month|week|day", "--week-start mon|tue|wed|thu|fri|sat|sun",
+                           "--paper lined|dotted|grid|blank", "--left-handed", "remarkable|remarkable-pro",
+                           "WIDTHxHEIGHTmm", "pdf (a PDF planner, .pdf)"}) {
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+  }
+}
+
+}  // namespace
+}  // namespace mwv::cli
+
+namespace mwv::cli {
+namespace {
+
+// A PDF run hands the renderer's bytes to the output, or exits 1 with the
+// renderer's reason and writes nothing: the command line was sound, the
+// planner could not be made.
+TEST(CliPdfRun, WritesTheRenderedPagesOrExits1WritingNothing) {
+  struct Case {
+    const char* name;
+    PdfRendererSource source;
+    int exitCode;
+    std::string err;
+  };
+  const std::vector<Case> cases{
+      {"drawn", testing_support::FakePdfRendererSource(), kExitSuccess, ""},
+      {"renderer missing", testing_support::FakePdfRendererSource(std::nullopt, "libqpdf is not installed"),
+       kExitWriteFailed, "mwvcalgen-cli: Could not make PDF pages: libqpdf is not installed; nothing was written.\n"},
+      {"render fails", testing_support::FakePdfRendererSource("no page fits"), kExitWriteFailed,
+       "mwvcalgen-cli: Could not make PDF pages: no page fits; nothing was written.\n"},
+  };
+  for (const Case& c : cases) {
+    const CliParse parse = Parse({"-f", "pdf", "-o", "-", "-y", "2027", "--separator", "/", "--paper", "grid"});
+    ASSERT_TRUE(parse.settings) << parse.standardError;
+    PosixFileSystem files;
+    testing_support::MemorySink standardOutput;
+    const PosixDatesFileReader datesFiles;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(*parse.settings, {files, standardOutput, datesFiles, out, err, c.source}), c.exitCode) << c.name;
+    EXPECT_EQ(err.str(), c.err) << c.name;
+    if (c.exitCode == kExitSuccess) {
+      ASSERT_EQ(standardOutput.records.size(), 1u) << c.name;
+      EXPECT_EQ(standardOutput.records[0].rfind("%FAKE-PDF mwvcalgen-cli ", 0), 0u) << c.name;
+      EXPECT_NE(standardOutput.records[0].find("\n2\tFriday 6/8/2027\t"), std::string::npos) << c.name;
+    } else {
+      EXPECT_TRUE(standardOutput.records.empty()) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core_bytes.h"
@@ -66,6 +67,14 @@ class CliProcess : public ::testing::Test {
     const fs::path outPath = limits.standardOutput.empty() ? capture_ / "out" : fs::path(limits.standardOutput);
     const fs::path errPath = capture_ / "err";
     fs::create_directories(capture_);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      if (!timeZone_ || std::string_view(*variable).rfind("TZ=", 0) != 0) environment.emplace_back(*variable);
+    }
+    if (timeZone_) environment.push_back("TZ=" + *timeZone_);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
       // Only async-signal-safe calls until exec.
@@ -84,7 +93,7 @@ class CliProcess : public ::testing::Test {
       std::vector<std::string> copies = arguments;
       for (std::string& argument : copies) argv.push_back(argument.data());
       argv.push_back(nullptr);
-      ::execv(program.c_str(), argv.data());
+      ::execve(program.c_str(), argv.data(), envp.data());
       ::_exit(127);
     }
     int status = 0;
@@ -101,6 +110,7 @@ class CliProcess : public ::testing::Test {
   std::vector<std::string> Entries() const { return testing_support::FolderContents(folder_); }
 
   fs::path folder_;
+  std::optional<std::string> timeZone_;  // the child's TZ; none: this process's
   fs::path capture_ = fs::temp_directory_path() / ("mwvcalgen-cli-capture." + std::to_string(::getpid()));
 };
 
@@ -324,6 +334,19 @@ TEST_F(CliProcess, ABadValueExits2AndWritesNothing) {
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "mwv-cli-test-up 2027.mwv"));
 }
 
+// The program draws PDF pages with the page engine, through the same safe
+// file output as every format.
+TEST_F(CliProcess, APdfNameWritesPdfPages) {
+  WriteFile(folder_ / "plan.pdf", "earlier");
+  const Finished finished = Run({"-y", "2027", "-o", "plan.pdf", "--pages", "year", "--page", "a5"});
+  EXPECT_EQ(finished.exitCode, 0) << finished.err;
+  EXPECT_EQ(finished.err, "");
+  const std::string pdf = ReadFile(folder_ / "plan.pdf");
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << pdf.substr(0, 16);
+  EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.pdf"});
+}
+
 TEST_F(CliProcess, ALongTitleFitsATextOutlineButNotAModel) {
   const std::string title(251, 'x');  // with " 2005" one byte over a model file's limit
   EXPECT_EQ(Run({"-y", "2005", "-t", title, "-o", "long.mwv"}).exitCode, 2);
@@ -480,9 +503,26 @@ std::string Fixture(const char* name) { return std::string(MWV_DATES_FIXTURES) +
 // school year: each special date under its own day, in the order of a day.
 TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   WriteFile(folder_ / "term.txt", "# school\n2027-09-07 Term starts\n\n03-12 Also in March\n02-29 Leap day\n");
-  const Finished finished = Run({"-y", "2027", "--start-month", "9", "--separator", "/", "-f", "txt", "-o", "-",
-                                 "--dates", Fixture("family.ics"), "--dates", Fixture("school.ics"), "--dates",
-                                 Fixture("travel.ics"), "--dates", "term.txt"});
+  const Finished finished = Run({"-y",
+                                 "2027",
+                                 "--start-month",
+                                 "9",
+                                 "--separator",
+                                 "/",
+                                 "-f",
+                                 "txt",
+                                 "-o",
+                                 "-",
+                                 "--time-zone",
+                                 "Europe/London",
+                                 "--dates",
+                                 Fixture("family.ics"),
+                                 "--dates",
+                                 Fixture("school.ics"),
+                                 "--dates",
+                                 Fixture("travel.ics"),
+                                 "--dates",
+                                 "term.txt"});
   ASSERT_EQ(finished.exitCode, 0) << finished.err;
   EXPECT_EQ(finished.err, "");
   const auto dates = DatesUnderDays(finished.out);
@@ -490,7 +530,7 @@ TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   EXPECT_EQ(dates.at("Tuesday 7/9/2027"), (Texts{"Term starts", "Choir practice"})) << "all-day first";
   EXPECT_EQ(dates.at("Sunday 12/3/2028"), (Texts{"Grandma's birthday", "Also in March"})) << "files in order";
   EXPECT_EQ(dates.at("Tuesday 29/2/2028"), Texts{"Leap day"});
-  EXPECT_EQ(dates.at("Saturday 15/1/2028"), Texts{"Flight lands in Auckland"}) << "the day in its own time zone";
+  EXPECT_EQ(dates.at("Friday 14/1/2028"), Texts{"Flight lands in Auckland"}) << "07:30 in Auckland is 18:30 in London";
   EXPECT_EQ(dates.at("Saturday 22/7/2028"),
             Texts{"Family reunion at the lake house, bring food; Zo\xC3\xAB and S\xC3\xB8ren organise the games, "
                   "and everyone brings a folding chair"});
@@ -504,6 +544,49 @@ TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   }
   EXPECT_EQ(halfTerm, 5) << "25 to 29 October: the end date is not a day of it";
   EXPECT_EQ(choir, 14) << "fifteen Tuesdays to 14 December but one";
+}
+
+// An event at 23:30 UTC is on the next day in Berlin and on the same day in
+// New York: the planner's zone is --time-zone, else TZ.
+TEST_F(CliProcess, TimedEventsGoOnTheirDateInThePlannersZone) {
+  WriteFile(folder_ / "call.ics",
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:Call\nDTSTART:20280310T233000Z\nEND:VEVENT\nEND:VCALENDAR\n");
+  struct Case {
+    std::optional<std::string> tz;
+    std::vector<std::string> option;
+    const char* day;
+  };
+  for (const Case& c :
+       {Case{"Europe/Berlin", {}, "Saturday 11/3/2028"}, Case{"America/New_York", {}, "Friday 10/3/2028"},
+        Case{":America/New_York", {}, "Friday 10/3/2028"},
+        Case{"America/New_York", {"--time-zone", "Europe/Berlin"}, "Saturday 11/3/2028"},
+        Case{"Europe/Berlin", {"--time-zone", "America/New_York"}, "Friday 10/3/2028"}}) {
+    std::vector<std::string> arguments{"-y", "2028", "--separator", "/", "-f", "txt", "-o", "-", "--dates", "call.ics"};
+    arguments.insert(arguments.end(), c.option.begin(), c.option.end());
+    timeZone_ = c.tz;
+    const Finished finished = Run(arguments);
+    ASSERT_EQ(finished.exitCode, 0) << finished.err;
+    const auto dates = DatesUnderDays(finished.out);
+    EXPECT_EQ(dates.size(), 1u) << *c.tz;
+    EXPECT_TRUE(dates.contains(c.day)) << *c.tz << " " << (c.option.empty() ? "" : c.option[1]);
+  }
+  const Finished unknown = Run({"-y", "2028", "-o", "-", "--time-zone", "Mars/Olympus_Mons", "--dates", "call.ics"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("Mars/Olympus_Mons"), std::string::npos) << unknown.err;
+  EXPECT_EQ(unknown.out, "");
+}
+
+TEST_F(CliProcess, AnEventLeftOutOfASchedulingMessageIsNamedOnStandardError) {
+  WriteFile(folder_ / "reply.ics",
+            "BEGIN:VCALENDAR\nMETHOD:REPLY\nBEGIN:VEVENT\nSUMMARY:Accepted: Planning\nUID:p@example.org\nEND:VEVENT\n"
+            "BEGIN:VEVENT\nSUMMARY:Kept\nDTSTART;VALUE=DATE:20280310\nEND:VEVENT\nEND:VCALENDAR\n");
+  const Finished finished =
+      Run({"-y", "2028", "--separator", "/", "-f", "txt", "-o", "-", "--time-zone", "UTC", "--dates", "reply.ics"});
+  ASSERT_EQ(finished.exitCode, 0) << finished.err;
+  EXPECT_EQ(finished.err, std::string(kPrefix) +
+                              "warning: reply.ics, line 3: the event \"Accepted: Planning\" has no DTSTART and is left "
+                              "out (the file is a METHOD:REPLY message)\n");
+  EXPECT_EQ(DatesUnderDays(finished.out).at("Friday 10/3/2028"), std::vector<std::string>{"Kept"});
 }
 
 TEST_F(CliProcess, ADatesFileThatCannotBeReadWritesNothing) {

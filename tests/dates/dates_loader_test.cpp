@@ -52,7 +52,7 @@ TEST(DatesLoader, OrdersADayAllDayFirstThenByStartThenByFileAndLine) {
            "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:C timed 9\r\nDTSTART:20271001T090000\r\nEND:VEVENT\r\n"
            "BEGIN:VEVENT\r\nSUMMARY:C all day\r\nDTSTART;VALUE=DATE:20271001\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
   const std::vector<std::string> paths{"c.ics", "a.txt", "b.ics"};
-  LoadedDates loaded = LoadSpecialDates(paths, PlannerSpan{2027, 9}, files);
+  LoadedDates loaded = LoadSpecialDates(paths, {PlannerSpan{2027, 9}, PlannerTimeZone::Utc()}, files);
   ASSERT_TRUE(loaded.dates) << loaded.error;
   EXPECT_THAT(TextsOn(*loaded.dates, 2027, 10, 1),
               ElementsAre("C all day", "A first", "A second", "B all day", "C timed 9", "B timed 9", "B timed 10"));
@@ -66,19 +66,19 @@ TEST(DatesLoader, AnyBadFileFailsTheWholeLoadWithItsMessage) {
   MemoryFiles files;
   files.Add("good.txt", "10-01 Fine\n").Add("bad.txt", "10-01 Fine\n10-32 Not fine\n");
   const std::vector<std::string> paths{"good.txt", "bad.txt", "good.txt"};
-  const LoadedDates loaded = LoadSpecialDates(paths, PlannerSpan{2027, 9}, files);
+  const LoadedDates loaded = LoadSpecialDates(paths, {PlannerSpan{2027, 9}, PlannerTimeZone::Utc()}, files);
   EXPECT_FALSE(loaded.dates);
   EXPECT_EQ(loaded.error, "bad.txt, line 2: 10-32 is not a date; expected MM-DD text or YYYY-MM-DD text");
 
   const std::vector<std::string> missing{"good.txt", "nowhere.txt"};
-  const LoadedDates unread = LoadSpecialDates(missing, PlannerSpan{2027, 9}, files);
+  const LoadedDates unread = LoadSpecialDates(missing, {PlannerSpan{2027, 9}, PlannerTimeZone::Utc()}, files);
   EXPECT_FALSE(unread.dates);
   EXPECT_EQ(unread.error, "Cannot read the dates file nowhere.txt: No such file or directory");
 }
 
 TEST(DatesLoader, NoFilesGiveNoDatesForAnyDay) {
   const MemoryFiles files;
-  const LoadedDates loaded = LoadSpecialDates({}, PlannerSpan{2028, 1}, files);
+  const LoadedDates loaded = LoadSpecialDates({}, {PlannerSpan{2028, 1}, PlannerTimeZone::Utc()}, files);
   ASSERT_TRUE(loaded.dates);
   for (int day = -1; day <= 366; ++day) EXPECT_TRUE(loaded.dates->On(day).empty()) << day;
 }
@@ -87,7 +87,7 @@ TEST(DatesLoader, AsksOnlyForDaysOfTheSpan) {
   MemoryFiles files;
   files.Add("a.txt", "09-01 First\n08-31 Last\n");
   const std::vector<std::string> paths{"a.txt"};
-  const LoadedDates loaded = LoadSpecialDates(paths, PlannerSpan{2027, 9}, files);
+  const LoadedDates loaded = LoadSpecialDates(paths, {PlannerSpan{2027, 9}, PlannerTimeZone::Utc()}, files);
   ASSERT_TRUE(loaded.dates);
   EXPECT_EQ(SpanDayCount(loaded.dates->Span()), 366);
   EXPECT_THAT(TextsOn(*loaded.dates, 2027, 9, 1), ElementsAre("First"));

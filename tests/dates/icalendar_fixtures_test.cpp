@@ -20,9 +20,10 @@ using testing_support::TextsOn;
 
 std::string Fixture(const char* name) { return std::string(MWV_DATES_FIXTURES) + "/" + name; }
 
-SpecialDates LoadFixtures(const std::vector<std::string>& paths) {
+// A planner kept in London, where the school is.
+SpecialDates LoadFixtures(const std::vector<std::string>& paths, const char* zone = "Europe/London") {
   const PosixDatesFileReader files;
-  LoadedDates loaded = LoadSpecialDates(paths, PlannerSpan{2027, 9}, files);
+  LoadedDates loaded = LoadSpecialDates(paths, {PlannerSpan{2027, 9}, *PlannerTimeZone::Named(zone)}, files);
   EXPECT_EQ(loaded.error, "");
   if (!loaded.dates) throw std::runtime_error(loaded.error);
   return std::move(*loaded.dates);
@@ -65,9 +66,11 @@ TEST(ICalendarFixtures, SchoolHasTheWeeklyTermEventWithItsExceptionAndTheHalfTer
   EXPECT_FALSE(dates.On(2027, 9, 7)[0]->allDay);
 }
 
-TEST(ICalendarFixtures, TravelShowsTheFlightOnItsAucklandDate) {
-  const SpecialDates dates = LoadFixtures({Fixture("travel.ics")});
+TEST(ICalendarFixtures, TravelShowsTheFlightOnItsDateInThePlannersZone) {
+  const SpecialDates dates = LoadFixtures({Fixture("travel.ics")}, "Pacific/Auckland");
   EXPECT_THAT(Listing(dates), ElementsAre("2028-01-15 Flight lands in Auckland"));
+  // 07:30 in Auckland is 18:30 the evening before in London.
+  EXPECT_THAT(Listing(LoadFixtures({Fixture("travel.ics")})), ElementsAre("2028-01-14 Flight lands in Auckland"));
 }
 
 TEST(ICalendarFixtures, AllThreeTogetherKeepEachFilesDates) {

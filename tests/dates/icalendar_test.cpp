@@ -23,13 +23,22 @@ using testing_support::TextsOn;
 struct Read {
   std::optional<SpecialDates> dates;
   std::string error;
+  std::vector<std::string> warnings;
 };
 
-Read ReadCalendar(const std::string& text, PlannerSpan span = {2027, 9}) {
+PlannerTimeZone Zone(const char* name) {
+  const std::optional<PlannerTimeZone> zone = PlannerTimeZone::Named(name);
+  if (!zone) throw std::runtime_error(std::string("no time zone ") + name);
+  return *zone;
+}
+
+// A planner kept in UTC unless a test says otherwise, whatever the machine's zone.
+Read ReadCalendar(const std::string& text, PlannerSpan span = {2027, 9}, const char* zone = "UTC") {
   SpecialDatesBuilder builder(span);
   const std::uint32_t file = builder.AddFile("dates.ics");
-  if (auto error = ReadICalendar(text, file, builder)) return Read{std::nullopt, *error};
-  return Read{std::move(builder).Build(), {}};
+  std::vector<std::string> warnings;
+  if (auto error = ReadICalendar(text, file, builder, Zone(zone), warnings)) return Read{std::nullopt, *error, {}};
+  return Read{std::move(builder).Build(), {}, std::move(warnings)};
 }
 
 // A calendar around the given lines, CR LF as the standard asks.
@@ -69,8 +78,7 @@ TEST_P(EventDays, AreTheDaysTheEventCovers) {
 INSTANTIATE_TEST_SUITE_P(
     ICalendar, EventDays,
     testing::Values(
-        // Time zones: the date written with the time, in its own zone.
-        DaysCase{"ZonedTimeKeepsItsLocalDate", {"DTSTART;TZID=Pacific/Auckland:20280115T073000"}, {"2028-01-15 E"}},
+        // Time zones, in a planner kept in UTC.
         DaysCase{"UtcTimeKeepsTheUtcDate", {"DTSTART:20280114T183000Z"}, {"2028-01-14 E"}},
         DaysCase{"FloatingTimeIsItsOwnDate", {"DTSTART:20280115T003000"}, {"2028-01-15 E"}},
         // Lengths: an all-day DTEND is the first day after the event.
@@ -93,9 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
         DaysCase{"TimedDurationPastMidnight",
                  {"DTSTART:20271230T220000", "DURATION:PT3H"},
                  {"2027-12-30 E", "2027-12-31 E"}},
-        DaysCase{"EndInAnotherZone",  // 23:00 in London is 10:00 next day in Auckland
-                 {"DTSTART;TZID=Pacific/Auckland:20280115T090000", "DTEND;TZID=Europe/London:20280115T230000"},
-                 {"2028-01-15 E", "2028-01-16 E"}},
         DaysCase{"CutAtTheSpansEdges",
                  {"DTSTART;VALUE=DATE:20270830", "DTEND;VALUE=DATE:20270903"},
                  {"2027-09-01 E", "2027-09-02 E"}},
@@ -107,9 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         DaysCase{"ExdateInUtcOfAZonedEvent",  // 16:00 London summer time is 15:00 UTC
                  {"DTSTART;TZID=Europe/London:20270907T160000", "RRULE:FREQ=WEEKLY;COUNT=3", "EXDATE:20270914T150000Z"},
                  {"2027-09-07 E", "2027-09-21 E"}},
-        DaysCase{"UntilInUtc",
-                 {"DTSTART;TZID=Pacific/Auckland:20270907T080000", "RRULE:FREQ=DAILY;UNTIL=20270908T200000Z"},
-                 {"2027-09-07 E", "2027-09-08 E", "2027-09-09 E"}},
         DaysCase{"YearlyFrom1970", {"DTSTART;VALUE=DATE:19700312", "RRULE:FREQ=YEARLY"}, {"2028-03-12 E"}},
         DaysCase{"YearlyOnTheLeapDayFrom1904",
                  {"DTSTART;VALUE=DATE:19040229", "RRULE:FREQ=YEARLY;INTERVAL=4"},
@@ -121,8 +123,153 @@ INSTANTIATE_TEST_SUITE_P(
                  {"DTSTART:20270910T080000", "RRULE:FREQ=HOURLY;INTERVAL=6;COUNT=6"},
                  {"2027-09-10 E", "2027-09-11 E"}},
         DaysCase{"StartsAfterTheSpan", {"DTSTART;VALUE=DATE:20300101", "RRULE:FREQ=DAILY"}, {}},
-        DaysCase{"CountEndsBeforeTheSpan", {"DTSTART;VALUE=DATE:19900101", "RRULE:FREQ=WEEKLY;COUNT=100"}, {}}),
+        DaysCase{"CountEndsBeforeTheSpan", {"DTSTART;VALUE=DATE:19900101", "RRULE:FREQ=WEEKLY;COUNT=100"}, {}},
+        // Rules that end long before the span, or step coarsely, are no work.
+        DaysCase{"HourlyCountLongBefore", {"DTSTART:19900101T100000", "RRULE:FREQ=HOURLY;COUNT=5"}, {}},
+        DaysCase{"DailyCountIn1753", {"DTSTART;VALUE=DATE:17530101", "RRULE:FREQ=DAILY;COUNT=3"}, {}},
+        DaysCase{"MinutelyIntervalCountInTheSpan",  // 40 starts 90 minutes apart: 58.5 hours
+                 {"DTSTART:20280601T000000", "RRULE:FREQ=MINUTELY;INTERVAL=90;COUNT=40"},
+                 {"2028-06-01 E", "2028-06-02 E", "2028-06-03 E"}},
+        DaysCase{"SecondlyByIntervalUntil",  // every nine hours for two days
+                 {"DTSTART:20270901T000000", "RRULE:FREQ=SECONDLY;INTERVAL=32400;UNTIL=20270903T000000"},
+                 {"2027-09-01 E", "2027-09-02 E"}},
+        DaysCase{"SecondlyByIntervalCount",
+                 {"DTSTART:20270901T000000", "RRULE:FREQ=SECONDLY;INTERVAL=32400;COUNT=4"},
+                 {"2027-09-01 E", "2027-09-02 E"}},
+        // A period has its own length, not the event's.
+        DaysCase{"RdatePeriodsHaveTheirOwnLength",
+                 {"DTSTART:20271001T100000Z", "DURATION:PT1H",
+                  "RDATE;VALUE=PERIOD:20271005T220000Z/20271006T020000Z,20271010T230000Z/PT2H"},
+                 {"2027-10-01 E", "2027-10-05 E", "2027-10-06 E", "2027-10-10 E", "2027-10-11 E"}}),
     [](const testing::TestParamInfo<DaysCase>& param) { return std::string(param.param.name); });
+
+// Outlook names its zones in words and defines them in the file.
+const std::vector<std::string> kWindowsBerlin{"BEGIN:VTIMEZONE",
+                                              "TZID:W. Europe Standard Time",
+                                              "BEGIN:STANDARD",
+                                              "DTSTART:16010101T030000",
+                                              "TZOFFSETFROM:+0200",
+                                              "TZOFFSETTO:+0100",
+                                              "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10",
+                                              "END:STANDARD",
+                                              "BEGIN:DAYLIGHT",
+                                              "DTSTART:16010101T020000",
+                                              "TZOFFSETFROM:+0100",
+                                              "TZOFFSETTO:+0200",
+                                              "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3",
+                                              "END:DAYLIGHT",
+                                              "END:VTIMEZONE"};
+
+struct ZoneCase {
+  const char* name;
+  const char* zone;  // the planner's
+  std::vector<std::string> properties;
+  std::vector<std::string> days;        // the listing, every day showing "E"
+  std::vector<std::string> zones = {};  // VTIMEZONEs of the file
+};
+void PrintTo(const ZoneCase& c, std::ostream* out) { *out << c.name; }
+
+class PlannerZoneDays : public testing::TestWithParam<ZoneCase> {};
+
+TEST_P(PlannerZoneDays, AreTheDatesInThePlannersZone) {
+  std::vector<std::string> lines = GetParam().zones;
+  const std::vector<std::string> event = Event("E", GetParam().properties);
+  lines.insert(lines.end(), event.begin(), event.end());
+  const Read read = ReadCalendar(Calendar(lines), {2027, 9}, GetParam().zone);
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAreArray(GetParam().days));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ICalendar, PlannerZoneDays,
+    testing::Values(
+        ZoneCase{"OwnZoneIsThePlannersZone",
+                 "Pacific/Auckland",
+                 {"DTSTART;TZID=Pacific/Auckland:20280115T073000"},
+                 {"2028-01-15 E"}},
+        ZoneCase{"ZonedTimeGoesOnThePlannersDate",  // 18:30 UTC the day before
+                 "UTC",
+                 {"DTSTART;TZID=Pacific/Auckland:20280115T073000"},
+                 {"2028-01-14 E"}},
+        ZoneCase{"UtcLateEveningIsTheNextDayInBerlin", "Europe/Berlin", {"DTSTART:20280310T233000Z"}, {"2028-03-11 E"}},
+        ZoneCase{
+            "UtcLateEveningIsTheSameDayInNewYork", "America/New_York", {"DTSTART:20280310T233000Z"}, {"2028-03-10 E"}},
+        ZoneCase{"NewYorkEveningIsTheNextDayInBerlin",
+                 "Europe/Berlin",
+                 {"DTSTART;TZID=America/New_York:20280115T220000"},
+                 {"2028-01-16 E"}},
+        ZoneCase{"FloatingTimeStaysAsWritten", "Pacific/Kiritimati", {"DTSTART:20280115T003000"}, {"2028-01-15 E"}},
+        ZoneCase{"AllDayDateStaysAsWritten",
+                 "Pacific/Pago_Pago",
+                 {"DTSTART;VALUE=DATE:20280115", "DTEND;VALUE=DATE:20280117"},
+                 {"2028-01-15 E", "2028-01-16 E"}},
+        // The zones fourteen hours ahead of UTC and eleven behind.
+        ZoneCase{"KiritimatiIsADayAhead", "Pacific/Kiritimati", {"DTSTART:20280115T110000Z"}, {"2028-01-16 E"}},
+        ZoneCase{"PagoPagoIsADayBehind", "Pacific/Pago_Pago", {"DTSTART:20280115T100000Z"}, {"2028-01-14 E"}},
+        ZoneCase{"PastMidnightInThePlannersZoneCoversBothDays",  // 23:00 to 01:00 in Kiritimati
+                 "Pacific/Kiritimati",
+                 {"DTSTART:20280115T090000Z", "DTEND:20280115T110000Z"},
+                 {"2028-01-15 E", "2028-01-16 E"}},
+        ZoneCase{"EndingAtThePlannersMidnightAddsNoDay",  // 21:00 to 00:00 in Berlin
+                 "Europe/Berlin",
+                 {"DTSTART:20280115T200000Z", "DTEND:20280115T230000Z"},
+                 {"2028-01-15 E"}},
+        ZoneCase{"EndInAnotherZone",  // 23:00 in London is 10:00 next day in Auckland
+                 "Pacific/Auckland",
+                 {"DTSTART;TZID=Pacific/Auckland:20280115T090000", "DTEND;TZID=Europe/London:20280115T230000"},
+                 {"2028-01-15 E", "2028-01-16 E"}},
+        ZoneCase{"UntilInUtc",
+                 "Pacific/Auckland",
+                 {"DTSTART;TZID=Pacific/Auckland:20270907T080000", "RRULE:FREQ=DAILY;UNTIL=20270908T200000Z"},
+                 {"2027-09-07 E", "2027-09-08 E", "2027-09-09 E"}},
+        // 09:00 in New York is 14:00 UTC, then 13:00 once the clocks go forward: the
+        // first ends at 00:30 the next day, the second at 23:30 the same day.
+        ZoneCase{"RepeatsInTheirZoneAcrossTheClockChange",
+                 "UTC",
+                 {"DTSTART;TZID=America/New_York:20280311T090000", "RRULE:FREQ=DAILY;COUNT=2", "DURATION:PT10H30M"},
+                 {"2028-03-11 E", "2028-03-12 E"}},
+        // 02:30 does not exist in Berlin on 26 March 2028: whichever hour it
+        // becomes, it is that day there, and the evening before in New York.
+        ZoneCase{"SpringForwardGapInItsOwnZone",
+                 "Europe/Berlin",
+                 {"DTSTART;TZID=Europe/Berlin:20280326T023000"},
+                 {"2028-03-26 E"}},
+        ZoneCase{"SpringForwardGapSeenFromNewYork",
+                 "America/New_York",
+                 {"DTSTART;TZID=Europe/Berlin:20280326T023000"},
+                 {"2028-03-25 E"}},
+        // Berlin repeats 02:00-03:00 on 31 October 2027, a day of 25 hours:
+        // 25 hours from its first midnight end at the next, not at 01:00.
+        ZoneCase{"FallBackRepeatedHourCounts",
+                 "Europe/Berlin",
+                 {"DTSTART;TZID=Europe/Berlin:20271031T000000", "DURATION:PT25H"},
+                 {"2027-10-31 E"}},
+        ZoneCase{"ZoneDefinedOnlyInTheFile",  // 03:00 in Berlin's winter is 21:00 the day before in New York
+                 "America/New_York",
+                 {"DTSTART;TZID=W. Europe Standard Time:20280115T030000"},
+                 {"2028-01-14 E"},
+                 kWindowsBerlin},
+        ZoneCase{"ZoneDefinedOnlyInTheFileInItsOwnZone",
+                 "Europe/Berlin",
+                 {"DTSTART;TZID=W. Europe Standard Time:20280115T030000",
+                  "DTEND;TZID=W. Europe Standard Time:20280116T000000"},
+                 {"2028-01-15 E"},
+                 kWindowsBerlin}),
+    [](const testing::TestParamInfo<ZoneCase>& param) { return std::string(param.param.name); });
+
+TEST(ICalendarOrder, TimedEventsAreOrderedByTheirStartInThePlannersZone) {
+  std::vector<std::string> lines;
+  for (const auto& event :
+       {Event("Call", {"DTSTART:20280115T083000Z"}), Event("Standup", {"DTSTART:20280115T090000"})}) {
+    lines.insert(lines.end(), event.begin(), event.end());
+  }
+  const Read utc = ReadCalendar(Calendar(lines), {2027, 9}, "UTC");
+  ASSERT_TRUE(utc.dates) << utc.error;
+  EXPECT_THAT(TextsOn(*utc.dates, 2028, 1, 15), ElementsAre("Call", "Standup"));
+  const Read berlin = ReadCalendar(Calendar(lines), {2027, 9}, "Europe/Berlin");  // the call is at 09:30
+  ASSERT_TRUE(berlin.dates) << berlin.error;
+  EXPECT_THAT(TextsOn(*berlin.dates, 2028, 1, 15), ElementsAre("Standup", "Call"));
+}
 
 // Walking a rule from just before the span must give the same days as
 // walking it from DTSTART (which COUNT forces).
@@ -263,7 +410,8 @@ TEST(ICalendarRepeats, RulesThatNeverMatchRunOutOfTimeWithAMessage) {
   }
   SpecialDatesBuilder builder(PlannerSpan{2027, 9});
   const std::uint32_t file = builder.AddFile("dates.ics");
-  const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, 0.001);
+  std::vector<std::string> warnings;
+  const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, Zone("UTC"), warnings, 0.001);
   ASSERT_TRUE(error);
   EXPECT_THAT(*error, testing::StartsWith("dates.ics, line 4: the event \"First\" is one repeat rule too many: this "
                                           "file's rules took more than 0 seconds to expand"));
@@ -271,6 +419,21 @@ TEST(ICalendarRepeats, RulesThatNeverMatchRunOutOfTimeWithAMessage) {
   const Read read = ReadCalendar(Calendar(lines));
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre());
+}
+
+// An iTIP message (a file with METHOD) may leave DTSTART out of an event:
+// such an event is left out with a warning, and the others are read.
+TEST(ICalendarText, EventsWithoutDtstartInAFileWithMethodAreLeftOutWithAWarning) {
+  std::vector<std::string> lines{"METHOD:REPLY"};
+  for (const auto& event : {Event("Accepted: Planning", {"UID:planning@example.org", "SEQUENCE:0"}),
+                            Event("Kept", {"DTSTART;VALUE=DATE:20271006"})}) {
+    lines.insert(lines.end(), event.begin(), event.end());
+  }
+  const Read read = ReadCalendar(Calendar(lines));
+  ASSERT_TRUE(read.dates) << read.error;
+  EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-06 Kept"));
+  EXPECT_THAT(read.warnings, ElementsAre("dates.ics, line 5: the event \"Accepted: Planning\" has no DTSTART and is "
+                                         "left out (the file is a METHOD:REPLY message)"));
 }
 
 struct BadCalendar {
@@ -331,6 +494,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCalendar{"BrokenUtf8Summary", Calendar(Event("caf\xC3", {"DTSTART;VALUE=DATE:20271001"})),
                     "line 4: the event's SUMMARY is not valid UTF-8"},
         BadCalendar{"ZeroByte", "BEGIN:VCALENDAR\r\nX-A:a\0b\r\nEND:VCALENDAR\r\n"s, "line 2: a zero byte"},
+        // Every DATE-TIME has six digits of time: five would read as a floating 23:00.
+        BadCalendar{"DtendWithFiveDigitTime", WithEvent({"DTSTART:20270801T220000Z", "DTEND:20270801T23000Z"}),
+                    "line 7: 20270801T23000Z is not a date; expected a date YYYYMMDD or a time YYYYMMDDTHHMMSS"},
+        BadCalendar{"DtstartWithSevenDigitDate", WithEvent({"DTSTART;VALUE=DATE:2027081"}), "line 6: "},
+        BadCalendar{"RdatePeriodWithShortEnd",
+                    WithEvent({"DTSTART:20271001T100000Z", "RDATE;VALUE=PERIOD:20271005T220000Z/20271006T02000Z"}),
+                    "line 7: 20271006T02000Z is not a date"},
+        BadCalendar{"UntilWithShortTime",
+                    WithEvent({"DTSTART:20271001T100000Z", "RRULE:FREQ=DAILY;UNTIL=20271010T10000Z"}),
+                    "line 7: 20271010T10000Z is not a date"},
+        BadCalendar{"IntervalBeyondWhatLibicalCounts",
+                    WithEvent({"DTSTART:20271001T100000Z", "RRULE:FREQ=SECONDLY;INTERVAL=86400"}),
+                    "line 7: INTERVAL=86400 is too large; expected at most 32767"},
+        BadCalendar{"DtstartWithLetterInTime", WithEvent({"DTSTART:20271001T1O0000"}), "line 6: "},
+        BadCalendar{"NoDtstartWithoutMethod",
+                    Calendar({"BEGIN:VEVENT", "SUMMARY:Reply", "UID:a@example.org", "END:VEVENT"}),
+                    "line 4: the event \"Reply\" has no DTSTART"},
         BadCalendar{"LineOutsideTheCalendar", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\nSUMMARY:stray\r\n",
                     "line 3: expected BEGIN:VCALENDAR"}),
     [](const testing::TestParamInfo<BadCalendar>& param) { return std::string(param.param.name); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "icalendar_reader.h"
 #include "language_names.h"
@@ -28,20 +29,25 @@ TEST(BuiltModules, NamesGiveAnotherLanguage) {
   EXPECT_NE(module->Load("xx").error, "");
 }
 
-TEST(BuiltModules, ICalendarReadsAnEvent) {
+TEST(BuiltModules, ICalendarReadsAnEventInThePlannersZone) {
   const auto* module = static_cast<const ICalendarReader*>(Open(kICalendarModule));
   ASSERT_NE(module, nullptr);
+  const PlannerTimeZone kiritimati = *PlannerTimeZone::Named("Pacific/Kiritimati");  // UTC+14
+  EXPECT_TRUE(module->KnowsZone(kiritimati));
+  EXPECT_FALSE(module->KnowsZone(*PlannerTimeZone::Named("Europe/Atlantis")));
   SpecialDatesBuilder builder(PlannerSpan{2027, 1});
   const std::uint32_t file = builder.AddFile("party.ics");
+  std::vector<std::string> warnings;
   const std::optional<std::string> error = module->Read(
       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:1@test\r\n"
-      "DTSTAMP:20270101T000000Z\r\nDTSTART;VALUE=DATE:20270806\r\nSUMMARY:Harvest party\r\nEND:VEVENT\r\n"
+      "DTSTAMP:20270101T000000Z\r\nDTSTART:20270805T200000Z\r\nSUMMARY:Harvest party\r\nEND:VEVENT\r\n"
       "END:VCALENDAR\r\n",
-      file, builder);
+      file, builder, kiritimati, warnings);
   ASSERT_FALSE(error) << *error;
   const SpecialDates dates = std::move(builder).Build();
-  ASSERT_EQ(dates.On(2027, 8, 6).size(), 1u);
+  ASSERT_EQ(dates.On(2027, 8, 6).size(), 1u) << "20:00 UTC is the next day in the planner's zone";
   EXPECT_EQ(dates.On(2027, 8, 6)[0]->text, "Harvest party");
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST(BuiltModules, PdfMakesARenderer) {

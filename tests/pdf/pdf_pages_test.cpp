@@ -322,10 +322,24 @@ TEST_P(PdfPages, CountAndSizeFollowTheKindsAndThePage) {
   const RenderedPdf pdf(choices, EnglishNames(), nullptr);
   const Json& pages = pdf.Read()["pages"];
   ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
+  const bool hasYearPage = std::find(c.kinds.begin(), c.kinds.end(), PdfPageKind::Year) != c.kinds.end();
   for (const Json& page : pages) {
-    const Json& box = pdf.Object(page["object"].get<std::string>())["/MediaBox"];
-    EXPECT_NEAR(box[2].get<double>() - box[0].get<double>(), c.size.width, 0.01);
+    const Json& object = pdf.Object(page["object"].get<std::string>());
+    const Json& box = object["/MediaBox"];
+    const double width = box[2].get<double>() - box[0].get<double>();
+    EXPECT_NEAR(width, c.size.width, 0.01);
     EXPECT_NEAR(box[3].get<double>() - box[1].get<double>(), c.size.height, 0.01);
+    if (!object.contains("/Annots")) continue;
+    // Every link a tap big, the year page's day numbers a grid cell of 12 pt;
+    // none in the toolbar's strip.
+    const double smallest = hasYearPage && page["pageposfrom1"] == 1 ? 12 : 30;
+    for (const Json& reference : object["/Annots"]) {
+      const Json& rect = pdf.Object(reference.get<std::string>())["/Rect"];
+      EXPECT_GE(rect[2].get<double>() - rect[0].get<double>(), smallest) << "page " << page["pageposfrom1"];
+      EXPECT_GE(rect[3].get<double>() - rect[1].get<double>(), smallest) << "page " << page["pageposfrom1"];
+      EXPECT_GE(rect[0].get<double>(), c.size.toolbarMargin) << "page " << page["pageposfrom1"];
+      EXPECT_LE(rect[2].get<double>(), width) << "page " << page["pageposfrom1"];
+    }
   }
   EXPECT_EQ(RunProgram({"qpdf", "--check", pdf.Path()}).exitCode, 0);
 }
@@ -347,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"YearAndMonthsOnLetter", {PdfPageKind::Year, PdfPageKind::Month}, kLetter, 2027, 1, 13},
                     PagesCase{
                         "SundayWeeksOfALeapYearStartingSaturday", {PdfPageKind::Week}, kSupernoteA6x, 2000, 7, 54},
-                    PagesCase{"YearOnly", {PdfPageKind::Year}, kSupernoteA6x, 2027, 1, 1}),
+                    PagesCase{"YearAndDaysOnTheSmallestScreen", {PdfPageKind::Year, PdfPageKind::Day}, kSupernoteA6x,
+                              2027, 1, 366}),
     [](const testing::TestParamInfo<PagesCase>& param) { return std::string(param.param.name); });
 
 // The texts each kind of page shows, read back by pdftotext in four scripts.

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "fuzz_checks.h"
-#include "icalendar_file.h"
+#include "dates_checks.h"
+#include "plain_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The first byte picks the span's first month, so spans across a year end are covered too.
@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const mwv::PlannerSpan span{2027, 1 + data[0] % 12};
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   mwv::SpecialDatesBuilder builder(span);
-  const std::uint32_t file = builder.AddFile("dates.ics");
-  if (mwv::ReadICalendar(text, file, builder)) return 0;
+  const std::uint32_t file = builder.AddFile("dates.txt");
+  if (mwv::ReadPlainList(text, file, builder)) return 0;
   mwv::CheckDates(std::move(builder).Build());
   return 0;
 }

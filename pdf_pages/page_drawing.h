@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "page_index.h"
+#include "pdf_planner.h"
+
+namespace mwv::pdf {
+
+// The pages alone, as cairo writes them, and the links each page holds; the
+// file structure is added apart (pdf_structure.h). Keeps Pango's fonts and
+// layouts between planners.
+class PageDrawing {
+ public:
+  PageDrawing();
+  ~PageDrawing();
+  PageDrawing(const PageDrawing&) = delete;
+  PageDrawing& operator=(const PageDrawing&) = delete;
+
+  std::optional<std::string> Draw(const PdfPlanner& planner, const PageIndex& index, std::string& drawn,
+                                  std::vector<std::vector<Link>>& links);
+
+ private:
+  struct Fonts;
+  std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace mwv::pdf

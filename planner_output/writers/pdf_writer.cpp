@@ -1,0 +1,53 @@
+#include "pdf_writer.h"
+
+#include <utility>
+
+namespace mwv {
+
+PdfWriter::PdfWriter(RecordSink& sink, const PlannerChoices& choices, const CalendarNames& names,
+                     PdfRendering rendering)
+    : sink_(sink), renderer_(std::move(rendering.renderer)) {
+  planner_.choices = choices.pdf;
+  planner_.names = &names;
+  planner_.creator = std::move(rendering.creator);
+  planner_.months.reserve(12);
+}
+
+void PdfWriter::WriteTitleNode(std::string_view rootText) { planner_.rootText = rootText; }
+
+void PdfWriter::WriteMonthNode(const MonthNode& month) {
+  PdfMonth& added = planner_.months.emplace_back();
+  added.heading = month.heading;
+  added.year = month.year;
+  added.month = month.month;
+  added.days.reserve(31);
+}
+
+void PdfWriter::WriteDayNode(const DayNode& day) {
+  planner_.months.back().days.push_back(
+      PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}});
+}
+
+void PdfWriter::WriteEventNode(const EventNode& event) {
+  planner_.months.back().days.back().events.emplace_back(event.text);
+}
+
+void PdfWriter::WriteOutlineEnd() {
+  if (!renderer_) {
+    failure_ = "This program was built without PDF pages; nothing was written. Choose another format.";
+    return;
+  }
+  PdfRendererLoad load = renderer_();
+  if (!load.renderer) {
+    failure_ = "Could not make PDF pages: " + load.error + "; nothing was written.";
+    return;
+  }
+  std::string pdf;
+  if (const std::optional<std::string> failure = load.renderer->Render(planner_, pdf)) {
+    failure_ = "Could not make PDF pages: " + *failure + "; nothing was written.";
+    return;
+  }
+  sink_.Write(pdf);
+}
+
+}  // namespace mwv

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "pdf_page_sizes.h"
+
+namespace mwv {
+namespace {
+
+constexpr double kPointsPerCm = 72 / 2.54;
+
+// Each device page has its screen's shape and its real size: the screens as
+// their makers give them, not read from the table under test.
+TEST(PdfPageSizes, DevicePagesAreTheirScreensAtRealSize) {
+  struct Screen {
+    const char* name;
+    double widthPixels;
+    double heightPixels;
+    double pixelsPerInch;
+  };
+  const std::vector<Screen> screens{
+      {"remarkable", 1404, 1872, 226},    {"remarkable-pro", 1620, 2160, 229},  {"supernote-a5x", 1404, 1872, 226},
+      {"supernote-a6x", 1404, 1872, 300}, {"supernote-manta", 1920, 2560, 300}, {"kindle-scribe", 1860, 2480, 300},
+      {"boox-note-air", 1404, 1872, 227},
+  };
+  for (const Screen& screen : screens) {
+    const PdfPageSizeRead read = PdfPageSizeNamed(screen.name);
+    ASSERT_TRUE(read.size) << screen.name << ": " << read.error;
+    const PdfPageSize& page = *read.size;
+    const double aspect = page.width / page.height;
+    const double screenAspect = screen.widthPixels / screen.heightPixels;
+    EXPECT_LT(std::abs(aspect / screenAspect - 1), 0.005) << screen.name;
+    // Real size: the screen's width in inches, in points, within half a percent.
+    EXPECT_LT(std::abs(page.width / (screen.widthPixels / screen.pixelsPerInch * 72) - 1), 0.005) << screen.name;
+    EXPECT_NEAR(page.toolbarMargin, 1.4 * kPointsPerCm, 1.0) << screen.name;
+  }
+}
+
+TEST(PdfPageSizes, PaperAndMillimetresHaveNoToolbarMargin) {
+  struct Case {
+    const char* name;
+    double widthMm;
+    double heightMm;
+  };
+  const std::vector<Case> cases{
+      {"a4", 210, 297}, {"a5", 148, 210}, {"letter", 215.9, 279.4}, {"148x210mm", 148, 210}, {"100.5x50mm", 100.5, 50},
+  };
+  for (const Case& c : cases) {
+    const PdfPageSizeRead read = PdfPageSizeNamed(c.name);
+    ASSERT_TRUE(read.size) << c.name << ": " << read.error;
+    EXPECT_NEAR(read.size->width, c.widthMm / 10 * kPointsPerCm, 0.5) << c.name;
+    EXPECT_NEAR(read.size->height, c.heightMm / 10 * kPointsPerCm, 0.5) << c.name;
+    EXPECT_EQ(read.size->toolbarMargin, 0) << c.name;
+  }
+  EXPECT_EQ(*PdfPageSizeNamed("a4").size, PdfPageSize{}) << "the default page is A4";
+}
+
+TEST(PdfPageSizes, RefusesWhatIsNoSaneSizeNamingTheValue) {
+  struct Case {
+    const char* name;
+    const char* says;
+  };
+  const std::vector<Case> cases{
+      {"A4", "'A4' is not a page size; use one of a4, a5, letter, remarkable,"},
+      {"", "'' is not a page size"},
+      {"remarkable2", "'remarkable2' is not a page size"},
+      {"49x100mm", "'49x100mm' has a side outside 50 to 1000 mm"},
+      {"100x1001mm", "'100x1001mm' has a side outside 50 to 1000 mm"},
+      {"0x0mm", "'0x0mm' has a side outside"},
+      {"x210mm", "'x210mm' is not a page size; write WIDTHxHEIGHTmm"},
+      {"148x210", "'148x210' is not a page size"},
+      {"148X210mm", "'148X210mm' is not a page size; write WIDTHxHEIGHTmm"},
+      {"-148x210mm", "'-148x210mm' is not a page size"},
+      {"148x-210mm", "'148x-210mm' is not a page size"},
+      {"1e2x210mm", "'1e2x210mm' is not a page size"},
+      {"148x210x5mm", "'148x210x5mm' is not a page size"},
+      {"nanxnanmm", "'nanxnanmm' is not a page size"},
+      {"mm", "'mm' is not a page size"},
+  };
+  for (const Case& c : cases) {
+    const PdfPageSizeRead read = PdfPageSizeNamed(c.name);
+    EXPECT_FALSE(read.size) << c.name;
+    EXPECT_EQ(read.error.rfind(c.says, 0), 0u) << c.name << ": " << read.error;
+  }
+}
+
+}  // namespace
+}  // namespace mwv
