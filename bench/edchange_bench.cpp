@@ -20,7 +20,8 @@ class EdChangeBench : public QObject {
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeWebBrowser browser;
-    TCalendarGen window({today, separator, dialogs, files, colours, beeper, systemColours, browser});
+    mwv::FixedPaperSize paper{mwv::kA4Page};
+    TCalendarGen window({today, separator, dialogs, files, colours, beeper, systemColours, browser, paper});
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

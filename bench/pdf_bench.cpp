@@ -1,7 +1,6 @@
 // The whole PDF planner (1 + 12 + 53 + 365 pages, every link and bookmark)
 // into memory, and its two halves apart: cairo and Pango drawing the pages,
-// qpdf adding links, bookmarks, labels and writing the file. Compare within
-// one run.
+// the update adding links, bookmarks and labels. Compare within one run.
 #include <benchmark/benchmark.h>
 
 #include <optional>

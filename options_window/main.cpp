@@ -7,6 +7,8 @@
 #include "default_year.h"
 #include "file_output.h"
 #include "mwv_cal_gen.h"
+#include "paper_size.h"
+#include "pdf_planner.h"
 #include "ports/qt_desktop.h"
 #include "ports/qt_planner_dialogs.h"
 
@@ -41,8 +43,10 @@ int main(int argc, char* argv[]) {
   QtBeeper beeper;
   QtSystemColours systemColours;
   QtWebBrowser browser;
+  mwv::LocalePaperSize paper;
 
-  TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours, browser});
+  TCalendarGen window(
+      {today, separator, dialogs, files, colourDialog, beeper, systemColours, browser, paper, mwv::LoadPdfRenderer});
   dialogs.SetParent(&window);
   colourDialog.SetParent(&window);
   window.show();

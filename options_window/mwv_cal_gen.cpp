@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <tuple>
@@ -111,8 +112,8 @@ TCalendarGen::TCalendarGen(WindowPorts ports, QWidget* parent)
   }
   setWindowIcon(icon);
 
-  // Created first, so the options panel lies on top of it at start.
-  CreateInformationPanel();
+  // The information panel is hidden at start; it is made after the first
+  // paint (paintEvent), or when first asked for.
   CreateOptionsPanel();
   BindEvents();
 }
@@ -123,6 +124,13 @@ TCalendarGen::~TCalendarGen() {
   // is half destroyed.
   delete dialogKeys_;
   for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+void TCalendarGen::EnsureInformationPanel() {
+  if (pnlBlurb != nullptr) return;
+  CreateInformationPanel();
+  // Beneath the options panel, as if made before it.
+  pnlBlurb->lower();
 }
 
 void TCalendarGen::CreateInformationPanel() {
@@ -381,6 +389,14 @@ void TCalendarGen::showEvent(QShowEvent* event) {
   Guarded([this] { FormShow(); });
 }
 
+void TCalendarGen::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (pnlBlurb == nullptr && !informationPanelQueued_) {
+    informationPanelQueued_ = true;
+    QTimer::singleShot(0, this, [this] { Guarded([this] { EnsureInformationPanel(); }); });
+  }
+}
+
 bool TCalendarGen::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
@@ -502,7 +518,8 @@ void TCalendarGen::btnColourClick() {
 void TCalendarGen::btnCancelClick() { close(); }
 
 void TCalendarGen::btnGenerateClick() {
-  mwv::GenerateCommand command(ports_.dialogs, ports_.files, formatter_);
+  mwv::GenerateCommand command(ports_.dialogs, ports_.files, formatter_, ports_.paper,
+                               {ports_.pdfRenderer, "mwvcalgen " MWV_VERSION});
   command.Run(ReadChoices());
 }
 
@@ -520,12 +537,14 @@ void TCalendarGen::TakeFocusFrom(QWidget& panel) {
 }
 
 void TCalendarGen::Image1Click() {
+  EnsureInformationPanel();
   pnlBlurb->setVisible(true);
   TakeFocusFrom(*pnlDialog);
   pnlDialog->setVisible(false);
 }
 
 void TCalendarGen::MainDlgClick() {
+  EnsureInformationPanel();
   TakeFocusFrom(*pnlBlurb);
   pnlBlurb->setVisible(false);
   pnlDialog->setVisible(true);

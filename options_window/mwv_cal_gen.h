@@ -12,6 +12,7 @@
 #include "default_year.h"
 #include "file_output.h"
 #include "generate_command.h"
+#include "paper_size.h"
 #include "planner_choices.h"
 #include "ports/desktop_ports.h"
 
@@ -38,6 +39,8 @@ struct WindowPorts {
   Beeper& beeper;
   SystemColours& systemColours;
   WebBrowser& browser;
+  mwv::PaperSizeSource& paper;              // a PDF's page
+  mwv::PdfRendererSource pdfRenderer = {};  // empty: no PDF pages in this build
 };
 
 // The options window "CalendarGen".
@@ -66,9 +69,11 @@ class TCalendarGen : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
+  void EnsureInformationPanel();
   void CreateInformationPanel();
   void CreateOptionsPanel();
   // Moves the focus out of a panel about to be hidden, to the window itself.
@@ -89,6 +94,7 @@ class TCalendarGen : public QWidget {
   mwv::DayEntryFormatter formatter_;
   std::vector<QColor> customColours_;
   bool activated_ = false;
+  bool informationPanelQueued_ = false;
   DialogKeys* dialogKeys_ = nullptr;
   CompactComboStyle* comboStyle_ = nullptr;
 

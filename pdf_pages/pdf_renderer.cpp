@@ -1,6 +1,6 @@
-// Draws the planner's pages with cairo, text shaped by Pango, then hands them
-// to qpdf for links, bookmarks and labels: cairo 1.16 writes a damaged
-// cross-reference table once it writes link annotations itself.
+// Draws the planner's pages with cairo, text shaped by Pango, without links:
+// cairo 1.16 writes a damaged cross-reference table once it writes link
+// annotations itself. The links, bookmarks and labels are added after.
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>

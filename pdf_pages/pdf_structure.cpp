@@ -1,139 +1,144 @@
 #include "pdf_structure.h"
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/Pl_Flate.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFExc.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <algorithm>
 #include <cmath>
-#include <exception>
+#include <set>
 #include <utility>
+
+#include "pdf_update.h"
 
 namespace mwv::pdf {
 namespace {
 
-using Object = QPDFObjectHandle;
+std::string Ref(int number) { return std::to_string(number) + " 0 R"; }
 
-Object Name(const char* name) { return Object::newName(name); }
-
-// Destinations showing a whole page, one per page, shared by every link and
-// bookmark to it: qpdf writes a shared direct object in full at each use.
-std::vector<Object> FitPages(const std::vector<Object>& pages) {
-  std::vector<Object> destinations;
-  destinations.reserve(pages.size());
-  const Object fit = Name("/Fit");
-  for (const Object& page : pages) destinations.push_back(Object::newArray({page, fit}));
-  return destinations;
+// A destination showing a whole page, written out at each use.
+std::string FitPage(const DrawnFile& file, int page) {
+  return "[" + Ref(file.pages[static_cast<std::size_t>(page)].number) + " /Fit]";
 }
 
 // A rectangle edge in whole points, outwards, so no link shrinks below its size.
-Object Edge(double value, bool up) {
-  return Object::newInteger(static_cast<long long>(up ? std::ceil(value) : std::floor(value)));
+std::string Edge(double value, bool up) {
+  return std::to_string(static_cast<long long>(up ? std::ceil(value) : std::floor(value)));
 }
 
-class OutlineBuilder {
- public:
-  OutlineBuilder(QPDF& pdf, const std::vector<Object>& destinations) : pdf_(pdf), destinations_(destinations) {}
+// A dictionary's text with more keys before its closing ">>".
+std::string WithKeys(const std::string& dictionary, const std::string& keys) {
+  return dictionary.substr(0, dictionary.size() - 2) + "\n" + keys + " >>";
+}
 
-  // A new item under `parent` (null for the top) opening `page`.
-  Object Add(Object parent, const std::string& title, int page) {
-    Object item =
-        pdf_.makeIndirectObject(Object::newDictionary({{"/Title", Object::newUnicodeString(title)},
-                                                       {"/Parent", parent},
-                                                       {"/Dest", destinations_[static_cast<std::size_t>(page)]}}));
-    Object last = parent.getKey("/Last");
-    if (last.isDictionary()) {
-      last.replaceKey("/Next", item);
-      item.replaceKey("/Prev", last);
+struct OutlineItem {
+  std::string title;
+  int page = 0;
+  int parent = -1;  // -1: the outline dictionary
+  int first = -1, last = -1, prev = -1, next = -1;
+  long long count = 0;
+};
+
+class Outline {
+ public:
+  int Add(int parent, std::string title, int page) {
+    const int item = static_cast<int>(items_.size());
+    OutlineItem added{std::move(title), page, parent};
+    int& last = parent < 0 ? last_ : items_[static_cast<std::size_t>(parent)].last;
+    int& first = parent < 0 ? first_ : items_[static_cast<std::size_t>(parent)].first;
+    if (last >= 0) {
+      items_[static_cast<std::size_t>(last)].next = item;
+      added.prev = last;
     } else {
-      parent.replaceKey("/First", item);
+      first = item;
     }
-    parent.replaceKey("/Last", item);
+    last = item;
+    items_.push_back(std::move(added));
     return item;
+  }
+  OutlineItem& operator[](int item) { return items_[static_cast<std::size_t>(item)]; }
+
+  // The outline dictionary and its items, numbered from `update`.
+  int Write(IncrementalUpdate& update, const DrawnFile& file, long long count) const {
+    const int outlines = update.Reserve();
+    std::vector<int> numbers(items_.size());
+    for (int& number : numbers) number = update.Reserve();
+    const auto number = [&](int item) { return item < 0 ? outlines : numbers[static_cast<std::size_t>(item)]; };
+    update.Set(outlines, "<< /Type /Outlines /First " + Ref(number(first_)) + " /Last " + Ref(number(last_)) +
+                             " /Count " + std::to_string(count) + " >>");
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const OutlineItem& item = items_[i];
+      std::string body = "<< /Title " + TextString(item.title) + " /Parent " + Ref(number(item.parent)) + " /Dest " +
+                         FitPage(file, item.page);
+      if (item.first >= 0) body += " /First " + Ref(number(item.first)) + " /Last " + Ref(number(item.last));
+      if (item.prev >= 0) body += " /Prev " + Ref(number(item.prev));
+      if (item.next >= 0) body += " /Next " + Ref(number(item.next));
+      if (item.count != 0) body += " /Count " + std::to_string(item.count);
+      update.Set(numbers[i], body + " >>");
+    }
+    return outlines;
   }
 
  private:
-  QPDF& pdf_;
-  const std::vector<Object>& destinations_;
+  std::vector<OutlineItem> items_;
+  int first_ = -1, last_ = -1;
 };
 
-void AddOutline(QPDF& pdf, const PdfPlanner& planner, const PageIndex& index, const std::vector<Object>& destinations) {
-  Object outlines = pdf.makeIndirectObject(Object::newDictionary({{"/Type", Name("/Outlines")}}));
-  OutlineBuilder builder(pdf, destinations);
+int AddOutline(IncrementalUpdate& update, const DrawnFile& file, const PdfPlanner& planner, const PageIndex& index) {
+  Outline outline;
   const int firstPage = index.YearPage() >= 0 ? index.YearPage() : 0;
-  Object root = builder.Add(outlines, planner.rootText, firstPage);
+  const int root = outline.Add(-1, planner.rootText, firstPage);
   int day = 0;
   for (std::size_t m = 0; m < planner.months.size(); ++m) {
     const PdfMonth& month = planner.months[m];
-    Object monthItem = builder.Add(root, month.heading, index.PageShowingMonth(static_cast<int>(m)));
+    const int monthItem = outline.Add(root, month.heading, index.PageShowingMonth(static_cast<int>(m)));
     long long hidden = 0;
     for (const PdfDay& pdfDay : month.days) {
       const int page = index.PageShowingDay(day++);
-      Object dayItem = builder.Add(monthItem, pdfDay.entry, page);
-      for (const std::string& event : pdfDay.events) builder.Add(dayItem, event, page);
-      if (!pdfDay.events.empty())
-        dayItem.replaceKey("/Count", Object::newInteger(static_cast<long long>(pdfDay.events.size())));
+      const int dayItem = outline.Add(monthItem, pdfDay.entry, page);
+      for (const std::string& event : pdfDay.events) outline.Add(dayItem, event, page);
+      outline[dayItem].count = static_cast<long long>(pdfDay.events.size());
       hidden += 1 + static_cast<long long>(pdfDay.events.size());
     }
     // Months start closed: a negative count is what opening one would show.
-    monthItem.replaceKey("/Count", Object::newInteger(-hidden));
+    outline[monthItem].count = -hidden;
   }
-  root.replaceKey("/Count", Object::newInteger(static_cast<long long>(planner.months.size())));
-  outlines.replaceKey("/Count", Object::newInteger(1 + static_cast<long long>(planner.months.size())));
-  pdf.getRoot().replaceKey("/Outlines", outlines);
-  pdf.getRoot().replaceKey("/PageMode", Name("/UseOutlines"));
+  outline[root].count = static_cast<long long>(planner.months.size());
+  return outline.Write(update, file, 1 + static_cast<long long>(planner.months.size()));
 }
 
-void AddLabelsAndNames(QPDF& pdf, const PageIndex& index, const std::vector<Object>& destinations) {
+// The page labels and the name tree of destinations, as catalog keys.
+std::string AddLabelsAndNames(IncrementalUpdate& update, const DrawnFile& file, const PageIndex& index) {
   std::vector<std::pair<std::string, int>> names;
-  names.reserve(destinations.size());
-  std::vector<Object> numbers;
-  numbers.reserve(2 * destinations.size());
+  names.reserve(file.pages.size());
+  std::string labels = "<< /Nums [";
   for (int page = 0; page < index.PageCount(); ++page) {
     std::string label = index.Label(page);
-    numbers.push_back(Object::newInteger(page));
-    numbers.push_back(Object::newDictionary({{"/P", Object::newUnicodeString(label)}}));
+    labels += ' ' + std::to_string(page) + " << /P " + TextString(label) + " >>";
     names.emplace_back(std::move(label), page);
   }
-  pdf.getRoot().replaceKey("/PageLabels", Object::newDictionary({{"/Nums", Object::newArray(numbers)}}));
+  const int labelTree = update.Reserve();
+  update.Set(labelTree, labels + " ] >>");
 
   // A name tree's keys go in byte order.
   std::sort(names.begin(), names.end());
-  std::vector<Object> tree;
-  tree.reserve(2 * names.size());
-  for (const auto& [name, page] : names) {
-    tree.push_back(Object::newString(name));
-    tree.push_back(destinations[static_cast<std::size_t>(page)]);
-  }
-  Object dests = pdf.makeIndirectObject(Object::newDictionary({{"/Names", Object::newArray(tree)}}));
-  pdf.getRoot().replaceKey("/Names", Object::newDictionary({{"/Dests", dests}}));
+  std::string tree = "<< /Names [";
+  for (const auto& [name, page] : names) tree += ' ' + TextString(name) + ' ' + FitPage(file, page);
+  const int dests = update.Reserve();
+  update.Set(dests, tree + " ] >>");
+  return "/PageLabels " + Ref(labelTree) + " /Names << /Dests " + Ref(dests) + " >>";
 }
 
-void AddLinks(QPDF& pdf, const std::vector<std::vector<Link>>& links, const std::vector<Object>& pages,
-              const std::vector<Object>& destinations) {
-  const Object border = Object::newArray({Object::newInteger(0), Object::newInteger(0), Object::newInteger(0)});
-  for (std::size_t page = 0; page < pages.size() && page < links.size(); ++page) {
-    if (links[page].empty()) continue;
-    Object page_object = pages[page];
-    Object mediaBox = page_object.getKey("/MediaBox");
-    const double height = mediaBox.isRectangle() ? mediaBox.getArrayAsRectangle().ury : 0;
-    std::vector<Object> annotations;
-    annotations.reserve(links[page].size());
+void AddLinks(IncrementalUpdate& update, const DrawnFile& file, const std::vector<std::vector<Link>>& links) {
+  for (std::size_t page = 0; page < file.pages.size(); ++page) {
+    const DrawnFile::Page& drawn = file.pages[page];
+    if (page >= links.size() || links[page].empty()) continue;
+    std::string annots = "/Annots [";
     for (const Link& link : links[page]) {
-      annotations.push_back(pdf.makeIndirectObject(Object::newDictionary({
-          {"/Type", Name("/Annot")},
-          {"/Subtype", Name("/Link")},
-          {"/Rect", Object::newArray({Edge(link.x, false), Edge(height - link.y - link.height, false),
-                                      Edge(link.x + link.width, true), Edge(height - link.y, true)})},
-          {"/Border", border},
-          {"/Dest", destinations[static_cast<std::size_t>(link.page)]},
-      })));
+      const int annot = update.Reserve();
+      annots += ' ' + Ref(annot);
+      update.Set(annot, "<< /Type /Annot /Subtype /Link /Rect [" + Edge(link.x, false) + ' ' +
+                            Edge(drawn.height - link.y - link.height, false) + ' ' + Edge(link.x + link.width, true) +
+                            ' ' + Edge(drawn.height - link.y, true) + "] /Border [0 0 0] /Dest " +
+                            FitPage(file, link.page) + " >>");
     }
-    page_object.replaceKey("/Annots", Object::newArray(annotations));
+    update.Set(drawn.number, WithKeys(drawn.dictionary, annots + " ]"));
   }
 }
 
@@ -142,44 +147,38 @@ void AddLinks(QPDF& pdf, const std::vector<std::vector<Link>>& links, const std:
 std::optional<std::string> WriteStructure(const std::string& drawnPages, const PdfPlanner& planner,
                                           const PageIndex& index, const std::vector<std::vector<Link>>& links,
                                           std::string& pdf) {
-  try {
-    QPDF file;
-    file.setSuppressWarnings(true);
-    file.processMemoryFile("pages", drawnPages.data(), drawnPages.size());
-    std::vector<Object> pages;
-    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(file).getAllPages())
-      pages.push_back(page.getObjectHandle());
-    if (static_cast<int>(pages.size()) != index.PageCount()) return "the drawn PDF pages are missing some pages";
+  std::string error;
+  const std::optional<DrawnFile> file = ReadDrawnFile(drawnPages, error);
+  if (!file) return error;
+  if (static_cast<int>(file->pages.size()) != index.PageCount()) return "the drawn PDF pages are missing some pages";
+  for (const auto& pageLinks : links)
+    for (const Link& link : pageLinks)
+      if (link.page < 0 || link.page >= index.PageCount()) return "a link leads to a page the planner does not have";
+  for (const char* key : {"/Outlines", "/PageLabels", "/Names", "/PageMode", "/ViewerPreferences", "/Version"})
+    if (file->catalog.dictionary.find(key) != std::string::npos)
+      return std::string("the drawn PDF pages already have ") + key;
 
-    const std::vector<Object> destinations = FitPages(pages);
-    AddLinks(file, links, pages, destinations);
-    AddLabelsAndNames(file, index, destinations);
-    AddOutline(file, planner, index, destinations);
-    Object info = file.getTrailer().getKey("/Info");
-    if (!info.isDictionary()) {
-      info = file.makeIndirectObject(Object::newDictionary());
-      file.getTrailer().replaceKey("/Info", info);
-    }
-    info.replaceKey("/Title", Object::newUnicodeString(planner.rootText));
-    info.replaceKey("/Creator", Object::newUnicodeString(planner.creator));
-    file.getRoot().replaceKey("/ViewerPreferences",
-                              Object::newDictionary({{"/DisplayDocTitle", Object::newBool(true)}}));
+  IncrementalUpdate update(file->size);
+  // Cairo lists a form in a page's resources once per use, a repeated key
+  // that readers warn about; the update carries them without repeats.
+  std::set<int> resources;
+  for (const DrawnFile::Page& page : file->pages)
+    if (page.resources.number > 0 && resources.insert(page.resources.number).second)
+      if (std::optional<std::string> kept = WithoutRepeatedNames(page.resources.dictionary))
+        update.Set(page.resources.number, std::move(*kept));
+  AddLinks(update, *file, links);
+  std::string catalogKeys = AddLabelsAndNames(update, *file, index);
+  catalogKeys += " /Outlines " + Ref(AddOutline(update, *file, planner, index)) + " /PageMode /UseOutlines";
+  catalogKeys += " /ViewerPreferences << /DisplayDocTitle true >>";
+  // Object and cross-reference streams are PDF 1.5.
+  if (file->minorVersion < 5) catalogKeys += " /Version /1.5";
+  update.Set(file->catalog.number, WithKeys(file->catalog.dictionary, catalogKeys));
+  const int info = file->info > 0 ? file->info : update.Reserve();
+  update.Set(info, "<< /Title " + TextString(planner.rootText) + " /Creator " + TextString(planner.creator) + " >>");
 
-    QPDFWriter writer(file);
-    writer.setOutputMemory();
-    writer.setObjectStreamMode(qpdf_o_generate);
-    // Object streams hold short dictionaries: the fastest level packs them
-    // nearly as tight, and compressing is a tenth of the time here.
-    Pl_Flate::setCompressionLevel(1);
-    // The page streams are compressed already; they pass through as they are.
-    writer.setDecodeLevel(qpdf_dl_none);
-    writer.write();
-    const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-    pdf.assign(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
-    return std::nullopt;
-  } catch (const std::exception& failure) {
-    return std::string("could not write the PDF structure: ") + failure.what();
-  }
+  pdf.reserve(drawnPages.size() + drawnPages.size() / 4);
+  pdf = drawnPages;
+  return update.AppendTo(pdf, file->xrefOffset, file->catalog.number, info);
 }
 
 }  // namespace mwv::pdf

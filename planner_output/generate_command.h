@@ -12,7 +12,9 @@
 
 #include "day_entry.h"
 #include "file_output.h"
+#include "paper_size.h"
 #include "planner_choices.h"
+#include "writer_context.h"
 
 namespace mwv {
 
@@ -23,8 +25,21 @@ struct FileType {
   std::string pattern;  // "*.txt"
 };
 
-// The window's formats, as the save dialog's type list shows them.
+// The save dialog's type list, one format per type: the window's two first,
+// decided by its output format buttons, then every other format of the
+// format table in the table's order.
+std::vector<OutputFormat> SaveDialogFormats();
 std::vector<FileType> WindowFileTypes();
+
+// The format a file is written in when the user picks `type` (1-based) in the
+// save dialog: the window's output format for its own two types (and for a
+// type outside the list), the type's format for every other.
+OutputFormat FormatOfPickedType(int type, OutputFormat windowFormat);
+
+// The choices a file of `format` is written with: the window's, in that
+// format; a PDF has the other PDF choices at their defaults, on the user's
+// paper.
+PlannerChoices ChoicesForFormat(const PlannerChoices& choices, OutputFormat format, const PaperSizeSource& paper);
 
 // Everything the save dialog is set up with before it is shown.
 struct SaveDialogRequest {
@@ -39,12 +54,18 @@ struct SaveDialogRequest {
   bool enableSizing = true;
 };
 
+// What the user chose in the save dialog.
+struct SaveDialogAnswer {
+  std::string path;  // the full path
+  int type = 1;      // the type selected when the dialog closed, 1-based
+};
+
 // The dialogs and messages the Generate command speaks through.
 class PlannerDialogs {
  public:
   virtual ~PlannerDialogs() = default;
-  // The full path chosen, or nothing when the user cancels.
-  virtual std::optional<std::string> AskSaveFileName(const SaveDialogRequest& request) = 0;
+  // What was chosen, or nothing when the user cancels.
+  virtual std::optional<SaveDialogAnswer> AskSaveFileName(const SaveDialogRequest& request) = 0;
   // Whether the user agrees to replace this existing file.
   virtual bool ConfirmReplace(const std::string& path) = 0;
   virtual void ShowMessage(const std::string& text) = 0;
@@ -56,15 +77,21 @@ enum class GenerateOutcome { Refused, Cancelled, Failed, Written };
 // The Generate command: checks, save dialog, forced extension, file, message.
 class GenerateCommand {
  public:
-  GenerateCommand(PlannerDialogs& dialogs, FileSystem& files, DayEntryFormatter& formatter)
-      : dialogs_(dialogs), files_(files), formatter_(formatter) {}
+  GenerateCommand(PlannerDialogs& dialogs, FileSystem& files, DayEntryFormatter& formatter,
+                  const PaperSizeSource& paper, PdfRendering pdf = {})
+      : dialogs_(dialogs), files_(files), formatter_(formatter), paper_(paper), pdf_(std::move(pdf)) {}
 
   GenerateOutcome Run(const PlannerChoices& choices);
 
  private:
+  // Shows why the choices cannot be written, if they cannot.
+  bool Refused(const PlannerChoices& choices);
+
   PlannerDialogs& dialogs_;
   FileSystem& files_;
   DayEntryFormatter& formatter_;
+  const PaperSizeSource& paper_;
+  PdfRendering pdf_;
 };
 
 }  // namespace mwv

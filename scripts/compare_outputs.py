@@ -10,6 +10,7 @@ OLD_CLI is typically a release build of an earlier commit:
   (cd /tmp/old && cmake --preset release && cmake --build --preset release --target mwvcalgen-cli)
   scripts/compare_outputs.py /tmp/old/build/release/cli/mwvcalgen-cli build/release/cli/mwvcalgen-cli
 
+Both run with LC_ALL=C.UTF-8 and TZ=UTC in an empty folder of their own.
 Messages on standard error are compared too, but only counted: a reworded
 message is not a changed output. So is the --help text, which documents the
 options rather than being an output. Exits 1 when any output differs.
@@ -64,7 +65,7 @@ def random_command_line(rng, fixtures):
         fmt = pick(rng, FORMATS)
         args += [pick(rng, ["-f", "--format"]), fmt]
     elif maybe(rng, 0.1):
-        args += ["--format", pick(rng, ["pdf", "TXT", "html", ""])]
+        args += ["--format", pick(rng, ["TXT", "html", ""])]
     output = rng.random()
     if output < 0.4:
         args += ["-o", "-"]

@@ -11,7 +11,7 @@ packages=(
   pandoc emacs-nox libxml2-utils nlohmann-json3-dev
   xvfb xauth x11-utils xdotool imagemagick hyperfine
   fonts-liberation fonts-dejavu-core
-  fonts-noto-core fonts-noto-cjk libcairo2-dev libpango1.0-dev libqpdf-dev qpdf poppler-utils python3-pypdf
+  fonts-noto-core fonts-noto-cjk libcairo2-dev libpango1.0-dev zlib1g-dev qpdf poppler-utils python3-pypdf
   locales-all
   clang libclang-rt-dev
   help2man man-db bash-completion desktop-file-utils appstream dpkg-dev file lintian

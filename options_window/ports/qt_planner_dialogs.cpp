@@ -24,7 +24,7 @@ QString Caption() { return QCoreApplication::applicationName(); }
 
 }  // namespace
 
-std::optional<std::string> QtPlannerDialogs::AskSaveFileName(const mwv::SaveDialogRequest& request) {
+std::optional<mwv::SaveDialogAnswer> QtPlannerDialogs::AskSaveFileName(const mwv::SaveDialogRequest& request) {
   QFileDialog dialog(parent_, QString::fromStdString(request.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -51,7 +51,8 @@ std::optional<std::string> QtPlannerDialogs::AskSaveFileName(const mwv::SaveDial
                            QStringLiteral("%1\nThis file is read-only. Choose another name.").arg(file.filePath()));
       continue;
     }
-    return QDir::toNativeSeparators(file.absoluteFilePath()).toStdString();
+    return mwv::SaveDialogAnswer{QDir::toNativeSeparators(file.absoluteFilePath()).toStdString(),
+                                 static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
   }
   return std::nullopt;
 }

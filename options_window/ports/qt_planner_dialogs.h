@@ -11,7 +11,7 @@ class QtPlannerDialogs final : public mwv::PlannerDialogs {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
 
-  std::optional<std::string> AskSaveFileName(const mwv::SaveDialogRequest& request) override;
+  std::optional<mwv::SaveDialogAnswer> AskSaveFileName(const mwv::SaveDialogRequest& request) override;
   bool ConfirmReplace(const std::string& path) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;

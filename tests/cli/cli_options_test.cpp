@@ -643,8 +643,8 @@ TEST(CliPdfRun, WritesTheRenderedPagesOrExits1WritingNothing) {
   };
   const std::vector<Case> cases{
       {"drawn", testing_support::FakePdfRendererSource(), kExitSuccess, ""},
-      {"renderer missing", testing_support::FakePdfRendererSource(std::nullopt, "libqpdf is not installed"),
-       kExitWriteFailed, "mwvcalgen-cli: Could not make PDF pages: libqpdf is not installed; nothing was written.\n"},
+      {"renderer missing", testing_support::FakePdfRendererSource(std::nullopt, "libcairo2 is not installed"),
+       kExitWriteFailed, "mwvcalgen-cli: Could not make PDF pages: libcairo2 is not installed; nothing was written.\n"},
       {"render fails", testing_support::FakePdfRendererSource("no page fits"), kExitWriteFailed,
        "mwvcalgen-cli: Could not make PDF pages: no page fits; nothing was written.\n"},
   };

@@ -14,6 +14,7 @@
 #include "generate_command.h"
 #include "memory_sink.h"
 #include "outline_writer.h"
+#include "output_formats.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -75,7 +76,7 @@ class Generate : public testing::Test {
 
   GenerateOutcome Run(FileSystem& files) {
     DayEntryFormatter formatter(separator);
-    return GenerateCommand(dialogs, files, formatter).Run(choices);
+    return GenerateCommand(dialogs, files, formatter, paper).Run(choices);
   }
   GenerateOutcome Run() { return Run(posix); }
 
@@ -83,6 +84,7 @@ class Generate : public testing::Test {
 
   fs::path folder;
   FixedDateSeparator separator{"/"};
+  FixedPaperSize paper{kLetterPage};
   PlannerChoices choices;
   FakeDialogs dialogs;
   PosixFileSystem posix;
@@ -158,12 +160,108 @@ TEST_F(Generate, SetsUpTheSaveDialog) {
     EXPECT_EQ(request.selectedType, format == OutputFormat::MindweaveModel ? 2 : 1);
     EXPECT_EQ(request.defaultExtension, "mwv");
     EXPECT_EQ(request.title, "Save calendar as ...");
-    ASSERT_EQ(request.types.size(), 2u);
+    ASSERT_EQ(request.types.size(), kOutputFormatCount);
     EXPECT_EQ(request.types[0].name + "|" + request.types[0].pattern + "|" + request.types[1].name + "|" +
                   request.types[1].pattern,
               "Tabbed outline|*.txt|Mindweave models|*.mwv");
+    EXPECT_EQ(request.types[2].name + "|" + request.types[2].pattern, "OPML outlines|*.opml");
     EXPECT_TRUE(request.overwritePrompt && request.pathMustExist && request.noReadOnlyReturn && request.enableSizing);
   }
+}
+
+// After the window's two types, every other row of the format table once, in
+// the table's order, by its name and extension.
+TEST(SaveDialogTypes, ListEveryFormatOnceAfterTheWindowsTwo) {
+  const std::vector<OutputFormat> formats = SaveDialogFormats();
+  const std::vector<FileType> types = WindowFileTypes();
+  ASSERT_EQ(formats.size(), kOutputFormatCount);
+  ASSERT_EQ(types.size(), kOutputFormatCount);
+  EXPECT_EQ(formats[0], OutputFormat::TextOutline);
+  EXPECT_EQ(formats[1], OutputFormat::MindweaveModel);
+  std::size_t next = 2;
+  for (const OutputFormatFacts& row : kOutputFormats) {
+    if (row.format == OutputFormat::TextOutline || row.format == OutputFormat::MindweaveModel) continue;
+    ASSERT_LT(next, formats.size());
+    EXPECT_EQ(formats[next], row.format) << row.name;
+    EXPECT_EQ(types[next].name, row.dialogType);
+    EXPECT_EQ(types[next].pattern, "*" + std::string(row.extension));
+    ++next;
+  }
+  EXPECT_EQ(next, formats.size());
+}
+
+TEST(SaveDialogTypes, TheWindowsTwoLeaveTheFormatToItsButtons) {
+  struct Case {
+    int type;
+    OutputFormat window, written;
+  };
+  for (const Case& c :
+       {Case{1, OutputFormat::MindweaveModel, OutputFormat::MindweaveModel},
+        Case{2, OutputFormat::TextOutline, OutputFormat::TextOutline},
+        Case{3, OutputFormat::TextOutline, OutputFormat::Opml},
+        Case{3, OutputFormat::MindweaveModel, OutputFormat::Opml},
+        Case{0, OutputFormat::TextOutline, OutputFormat::TextOutline},
+        Case{-1, OutputFormat::MindweaveModel, OutputFormat::MindweaveModel},
+        Case{static_cast<int>(kOutputFormatCount) + 1, OutputFormat::TextOutline, OutputFormat::TextOutline}}) {
+    EXPECT_EQ(FormatOfPickedType(c.type, c.window), c.written) << c.type;
+  }
+}
+
+TEST(SaveDialogTypes, APdfHasTheDefaultPdfChoicesOnTheUsersPaper) {
+  PlannerChoices choices;
+  choices.pdf.weekStart = 7;
+  choices.pdf.paper = PdfPaper::Dotted;
+  const PlannerChoices pdf = ChoicesForFormat(choices, OutputFormat::Pdf, FixedPaperSize(kLetterPage));
+  PdfChoices expected;
+  expected.page = kLetterPage;
+  EXPECT_EQ(pdf.format, OutputFormat::Pdf);
+  EXPECT_EQ(pdf.pdf, expected);
+  EXPECT_EQ(pdf.headingForm, choices.headingForm);
+
+  const PlannerChoices opml = ChoicesForFormat(choices, OutputFormat::Opml, FixedPaperSize(kLetterPage));
+  EXPECT_EQ(opml.format, OutputFormat::Opml);
+  EXPECT_EQ(opml.pdf, choices.pdf) << "only a PDF reads them";
+}
+
+// Each added type writes its own format under its own extension, whatever
+// the window's buttons say and whatever extension was typed.
+TEST_F(Generate, AnAddedTypeDecidesTheFormatAndItsExtension) {
+  const std::vector<OutputFormat> formats = SaveDialogFormats();
+  for (std::size_t type = 3; type <= formats.size(); ++type) {
+    const OutputFormat format = formats[type - 1];
+    if (format == OutputFormat::Pdf) continue;  // drawn by its own module
+    dialogs = {};
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    choices.format = OutputFormat::MindweaveModel;
+    dialogs.answer = (folder / "plan.mwv").string();
+    dialogs.answerType = static_cast<int>(type);
+    EXPECT_EQ(Run(), GenerateOutcome::Written) << type;
+    const std::string name = "plan" + std::string(FactsOf(format).extension);
+    EXPECT_THAT(FolderContents(folder), ElementsAre(name));
+    PlannerChoices written = choices;
+    written.format = format;
+    EXPECT_EQ(ReadFile(folder / name), testing_support::CoreBytes(written, separator)) << name;
+    EXPECT_THAT(dialogs.messages, ElementsAre((folder / name).string() + "\r\nhas been successfully written"));
+  }
+}
+
+TEST_F(Generate, AnAddedTypeThatCannotHoldTheTitleWritesNothing) {
+  choices.format = OutputFormat::TextOutline;
+  choices.titleText = "Diary \xEF\xBF\xBE";  // U+FFFE: text for a line, not for XML
+  dialogs.answer = (folder / "plan").string();
+  dialogs.answerType = 3;  // OPML
+  EXPECT_EQ(Run(), GenerateOutcome::Refused);
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_THAT(dialogs.errors[0], HasSubstr("an OPML outline cannot hold it"));
+  EXPECT_THAT(dialogs.messages, IsEmpty());
+  EXPECT_THAT(FolderContents(folder), IsEmpty());
+
+  dialogs = {};
+  dialogs.answer = (folder / "plan").string();
+  dialogs.answerType = 2;  // the window's other type: still its text outline
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_THAT(FolderContents(folder), ElementsAre("plan.txt"));
 }
 
 TEST_F(Generate, CancelWritesAndShowsNothing) {

@@ -115,8 +115,8 @@ TEST_F(PdfWriterTest, AFailedRendererWritesNothingAndSaysWhy) {
     std::string says;
   };
   const std::vector<Case> cases{
-      {"load fails", FakePdfRendererSource(std::nullopt, "libqpdf is missing; install libqpdf29"),
-       "Could not make PDF pages: libqpdf is missing; install libqpdf29; nothing was written."},
+      {"load fails", FakePdfRendererSource(std::nullopt, "libcairo is missing; install libcairo2"),
+       "Could not make PDF pages: libcairo is missing; install libcairo2; nothing was written."},
       {"render fails", FakePdfRendererSource("no font for the script"),
        "Could not make PDF pages: no font for the script; nothing was written."},
       {"no renderer in this build", nullptr, "This program was built without PDF pages; nothing was written."},

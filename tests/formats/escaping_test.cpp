@@ -199,7 +199,7 @@ TEST(FormatTable, EveryFormatHasItsRowAndOrgNamesPickTheOutline) {
   EXPECT_EQ(FormatOfPath("plan.opml"), OutputFormat::Opml);
   EXPECT_EQ(FormatOfPath("plan.md"), OutputFormat::Markdown);
   EXPECT_EQ(FormatOfPath("plan.mm"), OutputFormat::MindMap);
-  EXPECT_EQ(WindowFileTypes().size(), 2u);  // the window keeps its two
+  EXPECT_EQ(WindowFileTypes()[1].pattern, "*.mwv");  // the window's two come first
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace mwv::testing_support {
 // every question asked.
 class FakeDialogs final : public PlannerDialogs {
  public:
-  std::optional<std::string> AskSaveFileName(const SaveDialogRequest& request) override {
+  std::optional<SaveDialogAnswer> AskSaveFileName(const SaveDialogRequest& request) override {
     requests.push_back(request);
-    return answer;
+    if (!answer) return std::nullopt;
+    return SaveDialogAnswer{*answer, answerType.value_or(request.selectedType)};
   }
   bool ConfirmReplace(const std::string& path) override {
     replaceQuestions.push_back(path);
@@ -24,6 +25,7 @@ class FakeDialogs final : public PlannerDialogs {
   void ShowError(const std::string& text) override { errors.push_back(text); }
 
   std::optional<std::string> answer;  // the save dialog's; nothing: the user cancels
+  std::optional<int> answerType;      // the type picked; nothing: left as selected
   bool replaceAnswer = true;
   std::vector<SaveDialogRequest> requests;
   std::vector<std::string> replaceQuestions, messages, errors;

@@ -7,10 +7,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "desktop_fakes.h"
+#include "ports/qt_planner_dialogs.h"
 #include "widgets/choice_list.h"
 #include "widgets/click_label.h"
 #include "widgets/dialog_keys.h"
@@ -484,6 +488,46 @@ TEST(ClickLabelTest, ClicksAndDoubleClicksAsClassicToolkitsCountThem) {
   QTest::mouseDClick(&label, Qt::LeftButton, {}, {10, 10});
   EXPECT_EQ(doubleClicks.count(), 1);
   EXPECT_EQ(clicks.count(), 1) << "the second press brings no click of its own";
+}
+
+// The real save dialog: the type picked in its list comes back with the name,
+// counted as the request counts its types.
+TEST(QtSaveDialogTest, ReturnsTheNameAndThePickedType) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  mwv::SaveDialogRequest request;
+  request.fileName = "Diary 2005";
+  request.selectedType = 2;
+  ASSERT_GE(request.types.size(), 3u);
+  const QString opml = NameFilterOf(request.types[2]);
+  const QString chosen = folder.filePath(QStringLiteral("plan.opml"));
+
+  QStringList offered;
+  QString selectedOnOpening;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    answer.stop();
+    offered = dialog->nameFilters();
+    selectedOnOpening = dialog->selectedNameFilter();
+    dialog->selectNameFilter(opml);
+    dialog->selectFile(chosen);
+    static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+  });
+  answer.start();
+  QtPlannerDialogs dialogs;
+  const std::optional<mwv::SaveDialogAnswer> answered = dialogs.AskSaveFileName(request);
+
+  ASSERT_TRUE(answered.has_value());
+  EXPECT_EQ(QString::fromStdString(answered->path), chosen);
+  EXPECT_EQ(answered->type, 3);
+  EXPECT_EQ(selectedOnOpening, QStringLiteral("Mindweave models (*.mwv)"));
+  ASSERT_EQ(offered.size(), static_cast<qsizetype>(request.types.size()));
+  EXPECT_EQ(offered.mid(0, 3),
+            (QStringList{QStringLiteral("Tabbed outline (*.txt)"), QStringLiteral("Mindweave models (*.mwv)"),
+                         QStringLiteral("OPML outlines (*.opml)")}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "desktop_fakes.h"
 #include "mwv_cal_gen.h"
+#include "pdf_planner.h"
 #include "widgets/choice_list.h"
 #include "widgets/year_spin_edit.h"
 
@@ -20,13 +21,16 @@ class WindowTest : public ::testing::Test {
   void Create() {
     window_ = std::make_unique<TCalendarGen>(
         WindowPorts{today_, separator_, dialogs_, fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
-                    colourDialog_, beeper_, systemColours_, browser_});
+                    colourDialog_, beeper_, systemColours_, browser_, paper_, mwv::LoadPdfRenderer});
   }
   void Show() {
     Create();
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    // The hidden information panel is made after the first paint.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window_->findChild<QWidget*>(QStringLiteral("pnlBlurb")) != nullptr; }));
   }
 
   template <typename Widget>
@@ -90,6 +94,7 @@ class WindowTest : public ::testing::Test {
   FakeBeeper beeper_;
   FakeSystemColours systemColours_;
   FakeWebBrowser browser_;
+  mwv::FixedPaperSize paper_{mwv::kLetterPage};
   QTemporaryDir folder_;
   std::unique_ptr<TCalendarGen> window_;
 };

@@ -2,13 +2,16 @@
 // the real widgets, dialogs answered by fakes, files checked byte by byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -663,6 +666,69 @@ TEST_F(WindowTest, GenerateWritesATextOutlineFromKeyPresses) {
   choices.year = 2004;
   choices.format = mwv::OutputFormat::TextOutline;
   EXPECT_EQ(bytes, CoreBytes(choices));
+}
+
+// The save dialog lists every format; an added type picked there decides the
+// file's format, and the buttons keep deciding the window's own two.
+TEST_F(WindowTest, GenerateWritesTheFormatPickedInTheSaveDialog) {
+  ASSERT_TRUE(folder_.isValid());
+  Show();
+  const std::vector<mwv::FileType> types = mwv::WindowFileTypes();
+  const auto opml = std::find_if(types.begin(), types.end(), [](const mwv::FileType& type) {
+    return type.name == "OPML outlines" && type.pattern == "*.opml";
+  });
+  ASSERT_NE(opml, types.end());
+  dialogs_.answer = folder_.filePath("plan.mwv").toStdString();
+  dialogs_.answerType = static_cast<int>(opml - types.begin()) + 1;
+  TypeYear("2005");
+  Click(Qt::Key_Tab);
+  Click(Qt::Key_Return);
+
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  EXPECT_EQ(dialogs_.requests[0].selectedType, 2) << "the model button still selects its type";
+  ASSERT_EQ(dialogs_.requests[0].types.size(), types.size());
+  const QByteArray bytes = ReadAll(folder_.filePath("plan.opml"));
+  EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opml version=\"2.0\">"));
+  EXPECT_TRUE(bytes.contains("<outline text=\"Diary 2005\">"));
+  mwv::PlannerChoices choices;
+  choices.year = 2005;
+  choices.format = mwv::OutputFormat::Opml;
+  EXPECT_EQ(bytes, CoreBytes(choices));
+  EXPECT_FALSE(QFileInfo::exists(folder_.filePath("plan.mwv")));
+  EXPECT_TRUE(Get<QRadioButton>("rdoMind")->isChecked()) << "the window's choice is left as it was";
+
+  // The next Generate, left on the window's type, writes the model again.
+  dialogs_.answerType.reset();
+  Click(Qt::Key_Return);
+  EXPECT_EQ(ReadAll(folder_.filePath("plan.mwv")).left(4), QByteArray::fromHex("9F32000A"));
+}
+
+// A PDF picked in the save dialog is printed on the locale's paper.
+TEST_F(WindowTest, APdfFromTheSaveDialogIsOnTheLocalesPaper) {
+  ASSERT_TRUE(folder_.isValid());
+  const std::vector<mwv::OutputFormat> formats = mwv::SaveDialogFormats();
+  const auto pdf = std::find(formats.begin(), formats.end(), mwv::OutputFormat::Pdf);
+  ASSERT_NE(pdf, formats.end()) << "the save dialog lists PDF";
+  struct Case {
+    mwv::PdfPageSize paper;
+    const char* name;
+    const char* pdfinfoSays;
+  };
+  for (const Case& c :
+       {Case{mwv::kLetterPage, "letter", "612 x 792 pts"}, Case{mwv::kA4Page, "a4", "595.276 x 841.89 pts"}}) {
+    paper_ = mwv::FixedPaperSize(c.paper);
+    Show();
+    dialogs_.answer = folder_.filePath(QString::fromLatin1(c.name)).toStdString();
+    dialogs_.answerType = static_cast<int>(pdf - formats.begin()) + 1;
+    Click(Qt::Key_Return);
+    ASSERT_EQ(dialogs_.errors, std::vector<std::string>{}) << c.name;
+    const QString written = folder_.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+    EXPECT_TRUE(ReadAll(written).startsWith("%PDF-")) << c.name;
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {written});
+    ASSERT_TRUE(pdfinfo.waitForFinished(30000)) << "pdfinfo (poppler-utils) runs";
+    EXPECT_TRUE(pdfinfo.readAllStandardOutput().contains(c.pdfinfoSays)) << c.name;
+  }
 }
 
 TEST_F(WindowTest, ChoicesAreReadAtEveryGenerate) {

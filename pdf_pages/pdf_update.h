@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mwv::pdf {
+
+// What an incremental update of cairo's file needs from it: the catalog, the
+// info dictionary and the pages in order, each as its object number and its
+// dictionary's text. Read only from cairo's own output, never outside input,
+// but every read is still bounds-checked.
+struct DrawnFile {
+  struct Object {
+    int number = 0;
+    std::string dictionary;  // "<< ... >>"
+  };
+  struct Page : Object {
+    double height = 0;  // of its media box
+    Object resources;   // number 0 when they are not an object of their own
+  };
+  int size = 0;                // the trailer's /Size: the first free object number
+  std::size_t xrefOffset = 0;  // where cairo's cross-reference table starts
+  int minorVersion = 0;        // of the header's %PDF-1.x
+  Object catalog;
+  int pageTree = 0;
+  int info = 0;  // 0 when there is none
+  std::vector<Page> pages;
+};
+
+// Nothing, with the reason in `error`, when the file is not laid out as cairo
+// writes it (a classic cross-reference table, one flat page tree).
+std::optional<DrawnFile> ReadDrawnFile(std::string_view pdf, std::string& error);
+
+// The resource dictionary without the names cairo repeats in it (it lists a
+// form once per use), or nothing when it repeats none.
+std::optional<std::string> WithoutRepeatedNames(std::string_view resources);
+
+// A text string: ASCII as a literal, anything else as UTF-16BE with its byte
+// order mark (malformed UTF-8 becomes U+FFFD).
+std::string TextString(std::string_view utf8);
+
+// One incremental update appended to a file: objects are added or replaced
+// by number, packed into compressed object streams, and indexed by a
+// cross-reference stream whose /Prev points at the file's previous one.
+class IncrementalUpdate {
+ public:
+  explicit IncrementalUpdate(int firstFreeNumber) : next_(firstFreeNumber) {}
+  // A number for an object written later with Set().
+  int Reserve() { return next_++; }
+  // The object's text, without "obj"/"endobj"; no stream objects.
+  void Set(int number, std::string body);
+  // Appends the update to `pdf`. `root` and `info` go in the new trailer.
+  std::optional<std::string> AppendTo(std::string& pdf, std::size_t previousXref, int root, int info) const;
+
+ private:
+  std::vector<std::pair<int, std::string>> objects_;
+  int next_;
+};
+
+}  // namespace mwv::pdf
