@@ -40,6 +40,9 @@ expect_loaded() {
 }
 expected=('/lib/mwvcalgen/names_icu\.so$' '^libicuuc\.so')
 expect_loaded "--language de" -y 2027 -o "$work/de.mwv" --language de
+# Only the iCalendar module knows the zones, so --time-zone opens it to check the name.
+expected=('/lib/mwvcalgen/dates_icalendar\.so$')
+expect_loaded "--time-zone Europe/Berlin" -y 2027 -o "$work/tz.mwv" --time-zone Europe/Berlin
 expected=('/lib/mwvcalgen/dates_icalendar\.so$' '^libical\.so')
 expect_loaded "--dates $(basename "$ics")" -y 2027 -o "$work/ics.mwv" --dates "$ics"
 
