@@ -269,17 +269,17 @@ const ValueRule<WeekdaySet> kWeekdaysRule{ParseWeekdaySet, [](const std::string&
 
 // Whether the system knows a zone is asked of the iCalendar module, which a
 // run opens only when the option is given.
-const ValueRule<PlannerTimeZone> kTimeZoneRule{
-    [](std::string_view text) -> std::optional<PlannerTimeZone> {
-      std::optional<PlannerTimeZone> zone = PlannerTimeZone::Named(text);
-      if (!zone || CheckZone(*zone)) return std::nullopt;
-      return zone;
-    },
-    [](const std::string& text) {
-      const std::optional<PlannerTimeZone> zone = PlannerTimeZone::Named(text);
-      if (!zone) return UnknownZone(text);
-      return CheckZone(*zone).value_or(UnknownZone(text));
-    }};
+const ValueRule<PlannerTimeZone> kTimeZoneRule{[](std::string_view text) -> std::optional<PlannerTimeZone> {
+                                                 std::optional<PlannerTimeZone> zone = PlannerTimeZone::Named(text);
+                                                 if (!zone || CheckZone(*zone)) return std::nullopt;
+                                                 return zone;
+                                               },
+                                               [](const std::string& text) {
+                                                 const std::optional<PlannerTimeZone> zone =
+                                                     PlannerTimeZone::Named(text);
+                                                 if (!zone) return UnknownZone(text);
+                                                 return CheckZone(*zone).value_or(UnknownZone(text));
+                                               }};
 
 const ValueRule<Rgb> kColourRule{ParseColour, [](const std::string& text) {
                                    return "'" + text + "' is not a colour; use six hex digits RRGGBB, # allowed";

@@ -248,7 +248,7 @@ std::optional<std::string> EventsReader::Scan() {
 // property at all, if libical cannot read a property that decides the
 // days (any property, with everyProperty), or if a date it took does not exist.
 std::optional<std::string> EventsReader::CheckedAdd(icalparser* parser, std::size_t i, const LineParts& parts,
-                                                       bool everyProperty, icalcomponent** done) {
+                                                    bool everyProperty, icalcomponent** done) {
   const std::uint32_t line = lines_.LineNumber(i);
   if (!IsName(parts.name) || !parts.hasColon) {
     return Fail(line, "expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE");
@@ -359,8 +359,7 @@ std::optional<std::string> EventsReader::Read(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::string> EventsReader::ReadEvent(icalcomponent* event, std::uint32_t line,
-                                                      std::string_view method) {
+std::optional<std::string> EventsReader::ReadEvent(icalcomponent* event, std::uint32_t line, std::string_view method) {
   if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return std::nullopt;
   // An event without a summary has nothing to show: it is left out.
   const char* rawSummary = FirstText(event, ICAL_SUMMARY_PROPERTY, icalproperty_get_summary);
@@ -408,8 +407,8 @@ std::optional<std::int64_t> EventsReader::EventLength(icalcomponent* event, cons
 
 // DTSTART, the starts of every RRULE and every RDATE, in the zone of DTSTART.
 std::optional<std::string> EventsReader::CollectStarts(icalcomponent* event, const icaltimetype& start,
-                                                          std::int64_t length, std::uint32_t line,
-                                                          std::string_view summary) {
+                                                       std::int64_t length, std::uint32_t line,
+                                                       std::string_view summary) {
   const std::int64_t startLocal = LocalSeconds(start);
   starts_.clear();
   starts_.push_back(Start{startLocal, length});
@@ -443,7 +442,7 @@ std::optional<std::string> EventsReader::CollectStarts(icalcomponent* event, con
 
 // A period of an RDATE lasts from `start` to its end, or for its duration.
 std::int64_t EventsReader::PeriodLength(const icalperiodtype& period, const icaltimetype& start, icalproperty* rdate,
-                                           icalcomponent* event) {
+                                        icalcomponent* event) {
   if (icaltime_is_null_time(period.end)) return std::max<std::int64_t>(0, DurationSeconds(period.duration));
   icaltimetype end = period.end;
   if (!IsValidTime(end)) return 0;
@@ -482,7 +481,7 @@ Exclusions EventsReader::ExcludedStarts(icalcomponent* event, const icaltimetype
 
 // Adds the event and hands over the days its starts cover, once each at its earliest start.
 std::optional<std::string> EventsReader::AddEventDays(const std::string& summary, const icaltimetype& start,
-                                                         std::uint32_t line, const Exclusions& excluded) {
+                                                      std::uint32_t line, const Exclusions& excluded) {
   const bool allDay = start.is_date;
   const std::uint32_t added = dates_.AddEvent(summary, allDay, file_, line);
   for (const Start& s : starts_) {
