@@ -10,6 +10,7 @@
 #include <span>
 #include <utility>
 
+#include "icalendar_reader.h"
 #include "month_heading.h"
 #include "output_formats.h"
 #include "pdf_page_sizes.h"
@@ -266,10 +267,18 @@ const ValueRule<WeekdaySet> kWeekdaysRule{ParseWeekdaySet, [](const std::string&
                                                    "weekend, joined by commas, or none";
                                           }};
 
-const ValueRule<PlannerTimeZone> kTimeZoneRule{PlannerTimeZone::Named, [](const std::string& text) {
-                                                 return "'" + text +
-                                                        "' is not a time zone this system knows; use an IANA name "
-                                                        "such as Europe/Berlin";
+// Whether the system knows a zone is asked of the iCalendar module, which a
+// run opens only when the option is given.
+const ValueRule<PlannerTimeZone> kTimeZoneRule{[](std::string_view text) -> std::optional<PlannerTimeZone> {
+                                                 std::optional<PlannerTimeZone> zone = PlannerTimeZone::Named(text);
+                                                 if (!zone || CheckZone(*zone)) return std::nullopt;
+                                                 return zone;
+                                               },
+                                               [](const std::string& text) {
+                                                 const std::optional<PlannerTimeZone> zone =
+                                                     PlannerTimeZone::Named(text);
+                                                 if (!zone) return UnknownZone(text);
+                                                 return CheckZone(*zone).value_or(UnknownZone(text));
                                                }};
 
 const ValueRule<Rgb> kColourRule{ParseColour, [](const std::string& text) {
@@ -604,9 +613,9 @@ std::optional<std::string> MissingValue(const CLI::App& app, const std::vector<s
 // cannot be used, if they cannot.
 std::optional<std::string> Complete(RawOptions& raw) {
   if (raw.language) {
-    IcuNamesResult loaded = LoadIcuCalendarNames(*raw.language);
+    LanguageNamesResult loaded = LoadLanguageNames(*raw.language);
     if (!loaded.names) return "--language: " + loaded.error;
-    raw.settings.names = std::make_shared<const IcuCalendarNames>(std::move(*loaded.names));
+    raw.settings.names = std::move(loaded.names);
   }
   const std::optional<std::string> badName = Settle(raw);
   if (raw.settings.choices.format != OutputFormat::Pdf && !raw.pdfOptionsGiven.empty()) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "icu_calendar_names.h"
+#include "language_names.h"
 #include "planner_choices.h"
 #include "planner_time_zone.h"
 
@@ -34,7 +34,7 @@ inline constexpr int kExitBadOption = 2;
 struct CliSettings {
   PlannerChoices choices;
   // Names of the language asked for, looked up once; none: the built-in English.
-  std::shared_ptr<const IcuCalendarNames> names;
+  std::shared_ptr<const LanguageNames> names;
   std::string outputPath;                // the file to write, or "-" for standard output
   std::optional<std::string> separator;  // none: the locale's, read for every entry
   std::vector<std::string> datesFiles;   // special dates, in the order given

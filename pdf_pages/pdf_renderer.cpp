@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "cairo_pdf_renderer.h"
 #include "page_drawing.h"
 #include "page_index.h"
 #include "pdf_planner.h"
@@ -649,6 +650,6 @@ std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const Pa
 
 }  // namespace pdf
 
-PdfRendererLoad LoadPdfRenderer() { return {std::make_unique<pdf::CairoPdfRenderer>(), {}}; }
+PdfRendererLoad MakeCairoPdfRenderer() { return {std::make_unique<pdf::CairoPdfRenderer>(), {}}; }
 
 }  // namespace mwv

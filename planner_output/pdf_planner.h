@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar_names.h"
@@ -17,8 +18,8 @@ struct PdfDay {
   int year;
   int month;  // 1..12
   int day;
-  int weekday;                  // 1 = Monday .. 7 = Sunday
-  std::optional<Rgb> shade;     // highlight or dates colour, as the outline colours the day
+  int weekday;                      // 1 = Monday .. 7 = Sunday
+  std::optional<Rgb> shade;         // highlight or dates colour, as the outline colours the day
   std::vector<std::string> events;  // its special dates, in outline order
 };
 
@@ -51,7 +52,21 @@ struct PdfRendererLoad {
   std::string error;                      // otherwise: what is missing and how to get it
 };
 
-// The renderer, made on first use.
+// What the PDF module offers (cairo, Pango and qpdf, apart from the core).
+class PdfRendererModule {
+ public:
+  // A renderer for one run. Never throws.
+  virtual PdfRendererLoad Make() const = 0;
+
+ protected:
+  ~PdfRendererModule() = default;
+};
+
+// The module's file name, for MWV_MODULE and the loader.
+inline constexpr std::string_view kPdfRendererModule = "pdf_cairo";
+
+// A renderer from the PDF module, which is opened on the first call. When the
+// module or one of its libraries is missing, the error says what to install.
 PdfRendererLoad LoadPdfRenderer();
 
 }  // namespace mwv

@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "ascii_text.h"
-#include "icalendar_file.h"
+#include "icalendar_reader.h"
 #include "plain_list.h"
+#include "text_lines.h"
+#include "utf8_text.h"
 
 namespace mwv {
 namespace {
@@ -18,6 +20,16 @@ std::string SystemFailure(const std::string& path, int errorNumber) {
 }
 
 }  // namespace
+
+// Here, not with the reader, so that telling the kind of file needs no libical.
+bool StartsAsICalendar(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  while (!text.empty()) {
+    const std::string_view line = TrimBlanks(TakeLine(text));
+    if (!line.empty()) return EqualsIgnoringAsciiCase(line, "BEGIN:VCALENDAR");
+  }
+  return false;
+}
 
 FileText PosixDatesFileReader::Read(const std::string& path) const {
   FileText result;
@@ -59,7 +71,7 @@ LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequ
     if (!file.error.empty()) return LoadedDates{std::nullopt, file.error, {}};
     const std::uint32_t index = builder.AddFile(path);
     std::optional<std::string> error = IsICalendarFile(path, file.text)
-                                           ? ReadICalendar(file.text, index, builder, request.zone, warnings)
+                                           ? ReadICalendarWithModule(file.text, index, builder, request.zone, warnings)
                                            : ReadPlainList(file.text, index, builder);
     if (error) return LoadedDates{std::nullopt, std::move(*error), {}};
   }

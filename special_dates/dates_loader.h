@@ -37,6 +37,9 @@ inline constexpr std::size_t kMaxDatesFileBytes = 64u << 20;
 // first line that is not blank is BEGIN:VCALENDAR; else as a plain list.
 bool IsICalendarFile(std::string_view path, std::string_view text);
 
+// Whether the text's first line that is not blank is BEGIN:VCALENDAR.
+bool StartsAsICalendar(std::string_view text);
+
 struct LoadedDates {
   std::optional<SpecialDates> dates;  // set when every file was read
   std::string error;                  // the first problem, for the user, otherwise

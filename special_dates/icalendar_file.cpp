@@ -13,6 +13,7 @@
 #include "ical_time.h"
 #include "text_lines.h"
 #include "utf8_text.h"
+#include "zone_rules.h"
 
 namespace mwv {
 namespace {
@@ -99,10 +100,10 @@ struct Exclusions {
   }
 };
 
-class ICalendarReader {
+class EventsReader {
  public:
-  ICalendarReader(std::uint32_t file, SpecialDatesBuilder& dates, const PlannerTimeZone& zone,
-                  std::vector<std::string>& warnings, double ruleSeconds)
+  EventsReader(std::uint32_t file, SpecialDatesBuilder& dates, const ZoneRules& zone,
+               std::vector<std::string>& warnings, double ruleSeconds)
       : zone_(zone),
         warnings_(warnings),
         rules_(ruleSeconds),
@@ -153,7 +154,7 @@ class ICalendarReader {
                                           const Exclusions& excluded);
   void AddDays(std::int64_t start, std::int64_t length, bool allDay);
 
-  const PlannerTimeZone& zone_;
+  const ZoneRules zone_;
   std::vector<std::string>& warnings_;
   RuleExpander rules_;
   std::uint32_t file_;
@@ -177,7 +178,7 @@ class ICalendarReader {
 
 // Checks the nesting of the whole file, reads the calendars' own properties
 // and time zones, and notes where each event is.
-std::optional<std::string> ICalendarReader::Scan() {
+std::optional<std::string> EventsReader::Scan() {
   struct Open {
     std::string name;
     std::size_t index;
@@ -246,8 +247,8 @@ std::optional<std::string> ICalendarReader::Scan() {
 // Hands one property line to libical and reports the line if it is no
 // property at all, if libical cannot read a property that decides the
 // days (any property, with everyProperty), or if a date it took does not exist.
-std::optional<std::string> ICalendarReader::CheckedAdd(icalparser* parser, std::size_t i, const LineParts& parts,
-                                                       bool everyProperty, icalcomponent** done) {
+std::optional<std::string> EventsReader::CheckedAdd(icalparser* parser, std::size_t i, const LineParts& parts,
+                                                    bool everyProperty, icalcomponent** done) {
   const std::uint32_t line = lines_.LineNumber(i);
   if (!IsName(parts.name) || !parts.hasColon) {
     return Fail(line, "expected a property NAME:VALUE or NAME;PARAMETER=VALUE:VALUE");
@@ -294,7 +295,7 @@ std::optional<std::string> ICalendarReader::CheckedAdd(icalparser* parser, std::
 
 // Parses one VEVENT or VTIMEZONE on its own. Components inside an event
 // (alarms) are left out; a time zone keeps its STANDARD and DAYLIGHT parts.
-std::optional<std::string> ICalendarReader::ParseBlock(const Block& block, ComponentPtr& component) {
+std::optional<std::string> EventsReader::ParseBlock(const Block& block, ComponentPtr& component) {
   ParserPtr parser(icalparser_new());
   const bool zone = EqualsIgnoringAsciiCase(TrimBlanks(SplitLine(lines_[block.first]).value), "VTIMEZONE");
   int depth = 0;
@@ -330,7 +331,7 @@ std::optional<std::string> ICalendarReader::ParseBlock(const Block& block, Compo
   return std::nullopt;
 }
 
-std::optional<std::string> ICalendarReader::CollectMovedOccurrence(const Block& block) {
+std::optional<std::string> EventsReader::CollectMovedOccurrence(const Block& block) {
   ComponentPtr parsed;
   if (auto error = ParseBlock(block, parsed)) return error;
   const AttachedEvent event(zones_[block.calendar].get(), std::move(parsed));
@@ -342,7 +343,7 @@ std::optional<std::string> ICalendarReader::CollectMovedOccurrence(const Block& 
   return std::nullopt;
 }
 
-std::optional<std::string> ICalendarReader::Read(std::string_view text) {
+std::optional<std::string> EventsReader::Read(std::string_view text) {
   if (const auto zeroByte = lines_.Unfold(text)) return Fail(*zeroByte, "a zero byte; this is not an iCalendar file");
   if (auto error = Scan()) return error;
   for (const Block& block : events_) {
@@ -358,8 +359,7 @@ std::optional<std::string> ICalendarReader::Read(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::string> ICalendarReader::ReadEvent(icalcomponent* event, std::uint32_t line,
-                                                      std::string_view method) {
+std::optional<std::string> EventsReader::ReadEvent(icalcomponent* event, std::uint32_t line, std::string_view method) {
   if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return std::nullopt;
   // An event without a summary has nothing to show: it is left out.
   const char* rawSummary = FirstText(event, ICAL_SUMMARY_PROPERTY, icalproperty_get_summary);
@@ -390,7 +390,7 @@ std::optional<std::string> ICalendarReader::ReadEvent(icalcomponent* event, std:
 
 // Length in seconds; all-day events last whole days, one at least. Nothing
 // when DTEND is not a date.
-std::optional<std::int64_t> ICalendarReader::EventLength(icalcomponent* event, const icaltimetype& start) const {
+std::optional<std::int64_t> EventsReader::EventLength(icalcomponent* event, const icaltimetype& start) const {
   std::int64_t length = 0;
   if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
     const icaltimetype endTime = icalproperty_get_datetime_with_component(end, event);
@@ -406,9 +406,9 @@ std::optional<std::int64_t> ICalendarReader::EventLength(icalcomponent* event, c
 }
 
 // DTSTART, the starts of every RRULE and every RDATE, in the zone of DTSTART.
-std::optional<std::string> ICalendarReader::CollectStarts(icalcomponent* event, const icaltimetype& start,
-                                                          std::int64_t length, std::uint32_t line,
-                                                          std::string_view summary) {
+std::optional<std::string> EventsReader::CollectStarts(icalcomponent* event, const icaltimetype& start,
+                                                       std::int64_t length, std::uint32_t line,
+                                                       std::string_view summary) {
   const std::int64_t startLocal = LocalSeconds(start);
   starts_.clear();
   starts_.push_back(Start{startLocal, length});
@@ -441,8 +441,8 @@ std::optional<std::string> ICalendarReader::CollectStarts(icalcomponent* event, 
 }
 
 // A period of an RDATE lasts from `start` to its end, or for its duration.
-std::int64_t ICalendarReader::PeriodLength(const icalperiodtype& period, const icaltimetype& start, icalproperty* rdate,
-                                           icalcomponent* event) {
+std::int64_t EventsReader::PeriodLength(const icalperiodtype& period, const icaltimetype& start, icalproperty* rdate,
+                                        icalcomponent* event) {
   if (icaltime_is_null_time(period.end)) return std::max<std::int64_t>(0, DurationSeconds(period.duration));
   icaltimetype end = period.end;
   if (!IsValidTime(end)) return 0;
@@ -452,7 +452,7 @@ std::int64_t ICalendarReader::PeriodLength(const icalperiodtype& period, const i
   return std::max<std::int64_t>(0, length);
 }
 
-Exclusions ICalendarReader::ExcludedStarts(icalcomponent* event, const icaltimetype& start) const {
+Exclusions EventsReader::ExcludedStarts(icalcomponent* event, const icaltimetype& start) const {
   Exclusions excluded;
   const auto exclude = [&](icaltimetype t) {
     if (!IsValidTime(t)) return;
@@ -480,8 +480,8 @@ Exclusions ICalendarReader::ExcludedStarts(icalcomponent* event, const icaltimet
 }
 
 // Adds the event and hands over the days its starts cover, once each at its earliest start.
-std::optional<std::string> ICalendarReader::AddEventDays(const std::string& summary, const icaltimetype& start,
-                                                         std::uint32_t line, const Exclusions& excluded) {
+std::optional<std::string> EventsReader::AddEventDays(const std::string& summary, const icaltimetype& start,
+                                                      std::uint32_t line, const Exclusions& excluded) {
   const bool allDay = start.is_date;
   const std::uint32_t added = dates_.AddEvent(summary, allDay, file_, line);
   for (const Start& s : starts_) {
@@ -506,7 +506,7 @@ std::optional<std::string> ICalendarReader::AddEventDays(const std::string& summ
   return std::nullopt;
 }
 
-void ICalendarReader::AddDays(std::int64_t start, std::int64_t length, bool allDay) {
+void EventsReader::AddDays(std::int64_t start, std::int64_t length, bool allDay) {
   const std::int64_t firstDay = FloorDiv(start, kDay);
   // A timed event that ends at midnight does not reach into the day that starts then.
   const std::int64_t lastDay = length == 0 ? firstDay : FloorDiv(start + length - 1, kDay);
@@ -525,21 +525,14 @@ void ICalendarReader::AddDays(std::int64_t start, std::int64_t length, bool allD
 
 }  // namespace
 
-bool StartsAsICalendar(std::string_view text) {
-  text = WithoutByteOrderMark(text);
-  while (!text.empty()) {
-    const std::string_view line = TrimBlanks(TakeLine(text));
-    if (!line.empty()) return EqualsIgnoringAsciiCase(line, "BEGIN:VCALENDAR");
-  }
-  return false;
-}
-
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
                                          const PlannerTimeZone& zone, std::vector<std::string>& warnings,
                                          double ruleSeconds) {
   // libical would otherwise abort on some malformed data in builds that make its errors fatal.
   icalerror_set_errors_are_fatal(0);
-  ICalendarReader reader(file, dates, zone, warnings, ruleSeconds);
+  const std::optional<ZoneRules> rules = ZoneRules::Of(zone);
+  if (!rules) return UnknownZone(zone.Name());
+  EventsReader reader(file, dates, *rules, warnings, ruleSeconds);
   return reader.Read(text);
 }
 

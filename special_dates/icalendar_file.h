@@ -25,7 +25,8 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 // and has a summary, on each day of the span it covers, repeats included.
 // A timed event written with a zone (TZID, also one only the file's own
 // VTIMEZONE defines) or in UTC goes on the dates of its start and end in
-// the planner's zone `zone`; a floating time or an all-day date keeps the
+// the planner's zone `zone` (a zone the system does not
+// know is refused with UnknownZone's message); a floating time or an all-day date keeps the
 // date written. Returns the message for the first problem, naming the file
 // and the line, or nothing. Problems inside components that are not read
 // (VTODO, VJOURNAL, VALARM, X- components) are left alone. In a file with a
@@ -41,8 +42,5 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
                                          const PlannerTimeZone& zone, std::vector<std::string>& warnings,
                                          double ruleSeconds = kRuleSecondsPerFile);
-
-// Whether the text's first line that is not blank is BEGIN:VCALENDAR.
-bool StartsAsICalendar(std::string_view text);
 
 }  // namespace mwv

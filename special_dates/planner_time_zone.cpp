@@ -1,21 +1,18 @@
 #include "planner_time_zone.h"
 
+#include <algorithm>
+
 namespace mwv {
 
 std::optional<PlannerTimeZone> PlannerTimeZone::Named(std::string_view name) {
-  absl::TimeZone zone;
-  // An empty name would read as UTC.
-  if (name.empty() || !absl::LoadTimeZone(std::string(name), &zone)) return std::nullopt;
-  return PlannerTimeZone(zone);
+  // An empty name would read as the local zone; a zone file's name is never long.
+  if (name.empty() || name.size() > 255) return std::nullopt;
+  if (!std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 0x7F; })) return std::nullopt;
+  return PlannerTimeZone(std::string(name));
 }
 
-PlannerTimeZone PlannerTimeZone::Local() { return PlannerTimeZone(absl::LocalTimeZone()); }
-
-PlannerTimeZone PlannerTimeZone::Utc() { return PlannerTimeZone(absl::UTCTimeZone()); }
-
-std::int64_t PlannerTimeZone::WallSeconds(std::int64_t unixSeconds) const {
-  const absl::CivilSecond wall = absl::ToCivilSecond(absl::FromUnixSeconds(unixSeconds), zone_);
-  return (wall - absl::CivilSecond(1970, 1, 1, 0, 0, 0));
+std::string UnknownZone(std::string_view name) {
+  return "'" + std::string(name) + "' is not a time zone this system knows; use an IANA name such as Europe/Berlin";
 }
 
 }  // namespace mwv

@@ -1,31 +1,36 @@
 #pragma once
 
-#include <absl/time/time.h>
-
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mwv {
 
 // The zone a planner is kept in: a timed event written with a zone or in UTC
-// goes on its date here. Read from the system's time zone data.
+// goes on its date here. Only the name: the zone's rules are read from the
+// system's time zone data by the iCalendar module (ZoneRules), so a run
+// without an iCalendar file never loads them.
 class PlannerTimeZone {
  public:
-  // An IANA name such as Europe/Berlin; nothing when the system does not know it.
+  // An IANA name such as Europe/Berlin, checked only for its shape here (no
+  // blanks or control bytes); whether the system knows it is for CheckZone
+  // (icalendar_reader.h). Nothing for a name of the wrong shape.
   static std::optional<PlannerTimeZone> Named(std::string_view name);
   // The system's own zone: TZ, else /etc/localtime; UTC when neither can be read.
-  static PlannerTimeZone Local();
-  static PlannerTimeZone Utc();
+  static PlannerTimeZone Local() { return PlannerTimeZone(""); }
+  static PlannerTimeZone Utc() { return PlannerTimeZone("UTC"); }
 
-  // Wall-clock seconds here, counted from 1970-01-01 00:00, at the instant unixSeconds.
-  std::int64_t WallSeconds(std::int64_t unixSeconds) const;
-  std::string Name() const { return zone_.name(); }
+  // Empty for Local().
+  const std::string& Name() const { return name_; }
+  bool IsLocal() const { return name_.empty(); }
 
  private:
-  explicit PlannerTimeZone(absl::TimeZone zone) : zone_(zone) {}
-  absl::TimeZone zone_;
+  explicit PlannerTimeZone(std::string name) : name_(std::move(name)) {}
+  std::string name_;
 };
+
+// The message for a zone name the system does not know.
+std::string UnknownZone(std::string_view name);
 
 }  // namespace mwv

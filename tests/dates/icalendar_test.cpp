@@ -180,6 +180,14 @@ TEST_P(PlannerZoneDays, AreTheDatesInThePlannersZone) {
   EXPECT_THAT(Listing(*read.dates), ElementsAreArray(GetParam().days));
 }
 
+// The core checks a zone's name only by its shape; the reader refuses one the
+// system does not know rather than placing events in some other zone.
+TEST(ICalendarPlannerZone, AnUnknownZoneIsRefusedByName) {
+  const Read read = ReadCalendar(Calendar(Event("E", {"DTSTART:20280310T233000Z"})), {2027, 9}, "Europe/Atlantis");
+  EXPECT_FALSE(read.dates);
+  EXPECT_NE(read.error.find("'Europe/Atlantis' is not a time zone"), std::string::npos) << read.error;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ICalendar, PlannerZoneDays,
     testing::Values(

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a user meets
 # there: both programs tell the project's version with no display, the manual
-# pages render and carry every option and working examples, the completion
-# completes, and the launcher entry and AppStream data validate.
+# pages render and carry every option and working examples, the modules are
+# in place and found by the installed program, the completion completes, and
+# the launcher entry and AppStream data validate.
 # Usage: installed_files_test.sh BUILD-DIR VERSION
 # Exit 77 (skipped) when a program the checks need is missing.
 set -uo pipefail
 build=$1
 version=$2
-for tool in man bash gzip appstreamcli desktop-file-validate; do
+for tool in man bash gzip appstreamcli desktop-file-validate readelf; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: skipped"; exit 77; }
 done
 
@@ -49,6 +50,20 @@ for program in "${programs[@]}"; do
     grep -qe "$option" <<<"$help" || fail "$program(1): an example uses $option, which --help does not list"
   done < <(grep -oE -- ' --[a-z][a-z-]+' <<<"$examples" | sort -u)
 done
+
+# The modules: in lib/mwvcalgen, with no library search path of their own,
+# and opened by the installed program, which checks they are of its build.
+for module in names_icu dates_icalendar pdf_cairo; do
+  file=$prefix/lib/mwvcalgen/$module.so
+  [ -f "$file" ] || { fail "no $file"; continue; }
+  readelf -d "$file" | grep -qE 'RPATH|RUNPATH' && fail "$module.so carries a library search path"
+done
+got=$("$prefix/bin/mwvcalgen-cli" -y 2027 --language de --preview 2>&1)
+[ "$got" = "Freitag 6/8/2027" ] || fail "the installed --language de previews '$got'"
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270101T000000Z\r\nDTSTART;VALUE=DATE:20270806\r\nSUMMARY:Harvest party\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >"$prefix/party.ics"
+"$prefix/bin/mwvcalgen-cli" -y 2027 --separator / --dates "$prefix/party.ics" -o "$prefix/party.txt" ||
+  fail "the installed program cannot read an iCalendar file"
+grep -q "Harvest party" "$prefix/party.txt" 2>/dev/null || fail "the installed program left the iCalendar event out"
 
 # The generator's examples run as written.
 examples=$(LC_ALL=C MANWIDTH=250 MANPAGER=cat man -l "$prefix/share/man/man1/mwvcalgen-cli.1.gz" |

@@ -1,0 +1,14 @@
+#include "language_names.h"
+
+#include "module_loader.h"
+#include "module_packages.h"
+
+namespace mwv {
+
+LanguageNamesResult LoadLanguageNames(std::string_view tag) {
+  const ModuleLoad module = LoadModule({kLanguageNamesModule, "names in other languages", MWV_ICU_PACKAGE});
+  if (module.interface == nullptr) return {nullptr, module.error};
+  return static_cast<const LanguageNamesModule*>(module.interface)->Load(tag);
+}
+
+}  // namespace mwv

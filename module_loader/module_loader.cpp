@@ -1,0 +1,107 @@
+#include "module_loader.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "module_build_id.h"
+
+namespace mwv {
+namespace {
+
+std::map<std::string, const void*, std::less<>>& BuiltIn() {
+  static std::map<std::string, const void*, std::less<>> modules;
+  return modules;
+}
+
+std::string Text(std::string_view view) { return std::string(view); }
+
+std::string Reinstall() {
+  return "reinstall the " + Text(kProgramPackage) + " package: sudo apt-get install --reinstall " +
+         Text(kProgramPackage);
+}
+
+// The folder part of a path, without a trailing slash; "" for a bare name.
+std::string_view Parent(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string ModuleFolder() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const ssize_t got = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (got < 0) return {};
+    if (static_cast<std::size_t>(got) < buffer.size()) {
+      const std::string_view exe(buffer.data(), static_cast<std::size_t>(got));
+      return Text(Parent(Parent(exe))) + "/lib/mwvcalgen";
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+ModuleLoad OpenModuleFile(const std::string& folder, const ModuleSpec& spec) {
+  const std::string path = folder + "/" + Text(spec.name) + ".so";
+  const std::string needs = Text(spec.purpose) + " need the module " + path;
+  struct stat status {};
+  if (folder.empty() || ::stat(path.c_str(), &status) != 0) {
+    const int error = folder.empty() ? ENOENT : errno;
+    return {nullptr, needs + ", which cannot be read (" + std::strerror(error) + "): " + Reinstall()};
+  }
+  if (!S_ISREG(status.st_mode)) return {nullptr, needs + ", which is not a file: " + Reinstall()};
+  // Whoever may write the file could run code as the user.
+  if ((status.st_mode & S_IWOTH) != 0) {
+    return {nullptr, needs + ", which every user may change, so it is not loaded: " + Reinstall()};
+  }
+
+  void* const handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* const reason = ::dlerror();
+    const std::string why = reason != nullptr ? reason : "unknown reason";
+    // The module is there, so a library it links is not.
+    if (why.find("cannot open shared object file") != std::string::npos) {
+      return {nullptr, Text(spec.purpose) + " need " + Text(spec.libraryPackage) + ": sudo apt-get install " +
+                           Text(spec.libraryPackage) + " (" + why + ")"};
+    }
+    return {nullptr, needs + ", which cannot be loaded (" + why + "): " + Reinstall()};
+  }
+  using BuildId = const char* (*)();
+  using Interface = const void* (*)();
+  const auto buildId = reinterpret_cast<BuildId>(::dlsym(handle, "mwv_module_build_id"));
+  const auto interface = reinterpret_cast<Interface>(::dlsym(handle, "mwv_module_interface"));
+  if (buildId == nullptr || interface == nullptr) {
+    ::dlclose(handle);
+    return {nullptr, needs + ", which is not a module of this program: " + Reinstall()};
+  }
+  if (std::strcmp(buildId(), MWV_MODULE_BUILD_ID) != 0) {
+    ::dlclose(handle);
+    return {nullptr, needs + ", which comes from another build of the program: " + Reinstall()};
+  }
+  // Never closed: the interface and whatever it made live as long as the process.
+  return {interface(), {}};
+}
+
+ModuleLoad LoadModule(const ModuleSpec& spec) {
+  static std::mutex mutex;
+  static std::map<std::string, ModuleLoad, std::less<>> opened;
+  const std::lock_guard lock(mutex);
+  if (const auto found = BuiltIn().find(spec.name); found != BuiltIn().end()) return {found->second, {}};
+  auto [place, isNew] = opened.try_emplace(Text(spec.name));
+  if (isNew) place->second = OpenModuleFile(ModuleFolder(), spec);
+  return place->second;
+}
+
+bool RegisterBuiltInModule(std::string_view name, const void* interface) {
+  BuiltIn().insert_or_assign(Text(name), interface);
+  return true;
+}
+
+}  // namespace mwv

@@ -1,0 +1,53 @@
+// module_loader/: the parts of the program that bring a heavy library (ICU,
+// libical, ...) are shared-library modules, opened on first use, so a run
+// that needs none of them loads none of them. The core declares each
+// module's interface; the module returns it from one entry point.
+//
+// A new module: its interface in the core (an abstract class whose functions
+// throw nothing), an entry file that implements it and ends with MWV_MODULE
+// (module_entry.h), mwv_add_module() in its folder's CMakeLists.txt, and a
+// front in the core that calls LoadModule and casts the interface.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mwv {
+
+// One module: its file is <folder>/<name>.so.
+struct ModuleSpec {
+  std::string_view name;            // "names_icu"
+  std::string_view purpose;         // "names in other languages", to start a message with
+  std::string_view libraryPackage;  // the Debian package of the library it brings, "libicu72"
+};
+
+struct ModuleLoad {
+  const void* interface = nullptr;  // the module's interface object, when loaded
+  std::string error;                // otherwise: what failed and what to install
+};
+
+// The package that installs the modules, named in messages.
+inline constexpr std::string_view kProgramPackage = "mwvcalgen";
+
+// Where the running program's modules are: ../lib/mwvcalgen from the folder
+// of /proc/self/exe, both installed (/usr/bin -> /usr/lib/mwvcalgen) and in
+// the build tree, which mirrors that layout. No environment variable moves it:
+// what code runs is decided by where the program is, nothing else.
+std::string ModuleFolder();
+
+// Opens <folder>/<name>.so and checks that it was built with this program.
+// Refuses a file that anyone may write to. The module stays loaded for the
+// life of the process. Not cached: LoadModule is.
+ModuleLoad OpenModuleFile(const std::string& folder, const ModuleSpec& spec);
+
+// The module's interface: one linked into this program (see
+// RegisterBuiltInModule), else the file in ModuleFolder(), opened once; a
+// failure is remembered too.
+ModuleLoad LoadModule(const ModuleSpec& spec);
+
+// Tests, benchmarks and fuzz targets link a module's code into themselves
+// (so sanitizers and fuzzers see it) and register its interface here, at
+// static initialisation; see module_entry.h.
+bool RegisterBuiltInModule(std::string_view name, const void* interface);
+
+}  // namespace mwv

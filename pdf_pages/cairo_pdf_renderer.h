@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pdf_planner.h"
+
+namespace mwv {
+
+// The renderer that draws with cairo and Pango and writes with qpdf; the PDF
+// module hands it out (pdf_module.cpp).
+PdfRendererLoad MakeCairoPdfRenderer();
+
+}  // namespace mwv

@@ -1,0 +1,13 @@
+#include "module_loader.h"
+#include "module_packages.h"
+#include "pdf_planner.h"
+
+namespace mwv {
+
+PdfRendererLoad LoadPdfRenderer() {
+  const ModuleLoad module = LoadModule({kPdfRendererModule, "PDF planners", MWV_PDF_PACKAGES});
+  if (module.interface == nullptr) return {nullptr, module.error};
+  return static_cast<const PdfRendererModule*>(module.interface)->Make();
+}
+
+}  // namespace mwv

@@ -1,0 +1,12 @@
+#include "module_entry.h"
+#include "test_module.h"
+
+namespace {
+class Good final : public TestModule {
+ public:
+  int Answer() const override { return 42; }
+};
+const Good kGood;
+}  // namespace
+
+MWV_MODULE("good", TestModule, kGood)
