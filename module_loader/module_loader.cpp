@@ -48,9 +48,9 @@ std::string ModuleFolder() {
   }
 }
 
-ModuleLoad OpenModuleFile(const std::string& folder, const ModuleSpec& spec) {
-  const std::string path = folder + "/" + Text(spec.name) + ".so";
-  const std::string needs = Text(spec.purpose) + " need the module " + path;
+ModuleLoad OpenModuleFile(const std::string& folder, const ModuleFacts& wanted) {
+  const std::string path = folder + "/" + Text(wanted.name) + ".so";
+  const std::string needs = Text(wanted.purpose) + " need the module " + path;
   struct stat status {};
   if (folder.empty() || ::stat(path.c_str(), &status) != 0) {
     const int error = folder.empty() ? ENOENT : errno;
@@ -68,8 +68,8 @@ ModuleLoad OpenModuleFile(const std::string& folder, const ModuleSpec& spec) {
     const std::string why = reason != nullptr ? reason : "unknown reason";
     // The module is there, so a library it links is not.
     if (why.find("cannot open shared object file") != std::string::npos) {
-      return {nullptr, Text(spec.purpose) + " need " + Text(spec.libraryPackage) + ": sudo apt-get install " +
-                           Text(spec.libraryPackage) + " (" + why + ")"};
+      return {nullptr, Text(wanted.purpose) + " need " + Text(wanted.libraryPackage) + ": sudo apt-get install " +
+                           Text(wanted.libraryPackage) + " (" + why + ")"};
     }
     return {nullptr, needs + ", which cannot be loaded (" + why + "): " + Reinstall()};
   }
@@ -89,13 +89,13 @@ ModuleLoad OpenModuleFile(const std::string& folder, const ModuleSpec& spec) {
   return {interface(), {}};
 }
 
-ModuleLoad LoadModule(const ModuleSpec& spec) {
+ModuleLoad LoadModule(const ModuleFacts& wanted) {
   static std::mutex mutex;
   static std::map<std::string, ModuleLoad, std::less<>> opened;
   const std::lock_guard lock(mutex);
-  if (const auto found = BuiltIn().find(spec.name); found != BuiltIn().end()) return {found->second, {}};
-  auto [place, isNew] = opened.try_emplace(Text(spec.name));
-  if (isNew) place->second = OpenModuleFile(ModuleFolder(), spec);
+  if (const auto found = BuiltIn().find(wanted.name); found != BuiltIn().end()) return {found->second, {}};
+  auto [place, isNew] = opened.try_emplace(Text(wanted.name));
+  if (isNew) place->second = OpenModuleFile(ModuleFolder(), wanted);
   return place->second;
 }
 

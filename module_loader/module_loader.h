@@ -15,7 +15,7 @@
 namespace mwv {
 
 // One module: its file is <folder>/<name>.so.
-struct ModuleSpec {
+struct ModuleFacts {
   std::string_view name;            // "names_icu"
   std::string_view purpose;         // "names in other languages", to start a message with
   std::string_view libraryPackage;  // the Debian package of the library it brings, "libicu72"
@@ -38,12 +38,12 @@ std::string ModuleFolder();
 // Opens <folder>/<name>.so and checks that it was built with this program.
 // Refuses a file that anyone may write to. The module stays loaded for the
 // life of the process. Not cached: LoadModule is.
-ModuleLoad OpenModuleFile(const std::string& folder, const ModuleSpec& spec);
+ModuleLoad OpenModuleFile(const std::string& folder, const ModuleFacts& wanted);
 
 // The module's interface: one linked into this program (see
 // RegisterBuiltInModule), else the file in ModuleFolder(), opened once; a
 // failure is remembered too.
-ModuleLoad LoadModule(const ModuleSpec& spec);
+ModuleLoad LoadModule(const ModuleFacts& wanted);
 
 // Tests, benchmarks and fuzz targets link a module's code into themselves
 // (so sanitizers and fuzzers see it) and register its interface here, at

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ModuleSpec Spec(std::string_view name) { return {name, "test answers", "libexample9"}; }
+ModuleFacts Spec(std::string_view name) { return {name, "test answers", "libexample9"}; }
 
 struct RefusalCase {
   std::string name;    // of the test
