@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ModuleFacts Spec(std::string_view name) { return {name, "test answers", "libexample9"}; }
+ModuleFacts FactsOfModule(std::string_view name) { return {name, "test answers", "libexample9"}; }
 
 struct RefusalCase {
   std::string name;    // of the test
@@ -25,7 +25,7 @@ class RefusedModules : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedModules, GiveNoInterfaceAndSayWhatToDo) {
   const RefusalCase& c = GetParam();
-  const ModuleLoad load = OpenModuleFile(MWV_TEST_MODULES, Spec(c.module));
+  const ModuleLoad load = OpenModuleFile(MWV_TEST_MODULES, FactsOfModule(c.module));
   EXPECT_EQ(load.interface, nullptr);
   EXPECT_NE(load.error.find(c.wanted), std::string::npos) << load.error;
   EXPECT_EQ(load.error.rfind("test answers need ", 0), 0u) << load.error;
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
 
 TEST(Loader, GivesTheInterfaceOfAModuleOfThisBuild) {
-  const ModuleLoad load = OpenModuleFile(MWV_TEST_MODULES, Spec("good"));
+  const ModuleLoad load = OpenModuleFile(MWV_TEST_MODULES, FactsOfModule("good"));
   ASSERT_NE(load.interface, nullptr) << load.error;
   EXPECT_EQ(static_cast<const TestModule*>(load.interface)->Answer(), 42);
 }
@@ -57,18 +57,18 @@ TEST(Loader, RefusesAModuleEveryoneMayWrite) {
   fs::create_directories(folder);
   fs::copy_file(fs::path(MWV_TEST_MODULES) / "good.so", folder / "good.so", fs::copy_options::overwrite_existing);
   ASSERT_EQ(::chmod((folder / "good.so").c_str(), 0757), 0);
-  const ModuleLoad load = OpenModuleFile(folder, Spec("good"));
+  const ModuleLoad load = OpenModuleFile(folder, FactsOfModule("good"));
   EXPECT_EQ(load.interface, nullptr);
   EXPECT_NE(load.error.find("which every user may change, so it is not loaded"), std::string::npos) << load.error;
   ASSERT_EQ(::chmod((folder / "good.so").c_str(), 0755), 0);
-  EXPECT_NE(OpenModuleFile(folder, Spec("good")).interface, nullptr);
+  EXPECT_NE(OpenModuleFile(folder, FactsOfModule("good")).interface, nullptr);
   fs::remove_all(folder);
 }
 
 TEST(Loader, RefusesAFolderOfTheModulesName) {
   const fs::path folder = fs::path(testing::TempDir()) / "folder_modules";
   fs::create_directories(folder / "good.so");
-  const ModuleLoad load = OpenModuleFile(folder, Spec("good"));
+  const ModuleLoad load = OpenModuleFile(folder, FactsOfModule("good"));
   EXPECT_EQ(load.interface, nullptr);
   EXPECT_NE(load.error.find("good.so, which is not a file"), std::string::npos) << load.error;
   fs::remove_all(folder);
@@ -83,18 +83,18 @@ class Linked final : public TestModule {
 TEST(Loader, UsesAModuleLinkedIntoTheProgram) {
   static const Linked linked;
   RegisterBuiltInModule("linked_in", static_cast<const TestModule*>(&linked));
-  const ModuleLoad load = LoadModule(Spec("linked_in"));
+  const ModuleLoad load = LoadModule(FactsOfModule("linked_in"));
   ASSERT_NE(load.interface, nullptr) << load.error;
   EXPECT_EQ(static_cast<const TestModule*>(load.interface)->Answer(), 3);
 }
 
 // This test program has no lib/mwvcalgen beside it.
 TEST(Loader, LooksBesideTheProgramAndRemembersAFailure) {
-  const ModuleLoad first = LoadModule(Spec("not_installed"));
+  const ModuleLoad first = LoadModule(FactsOfModule("not_installed"));
   EXPECT_EQ(first.interface, nullptr);
   EXPECT_NE(first.error.find(ModuleFolder() + "/not_installed.so, which cannot be read"), std::string::npos)
       << first.error;
-  EXPECT_EQ(LoadModule(Spec("not_installed")).error, first.error);
+  EXPECT_EQ(LoadModule(FactsOfModule("not_installed")).error, first.error);
 }
 
 }  // namespace
