@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -615,14 +616,19 @@ class PageDrawer {
 class CairoPdfRenderer final : public PdfRenderer {
  public:
   std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) override {
-    if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
-    std::string error;
-    const std::optional<PageIndex> index = PageIndex::Make(planner, error);
-    if (!index) return error;
-    std::string drawn;
-    std::vector<std::vector<Link>> links;
-    if (auto drawError = drawing_.Draw(planner, *index, drawn, links)) return drawError;
-    return WriteStructure(drawn, planner, *index, links, pdf);
+    // No exception may cross into the program, which has its own C++ runtime.
+    try {
+      if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
+      std::string error;
+      const std::optional<PageIndex> index = PageIndex::Make(planner, error);
+      if (!index) return error;
+      std::string drawn;
+      std::vector<std::vector<Link>> links;
+      if (auto drawError = drawing_.Draw(planner, *index, drawn, links)) return drawError;
+      return WriteStructure(drawn, planner, *index, links, pdf);
+    } catch (const std::bad_alloc&) {
+      return "not enough memory to draw the PDF pages";
+    }
   }
 
  private:

@@ -43,7 +43,7 @@ struct PdfPlanner {
 class PdfRenderer {
  public:
   virtual ~PdfRenderer() = default;
-  // The whole file into `pdf`, or what failed.
+  // The whole file into `pdf`, or what failed. Never throws.
   virtual std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) = 0;
 };
 
