@@ -106,14 +106,8 @@ TCalendarGen::TCalendarGen(WindowPorts ports, QWidget* parent)
   setFixedSize(386, 187);
   setFont(WindowFont(FontFace::MsSansSerif, 11));
   SetBackground(*this, QPalette::Window, ports_.systemColours.ButtonFace());
-  QIcon icon;
-  for (const char* file : {":/artwork/icon16.png", ":/artwork/icon32.png", ":/artwork/icon256.png"}) {
-    icon.addFile(QString::fromLatin1(file));
-  }
-  setWindowIcon(icon);
-
-  // The information panel is hidden at start; it is made after the first
-  // paint (paintEvent), or when first asked for.
+  // The icon and the hidden information panel come after the first paint
+  // (paintEvent); the panel sooner when asked for.
   CreateOptionsPanel();
   BindEvents();
 }
@@ -124,6 +118,16 @@ TCalendarGen::~TCalendarGen() {
   // is half destroyed.
   delete dialogKeys_;
   for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+void TCalendarGen::FinishAfterFirstPaint() {
+  EnsureInformationPanel();
+  // Not drawn in the window: the window manager reads it whenever it is set.
+  QIcon icon;
+  for (const char* file : {":/artwork/icon16.png", ":/artwork/icon32.png", ":/artwork/icon256.png"}) {
+    icon.addFile(QString::fromLatin1(file));
+  }
+  setWindowIcon(icon);
 }
 
 void TCalendarGen::EnsureInformationPanel() {
@@ -391,9 +395,9 @@ void TCalendarGen::showEvent(QShowEvent* event) {
 
 void TCalendarGen::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (pnlBlurb == nullptr && !informationPanelQueued_) {
-    informationPanelQueued_ = true;
-    QTimer::singleShot(0, this, [this] { Guarded([this] { EnsureInformationPanel(); }); });
+  if (!firstPaintDone_) {
+    firstPaintDone_ = true;
+    QTimer::singleShot(0, this, [this] { Guarded([this] { FinishAfterFirstPaint(); }); });
   }
 }
 

@@ -73,6 +73,8 @@ class TCalendarGen : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  // What the first paint does not show: the window icon, the information panel.
+  void FinishAfterFirstPaint();
   void EnsureInformationPanel();
   void CreateInformationPanel();
   void CreateOptionsPanel();
@@ -94,7 +96,7 @@ class TCalendarGen : public QWidget {
   mwv::DayEntryFormatter formatter_;
   std::vector<QColor> customColours_;
   bool activated_ = false;
-  bool informationPanelQueued_ = false;
+  bool firstPaintDone_ = false;
   DialogKeys* dialogKeys_ = nullptr;
   CompactComboStyle* comboStyle_ = nullptr;
 

@@ -71,6 +71,7 @@ TEST_F(WindowTest, ShowingSetsEveryDefault) {
   EXPECT_EQ(window_->objectName(), "CalendarGen");
   EXPECT_EQ(window_->windowTitle(), "Mindweave year planner");
   EXPECT_EQ(window_->size(), QSize(386, 187));
+  EXPECT_EQ(window_->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {256, 256}}));
   EXPECT_EQ(Focus(), List("cboTitle"));
   EXPECT_EQ(List("cboTitle")->currentText(), "Diary");
   EXPECT_EQ(List("cboTitle")->Position(), 1);
