@@ -10,7 +10,7 @@
 #include <span>
 #include <utility>
 
-#include "icalendar_reader.h"
+#include "zone_rules.h"
 #include "month_heading.h"
 #include "output_formats.h"
 #include "pdf_page_sizes.h"

@@ -66,12 +66,13 @@ LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequ
                              const DatesFileReader& files) {
   SpecialDatesBuilder builder(request.span);
   std::vector<std::string> warnings;
+  ZoneRulesOnFirstUse zone(request.zone);
   for (const std::string& path : paths) {
     const FileText file = files.Read(path);
     if (!file.error.empty()) return LoadedDates{std::nullopt, file.error, {}};
     const std::uint32_t index = builder.AddFile(path);
     std::optional<std::string> error = IsICalendarFile(path, file.text)
-                                           ? ReadICalendarWithModule(file.text, index, builder, request.zone, warnings)
+                                           ? ReadICalendarWithModule(file.text, index, builder, zone, warnings)
                                            : ReadPlainList(file.text, index, builder);
     if (error) return LoadedDates{std::nullopt, std::move(*error), {}};
   }

@@ -102,7 +102,7 @@ struct Exclusions {
 
 class EventsReader {
  public:
-  EventsReader(std::uint32_t file, SpecialDatesBuilder& dates, const ZoneRules& zone,
+  EventsReader(std::uint32_t file, SpecialDatesBuilder& dates, PlannerZoneRules& zone,
                std::vector<std::string>& warnings, double ruleSeconds)
       : zone_(zone),
         warnings_(warnings),
@@ -154,7 +154,8 @@ class EventsReader {
                                           const Exclusions& excluded);
   void AddDays(std::int64_t start, std::int64_t length, bool allDay);
 
-  const ZoneRules zone_;
+  PlannerZoneRules& zone_;
+  const ZoneRules* zoneRules_ = nullptr;  // read at the first time that needs them
   std::vector<std::string>& warnings_;
   RuleExpander rules_;
   std::uint32_t file_;
@@ -491,9 +492,14 @@ std::optional<std::string> EventsReader::AddEventDays(const std::string& summary
       continue;
     }
     // From the start's own zone to the planner's.
+    if (zoneRules_ == nullptr) {
+      std::string error;
+      zoneRules_ = zone_.Rules(error);
+      if (zoneRules_ == nullptr) return error;
+    }
     const std::int64_t instant = UnixSeconds(TimeFromLocal(s.at, start));
-    const std::int64_t plannerStart = zone_.WallSeconds(instant);
-    AddDays(plannerStart, zone_.WallSeconds(instant + s.length) - plannerStart, false);
+    const std::int64_t plannerStart = zoneRules_->WallSeconds(instant);
+    AddDays(plannerStart, zoneRules_->WallSeconds(instant + s.length) - plannerStart, false);
   }
   bool full = false;
   for (const int day : touchedDays_) {
@@ -526,13 +532,11 @@ void EventsReader::AddDays(std::int64_t start, std::int64_t length, bool allDay)
 }  // namespace
 
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                         const PlannerTimeZone& zone, std::vector<std::string>& warnings,
+                                         PlannerZoneRules& zone, std::vector<std::string>& warnings,
                                          double ruleSeconds) {
   // libical would otherwise abort on some malformed data in builds that make its errors fatal.
   icalerror_set_errors_are_fatal(0);
-  const std::optional<ZoneRules> rules = ZoneRules::Of(zone);
-  if (!rules) return UnknownZone(zone.Name());
-  EventsReader reader(file, dates, *rules, warnings, ruleSeconds);
+  EventsReader reader(file, dates, zone, warnings, ruleSeconds);
   return reader.Read(text);
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "planner_time_zone.h"
 #include "special_dates.h"
+#include "zone_rules.h"
 
 namespace mwv {
 
@@ -25,9 +25,9 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 // and has a summary, on each day of the span it covers, repeats included.
 // A timed event written with a zone (TZID, also one only the file's own
 // VTIMEZONE defines) or in UTC goes on the dates of its start and end in
-// the planner's zone `zone` (a zone the system does not
-// know is refused with UnknownZone's message); a floating time or an all-day date keeps the
-// date written. Returns the message for the first problem, naming the file
+// the planner's zone, whose rules are asked of `zone` at the first such time
+// (its message, such as UnknownZone's, is returned); a floating time or an
+// all-day date keeps the date written. Returns the message for the first problem, naming the file
 // and the line, or nothing. Problems inside components that are not read
 // (VTODO, VJOURNAL, VALARM, X- components) are left alone. In a file with a
 // METHOD (a scheduling message) an event without DTSTART is left out, with
@@ -40,7 +40,7 @@ inline constexpr double kRuleSecondsPerFile = 20.0;
 // with a message, and so is a file whose rules take more than ruleSeconds of
 // processor time.
 std::optional<std::string> ReadICalendar(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                         const PlannerTimeZone& zone, std::vector<std::string>& warnings,
+                                         PlannerZoneRules& zone, std::vector<std::string>& warnings,
                                          double ruleSeconds = kRuleSecondsPerFile);
 
 }  // namespace mwv

@@ -1,10 +1,9 @@
-// The iCalendar module: the ICalendarReader interface over libical and Abseil.
+// The iCalendar module: the ICalendarReader interface over libical.
 #include <new>
 
 #include "icalendar_file.h"
 #include "icalendar_reader.h"
 #include "module_entry.h"
-#include "zone_rules.h"
 
 namespace mwv {
 namespace {
@@ -12,20 +11,12 @@ namespace {
 class LibicalReader final : public ICalendarReader {
  public:
   std::optional<std::string> Read(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                  const PlannerTimeZone& zone, std::vector<std::string>& warnings) const override {
+                                  PlannerZoneRules& zone, std::vector<std::string>& warnings) const override {
     // No exception may cross into the program.
     try {
       return ReadICalendar(text, file, dates, zone, warnings);
     } catch (const std::bad_alloc&) {
       return std::string("not enough memory to read the iCalendar file ") + dates.FileName(file);
-    }
-  }
-
-  bool KnowsZone(const PlannerTimeZone& zone) const override {
-    try {
-      return ZoneRules::Of(zone).has_value();
-    } catch (const std::bad_alloc&) {
-      return false;
     }
   }
 };

@@ -9,8 +9,8 @@ namespace mwv {
 
 // The zone a planner is kept in: a timed event written with a zone or in UTC
 // goes on its date here. Only the name: the zone's rules are read from the
-// system's time zone data by the iCalendar module (ZoneRules), so a run
-// without an iCalendar file never loads them.
+// system's time zone data by the zone module (zone_rules.h), so a run that
+// places no zoned time never loads them.
 class PlannerTimeZone {
  public:
   // An IANA name such as Europe/Berlin, checked only for its shape here (no

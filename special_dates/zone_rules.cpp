@@ -1,19 +1,35 @@
 #include "zone_rules.h"
 
-#include <string>
+#include <new>
+
+#include "module_loader.h"
+#include "module_packages.h"
 
 namespace mwv {
 
-std::optional<ZoneRules> ZoneRules::Of(const PlannerTimeZone& zone) {
-  if (zone.IsLocal()) return ZoneRules(absl::LocalTimeZone());
-  absl::TimeZone rules;
-  if (!absl::LoadTimeZone(zone.Name(), &rules)) return std::nullopt;
-  return ZoneRules(rules);
+ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone) {
+  const ModuleLoad module = LoadModule({kZoneRulesModule, "time zones", MWV_ABSEIL_PACKAGE});
+  if (module.interface == nullptr) return {nullptr, module.error};
+  std::unique_ptr<const ZoneRules> rules = static_cast<const ZoneRulesModule*>(module.interface)->Of(zone);
+  if (!rules) return {nullptr, UnknownZone(zone.Name())};
+  return {std::move(rules), {}};
 }
 
-std::int64_t ZoneRules::WallSeconds(std::int64_t unixSeconds) const {
-  const absl::CivilSecond wall = absl::ToCivilSecond(absl::FromUnixSeconds(unixSeconds), zone_);
-  return (wall - absl::CivilSecond(1970, 1, 1, 0, 0, 0));
+std::optional<std::string> CheckZone(const PlannerTimeZone& zone) {
+  ZoneRulesLoad load = LoadZoneRules(zone);
+  if (load.rules) return std::nullopt;
+  return std::move(load.error);
+}
+
+const ZoneRules* ZoneRulesOnFirstUse::Rules(std::string& error) {
+  try {
+    if (!load_) load_ = LoadZoneRules(zone_);
+    if (!load_->rules) error = load_->error;
+    return load_->rules.get();
+  } catch (const std::bad_alloc&) {
+    error = "not enough memory for the rules of the time zone";
+    return nullptr;
+  }
 }
 
 }  // namespace mwv

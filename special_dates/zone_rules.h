@@ -1,27 +1,72 @@
 #pragma once
 
-#include <absl/time/time.h>
-
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "planner_time_zone.h"
 
 namespace mwv {
 
-// A planner's zone with its rules, read from the system's time zone data.
-// Part of the iCalendar module: only that brings Abseil's zone code.
+// A zone's rules, read from the system's time zone data by the zone module
+// (Abseil). Only a run that places a time written with a zone or in UTC, or
+// that checks a zone's name, opens it: a calendar of dates and floating
+// times never does.
 class ZoneRules {
  public:
-  // Nothing when the system does not know the zone's name.
-  static std::optional<ZoneRules> Of(const PlannerTimeZone& zone);
+  virtual ~ZoneRules() = default;
+  // Wall-clock seconds in the zone, counted from 1970-01-01 00:00, at the instant unixSeconds.
+  virtual std::int64_t WallSeconds(std::int64_t unixSeconds) const = 0;
+};
 
-  // Wall-clock seconds here, counted from 1970-01-01 00:00, at the instant unixSeconds.
-  std::int64_t WallSeconds(std::int64_t unixSeconds) const;
+// What the zone module offers.
+class ZoneRulesModule {
+ public:
+  // Nothing when the system does not know the zone. Never throws.
+  virtual std::unique_ptr<const ZoneRules> Of(const PlannerTimeZone& zone) const = 0;
+
+ protected:
+  ~ZoneRulesModule() = default;
+};
+
+// The module's file name, for MWV_MODULE and the loader.
+inline constexpr std::string_view kZoneRulesModule = "zone_rules";
+
+struct ZoneRulesLoad {
+  std::unique_ptr<const ZoneRules> rules;  // set when the zone is known
+  std::string error;                       // otherwise: UnknownZone's message, or what to install
+};
+
+// The zone's rules through the zone module, which is opened on the first call.
+ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone);
+
+// Nothing when the system knows the zone; else the message for the user,
+// naming the zone, or the package to install when the module cannot be opened.
+std::optional<std::string> CheckZone(const PlannerTimeZone& zone);
+
+// The planner's zone as a calendar reader asks for it: the rules only when a
+// time needs them. Abstract, so that a reader inside a module calls back into
+// the program, whose loader opens the zone module.
+class PlannerZoneRules {
+ public:
+  // The rules, the same each time, or nothing with the message in `error`. Never throws.
+  virtual const ZoneRules* Rules(std::string& error) = 0;
+
+ protected:
+  ~PlannerZoneRules() = default;
+};
+
+// The rules of `zone` through LoadZoneRules, loaded on the first call.
+class ZoneRulesOnFirstUse final : public PlannerZoneRules {
+ public:
+  explicit ZoneRulesOnFirstUse(PlannerTimeZone zone) : zone_(std::move(zone)) {}
+  const ZoneRules* Rules(std::string& error) override;
 
  private:
-  explicit ZoneRules(absl::TimeZone zone) : zone_(zone) {}
-  absl::TimeZone zone_;
+  PlannerTimeZone zone_;
+  std::optional<ZoneRulesLoad> load_;
 };
 
 }  // namespace mwv

@@ -2,13 +2,13 @@
 # A run loads a heavy library only when it needs it: the default run (English
 # names, no dates, an outline format) loads none of ICU, libical, cairo, Pango,
 # qpdf or Abseil; --language loads the names module and ICU; an iCalendar file
-# the iCalendar module and libical, a plain list neither. The dynamic loader
-# itself tells which files it opened (LD_DEBUG=files).
-# Usage: heavy_libraries_test.sh MWVCALGEN-CLI ICS-FILE
+# the iCalendar module and libical, a plain list neither; the zone module and
+# Abseil only for a zone's name or a time written with a zone or in UTC. The
+# dynamic loader itself tells which files it opened (LD_DEBUG=files).
+# Usage: heavy_libraries_test.sh MWVCALGEN-CLI
 set -uo pipefail
 cli=$1
-ics=$2
-heavy='lib(icu|ical|cairo|pango|qpdf|absl)[^/ ]*\.so|(names_icu|dates_icalendar|pdf_cairo)\.so'
+heavy='lib(icu|ical|cairo|pango|qpdf|absl)[^/ ]*\.so|(names_icu|dates_icalendar|zone_rules|pdf_cairo)\.so'
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,12 +22,20 @@ opened() {
 }
 
 printf '08-06 Party\n' >"$work/plain.txt"
+calendar() {
+  printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:1@test\r\n'
+  printf 'DTSTAMP:20270101T000000Z\r\n%s\r\nSUMMARY:Party\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' "$1"
+}
+calendar 'DTSTART;VALUE=DATE:20270806' >"$work/dates.ics"
+calendar 'DTSTART:20270806T120000' >"$work/floating.ics"
+calendar 'DTSTART:20270806T120000Z' >"$work/utc.ics"
 
 got=$(opened -y 2027 -o "$work/p.mwv" | grep -E "$heavy")
 [ -z "$got" ] && echo "default run: no heavy library" || fail "the default run loads: $got"
 got=$(opened -y 2027 -o "$work/p.txt" --dates "$work/plain.txt" | grep -E "$heavy")
 [ -z "$got" ] && echo "plain list: no heavy library" || fail "a plain dates list loads: $got"
 
+# Each of `expected` (patterns) is opened, none of `unexpected`.
 expect_loaded() {
   local what=$1
   shift
@@ -36,15 +44,23 @@ expect_loaded() {
   for wanted in "${expected[@]}"; do
     grep -qE "$wanted" <<<"$files" || fail "$what does not load $wanted; it loads: $(tr '\n' ' ' <<<"$files")"
   done
+  for unwanted in "${unexpected[@]}"; do
+    grep -qE "$unwanted" <<<"$files" && fail "$what loads $unwanted: $(grep -E "$unwanted" <<<"$files" | tr '\n' ' ')"
+  done
   echo "$what loads ${expected[*]}"
 }
-expected=('/lib/mwvcalgen/names_icu\.so$' '^libicuuc\.so')
+icalendar=('/lib/mwvcalgen/dates_icalendar\.so$' '^libical\.so')
+zones=('/lib/mwvcalgen/zone_rules\.so$' '^libabsl_time_zone\.so')
+
+expected=('/lib/mwvcalgen/names_icu\.so$' '^libicuuc\.so') unexpected=("${icalendar[@]}" "${zones[@]}")
 expect_loaded "--language de" -y 2027 -o "$work/de.mwv" --language de
-# Only the iCalendar module knows the zones, so --time-zone opens it to check the name.
-expected=('/lib/mwvcalgen/dates_icalendar\.so$')
+expected=("${zones[@]}") unexpected=("${icalendar[@]}")
 expect_loaded "--time-zone Europe/Berlin" -y 2027 -o "$work/tz.mwv" --time-zone Europe/Berlin
-expected=('/lib/mwvcalgen/dates_icalendar\.so$' '^libical\.so')
-expect_loaded "--dates $(basename "$ics")" -y 2027 -o "$work/ics.mwv" --dates "$ics"
+expected=("${icalendar[@]}") unexpected=("${zones[@]}")
+expect_loaded "an all-day event" -y 2027 -o "$work/dates.mwv" --dates "$work/dates.ics"
+expect_loaded "a floating time" -y 2027 -o "$work/floating.mwv" --dates "$work/floating.ics"
+expected=("${icalendar[@]}" "${zones[@]}") unexpected=()
+expect_loaded "a time in UTC" -y 2027 -o "$work/utc.mwv" --dates "$work/utc.ics"
 
 # A program without its modules says what to install.
 mkdir -p "$work/bin"

@@ -37,7 +37,8 @@ Read ReadCalendar(const std::string& text, PlannerSpan span = {2027, 9}, const c
   SpecialDatesBuilder builder(span);
   const std::uint32_t file = builder.AddFile("dates.ics");
   std::vector<std::string> warnings;
-  if (auto error = ReadICalendar(text, file, builder, Zone(zone), warnings)) return Read{std::nullopt, *error, {}};
+  ZoneRulesOnFirstUse rules(Zone(zone));
+  if (auto error = ReadICalendar(text, file, builder, rules, warnings)) return Read{std::nullopt, *error, {}};
   return Read{std::move(builder).Build(), {}, std::move(warnings)};
 }
 
@@ -186,6 +187,42 @@ TEST(ICalendarPlannerZone, AnUnknownZoneIsRefusedByName) {
   const Read read = ReadCalendar(Calendar(Event("E", {"DTSTART:20280310T233000Z"})), {2027, 9}, "Europe/Atlantis");
   EXPECT_FALSE(read.dates);
   EXPECT_NE(read.error.find("'Europe/Atlantis' is not a time zone"), std::string::npos) << read.error;
+}
+
+// A zone that has no rules to give, and counts how often it is asked.
+class ZoneWithoutRules final : public PlannerZoneRules {
+ public:
+  const ZoneRules* Rules(std::string& error) override {
+    ++asked;
+    error = "no rules here";
+    return nullptr;
+  }
+  int asked = 0;
+};
+
+// Reading the zone's rules opens Abseil's ten libraries: only a time written
+// with a zone or in UTC asks for them, and what failed reaches the reader's caller.
+TEST(ICalendarPlannerZone, OnlyAZonedTimeAsksForTheZonesRules) {
+  const std::vector<std::vector<std::string>> unzoned = {
+      {"DTSTART;VALUE=DATE:20270806"}, {"DTSTART:20270806T120000"}, {"DTSTART:20270806T120000", "RRULE:FREQ=DAILY"}};
+  for (const auto& lines : unzoned) {
+    SpecialDatesBuilder builder(PlannerSpan{2027, 1});
+    std::vector<std::string> warnings;
+    ZoneWithoutRules zone;
+    EXPECT_EQ(ReadICalendar(Calendar(Event("E", lines)), builder.AddFile("d.ics"), builder, zone, warnings),
+              std::nullopt)
+        << lines[0];
+    EXPECT_EQ(zone.asked, 0) << lines[0];
+  }
+  for (const char* zoned : {"DTSTART:20270806T120000Z", "DTSTART;TZID=Europe/Berlin:20270806T120000"}) {
+    SpecialDatesBuilder builder(PlannerSpan{2027, 1});
+    std::vector<std::string> warnings;
+    ZoneWithoutRules zone;
+    EXPECT_EQ(ReadICalendar(Calendar(Event("E", {zoned})), builder.AddFile("d.ics"), builder, zone, warnings),
+              "no rules here")
+        << zoned;
+    EXPECT_EQ(zone.asked, 1) << zoned;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -419,7 +456,8 @@ TEST(ICalendarRepeats, RulesThatNeverMatchRunOutOfTimeWithAMessage) {
   SpecialDatesBuilder builder(PlannerSpan{2027, 9});
   const std::uint32_t file = builder.AddFile("dates.ics");
   std::vector<std::string> warnings;
-  const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, Zone("UTC"), warnings, 0.001);
+  ZoneRulesOnFirstUse utc(Zone("UTC"));
+  const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, utc, warnings, 0.001);
   ASSERT_TRUE(error);
   EXPECT_THAT(*error, testing::StartsWith("dates.ics, line 4: the event \"First\" is one repeat rule too many: this "
                                           "file's rules took more than 0 seconds to expand"));

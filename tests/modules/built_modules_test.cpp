@@ -2,6 +2,7 @@
 // and each gives a working interface.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "module_loader.h"
 #include "pdf_planner.h"
 #include "special_dates.h"
+#include "zone_rules.h"
 
 namespace mwv {
 namespace {
@@ -29,12 +31,36 @@ TEST(BuiltModules, NamesGiveAnotherLanguage) {
   EXPECT_NE(module->Load("xx").error, "");
 }
 
+TEST(BuiltModules, ZoneRulesKnowTheSystemsZones) {
+  const auto* module = static_cast<const ZoneRulesModule*>(Open(kZoneRulesModule));
+  ASSERT_NE(module, nullptr);
+  const std::unique_ptr<const ZoneRules> kiritimati = module->Of(*PlannerTimeZone::Named("Pacific/Kiritimati"));
+  ASSERT_NE(kiritimati, nullptr);
+  const std::int64_t newYear2027 = 1'798'761'600;  // 2027-01-01 00:00 UTC
+  EXPECT_EQ(kiritimati->WallSeconds(newYear2027) - newYear2027, 14 * 3600);
+  EXPECT_EQ(module->Of(*PlannerTimeZone::Named("Europe/Atlantis")), nullptr);
+}
+
+// The planner's zone from the zone module in the build tree, as the program
+// hands it to the iCalendar module.
+class BuiltZoneRules final : public PlannerZoneRules {
+ public:
+  explicit BuiltZoneRules(const PlannerTimeZone& zone) {
+    if (const auto* module = static_cast<const ZoneRulesModule*>(Open(kZoneRulesModule))) rules_ = module->Of(zone);
+  }
+  const ZoneRules* Rules(std::string& error) override {
+    if (!rules_) error = "no zone module";
+    return rules_.get();
+  }
+
+ private:
+  std::unique_ptr<const ZoneRules> rules_;
+};
+
 TEST(BuiltModules, ICalendarReadsAnEventInThePlannersZone) {
   const auto* module = static_cast<const ICalendarReader*>(Open(kICalendarModule));
   ASSERT_NE(module, nullptr);
-  const PlannerTimeZone kiritimati = *PlannerTimeZone::Named("Pacific/Kiritimati");  // UTC+14
-  EXPECT_TRUE(module->KnowsZone(kiritimati));
-  EXPECT_FALSE(module->KnowsZone(*PlannerTimeZone::Named("Europe/Atlantis")));
+  BuiltZoneRules kiritimati(*PlannerTimeZone::Named("Pacific/Kiritimati"));  // UTC+14
   SpecialDatesBuilder builder(PlannerSpan{2027, 1});
   const std::uint32_t file = builder.AddFile("party.ics");
   std::vector<std::string> warnings;

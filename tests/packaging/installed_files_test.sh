@@ -53,7 +53,7 @@ done
 
 # The modules: in lib/mwvcalgen, with no library search path of their own,
 # and opened by the installed program, which checks they are of its build.
-for module in names_icu dates_icalendar pdf_cairo; do
+for module in names_icu dates_icalendar zone_rules pdf_cairo; do
   file=$prefix/lib/mwvcalgen/$module.so
   [ -f "$file" ] || { fail "no $file"; continue; }
   readelf -d "$file" | grep -qE 'RPATH|RUNPATH' && fail "$module.so carries a library search path"
@@ -64,6 +64,8 @@ printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\n
 "$prefix/bin/mwvcalgen-cli" -y 2027 --separator / --dates "$prefix/party.ics" -o "$prefix/party.txt" ||
   fail "the installed program cannot read an iCalendar file"
 grep -q "Harvest party" "$prefix/party.txt" 2>/dev/null || fail "the installed program left the iCalendar event out"
+"$prefix/bin/mwvcalgen-cli" -y 2027 --time-zone Pacific/Kiritimati --preview >/dev/null ||
+  fail "the installed program does not know the zone Pacific/Kiritimati"
 
 # The generator's examples run as written.
 examples=$(LC_ALL=C MANWIDTH=250 MANPAGER=cat man -l "$prefix/share/man/man1/mwvcalgen-cli.1.gz" |
