@@ -12,7 +12,10 @@ std::optional<PlannerTimeZone> PlannerTimeZone::Named(std::string_view name) {
 }
 
 std::string UnknownZone(std::string_view name) {
-  return "'" + std::string(name) + "' is not a time zone this system knows; use an IANA name such as Europe/Berlin";
+  // Appended, not "'" + name: GCC 12 warns falsely of overlapping copies there.
+  std::string message = "'";
+  message.append(name).append("' is not a time zone this system knows; use an IANA name such as Europe/Berlin");
+  return message;
 }
 
 }  // namespace mwv
