@@ -4,7 +4,7 @@
 
 namespace mwv {
 
-// The renderer that draws with cairo and Pango and writes with qpdf; the PDF
+// The renderer that draws with cairo and Pango and writes the structure itself; the PDF
 // module hands it out (pdf_module.cpp).
 PdfRendererLoad MakeCairoPdfRenderer();
 

@@ -1,4 +1,4 @@
-// The PDF module: the PdfRendererModule interface over cairo, Pango and qpdf.
+// The PDF module: the PdfRendererModule interface over cairo and Pango.
 #include <new>
 
 #include "cairo_pdf_renderer.h"

@@ -52,7 +52,7 @@ struct PdfRendererLoad {
   std::string error;                      // otherwise: what is missing and how to get it
 };
 
-// What the PDF module offers (cairo, Pango and qpdf, apart from the core).
+// What the PDF module offers (cairo and Pango, apart from the core).
 class PdfRendererModule {
  public:
   // A renderer for one run. Never throws.
