@@ -14,7 +14,9 @@ std::string Ref(int number) { return std::to_string(number) + " 0 R"; }
 
 // A destination showing a whole page, written out at each use.
 std::string FitPage(const DrawnFile& file, int page) {
-  return "[" + Ref(file.pages[static_cast<std::size_t>(page)].number) + " /Fit]";
+  std::string fit = "[";  // appended: GCC 12 warns falsely of overlapping copies in "[" + Ref(...)
+  fit.append(Ref(file.pages[static_cast<std::size_t>(page)].number)).append(" /Fit]");
+  return fit;
 }
 
 // A rectangle edge in whole points, outwards, so no link shrinks below its size.

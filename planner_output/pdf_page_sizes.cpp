@@ -18,6 +18,13 @@ std::optional<double> Decimal(std::string_view text) {
   return value;
 }
 
+// 'name', built by appending: GCC 12 warns falsely of overlapping copies in "'" + name.
+std::string Quoted(std::string_view name) {
+  std::string quoted = "'";
+  quoted.append(name).append("'");
+  return quoted;
+}
+
 std::string Bounds() {
   return std::to_string(static_cast<int>(kPdfSmallestSideMm)) + " to " +
          std::to_string(static_cast<int>(kPdfLargestSideMm)) + " mm";
@@ -29,11 +36,11 @@ PdfPageSizeRead Millimetres(std::string_view name) {
   const std::optional<double> width = by == std::string_view::npos ? std::nullopt : Decimal(sides.substr(0, by));
   const std::optional<double> height = by == std::string_view::npos ? std::nullopt : Decimal(sides.substr(by + 1));
   if (!width || !height) {
-    return {std::nullopt, "'" + std::string(name) + "' is not a page size; write WIDTHxHEIGHTmm such as 148x210mm"};
+    return {std::nullopt, Quoted(name) + " is not a page size; write WIDTHxHEIGHTmm such as 148x210mm"};
   }
   for (const double side : {*width, *height}) {
     if (side < kPdfSmallestSideMm || side > kPdfLargestSideMm) {
-      return {std::nullopt, "'" + std::string(name) + "' has a side outside " + Bounds()};
+      return {std::nullopt, Quoted(name) + " has a side outside " + Bounds()};
     }
   }
   const double points = kPointsPerInch / kMillimetresPerInch;
@@ -56,7 +63,7 @@ PdfPageSizeRead PdfPageSizeNamed(std::string_view name) {
             {}};
   }
   if (EndsWithMillimetres(name)) return Millimetres(name);
-  return {std::nullopt, "'" + std::string(name) + "' is not a page size; use one of " + PdfPageNames(", ") +
+  return {std::nullopt, Quoted(name) + " is not a page size; use one of " + PdfPageNames(", ") +
                             ", or WIDTHxHEIGHTmm such as 148x210mm"};
 }
 
