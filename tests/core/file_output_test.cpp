@@ -239,7 +239,7 @@ TEST_P(FileOutput, LinksAreFollowedToAFileOrRefused) {
 TEST_P(FileOutput, AFolderIsRefusedByName) {
   fs::create_directory(folder / "plans");
   EXPECT_EQ(Put(files, folder / "plans", "new"),
-            "\"" + (folder / "plans").string() + "\" is a folder. Give the name of a file to write.");
+            std::string("\"").append((folder / "plans").string()).append("\" is a folder. Give the name of a file to write."));
   EXPECT_TRUE(fs::is_empty(folder / "plans"));
 }
 

@@ -25,7 +25,7 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April", 
                                    "July",    "August",   "September", "October", "November", "December"};
 constexpr const char* kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-std::string TwoDigits(unsigned value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(unsigned value) { return std::string(value < 10 ? "0" : "").append(std::to_string(value)); }
 
 // "2028-02-29", from the standard library's calendar rather than ours.
 std::string IsoDate(const year_month_day& date) {
