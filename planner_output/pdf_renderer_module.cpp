@@ -5,7 +5,7 @@
 namespace mwv {
 
 PdfRendererLoad LoadPdfRenderer() {
-  const ModuleLoad module = LoadModule({kPdfRendererModule, "PDF planners", MWV_PDF_PACKAGES});
+  const ModuleLoad module = LoadModule({kPdfRendererModule, "PDF planners", MWV_MODULE_PACKAGE_PDF_CAIRO});
   if (module.interface == nullptr) return {nullptr, module.error};
   return static_cast<const PdfRendererModule*>(module.interface)->Make();
 }

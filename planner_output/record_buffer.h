@@ -5,14 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace mwv {
+#include "record_sink.h"
 
-// Where finished records go, one call per record.
-class RecordSink {
- public:
-  virtual ~RecordSink() = default;
-  virtual void Write(std::string_view record) = 0;
-};
+namespace mwv {
 
 // The one way every writer assembles a record: appended piece by piece, then
 // handed to the sink in one write. A writer keeps one for the whole planner,

@@ -6,7 +6,7 @@
 namespace mwv {
 namespace {
 
-ModuleLoad LoadReader() { return LoadModule({kICalendarModule, "iCalendar files", MWV_LIBICAL_PACKAGE}); }
+ModuleLoad LoadReader() { return LoadModule({kICalendarModule, "iCalendar files", MWV_MODULE_PACKAGE_DATES_ICALENDAR}); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace mwv {
 
 ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone) {
-  const ModuleLoad module = LoadModule({kZoneRulesModule, "time zones", MWV_ABSEIL_PACKAGE});
+  const ModuleLoad module = LoadModule({kZoneRulesModule, "time zones", MWV_MODULE_PACKAGE_ZONE_RULES});
   if (module.interface == nullptr) return {nullptr, module.error};
   std::unique_ptr<const ZoneRules> rules = static_cast<const ZoneRulesModule*>(module.interface)->Of(zone);
   if (!rules) return {nullptr, UnknownZone(zone.Name())};

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "record_buffer.h"
+#include "record_sink.h"
 
 namespace mwv {
 
