@@ -1,17 +1,37 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace mwv {
 
+// What a special date is: the PDF sets a holiday apart and puts a timed
+// event at its hours; the outline formats show every kind alike.
+enum class DayEventKind : std::uint8_t { Holiday, AllDay, Timed };
+
+inline constexpr int kMinutesPerDay = 24 * 60;
+
+// A special date as one day shows it.
+struct DayEvent {
+  std::string_view text;  // a single line that fits the format being written
+  DayEventKind kind = DayEventKind::AllDay;
+  // Timed only: the part of the event on this day, in minutes after the day's
+  // midnight in the planner's zone; 0 <= startMinute <= endMinute <= 1440.
+  std::int16_t startMinute = 0;
+  std::int16_t endMinute = 0;
+  bool beganEarlier = false;  // it started on an earlier day
+  bool endsLater = false;     // it runs on past this day's midnight
+};
+
 // Where the year walk finds the special dates of each day; it parses nothing
-// itself. Texts are single lines that fit the format being written.
+// itself.
 class DayEvents {
  public:
   virtual ~DayEvents() = default;
-  // The texts of a day's special dates, in the order they are shown.
-  virtual std::span<const std::string_view> On(int year, int month, int day) const = 0;
+  // A day's special dates in the order they are shown: holidays, all-day
+  // dates, then timed ones by start.
+  virtual std::span<const DayEvent> On(int year, int month, int day) const = 0;
 };
 
 }  // namespace mwv

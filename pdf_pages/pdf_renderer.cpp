@@ -493,11 +493,11 @@ class PageDrawer {
                   });
   }
 
-  std::string Joined(const std::vector<std::string>& texts) {
+  std::string Joined(const std::vector<PdfEvent>& events) {
     std::string joined;
-    for (const std::string& text : texts) {
+    for (const PdfEvent& event : events) {
       if (!joined.empty()) joined += '\n';
-      joined += text;
+      joined += event.text;
     }
     return joined;
   }
@@ -555,11 +555,11 @@ class PageDrawer {
                   });
   }
 
-  static std::string JoinedOnOneLine(const std::vector<std::string>& texts) {
+  static std::string JoinedOnOneLine(const std::vector<PdfEvent>& events) {
     std::string joined;
-    for (const std::string& text : texts) {
+    for (const PdfEvent& event : events) {
       if (!joined.empty()) joined += " \u00B7 ";
-      joined += text;
+      joined += event.text;
     }
     return joined;
   }

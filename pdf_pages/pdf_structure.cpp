@@ -94,7 +94,7 @@ int AddOutline(IncrementalUpdate& update, const DrawnFile& file, const PdfPlanne
     for (const PdfDay& pdfDay : month.days) {
       const int page = index.PageShowingDay(day++);
       const int dayItem = outline.Add(monthItem, pdfDay.entry, page);
-      for (const std::string& event : pdfDay.events) outline.Add(dayItem, event, page);
+      for (const PdfEvent& event : pdfDay.events) outline.Add(dayItem, event.text, page);
       outline[dayItem].count = static_cast<long long>(pdfDay.events.size());
       hidden += 1 + static_cast<long long>(pdfDay.events.size());
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "day_events.h"
 #include "planner_choices.h"
 #include "record_buffer.h"
 
@@ -37,9 +38,7 @@ struct DayNode {
 };
 
 // A special date, written as a child of the day before it.
-struct EventNode {
-  std::string_view text;
-};
+using EventNode = DayEvent;
 
 // The operations through which the year walk writes a planner, one record
 // (or one small batch) each; every output format implements them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,12 +8,29 @@
 #include <vector>
 
 #include "calendar_names.h"
+#include "day_events.h"
 #include "planner_choices.h"
 
 namespace mwv {
 
 // The whole planner as PDF pages show it: the outline's own texts, collected
 // by the PDF writer from the year walk, so every page says what the outline says.
+// A special date as the pages show it: its text, its kind, and for a timed
+// event its place on the day's hours (DayEvent's fields).
+struct PdfEvent {
+  std::string text;
+  DayEventKind kind = DayEventKind::AllDay;
+  std::int16_t startMinute = 0;
+  std::int16_t endMinute = 0;
+  bool beganEarlier = false;
+  bool endsLater = false;
+
+  static PdfEvent Of(const DayEvent& event) {
+    return {std::string(event.text), event.kind, event.startMinute, event.endMinute, event.beganEarlier,
+            event.endsLater};
+  }
+};
+
 struct PdfDay {
   std::string entry;  // the day's outline text
   int year;
@@ -20,7 +38,7 @@ struct PdfDay {
   int day;
   int weekday;                      // 1 = Monday .. 7 = Sunday
   std::optional<Rgb> shade;         // highlight or dates colour, as the outline colours the day
-  std::vector<std::string> events;  // its special dates, in outline order
+  std::vector<PdfEvent> events;     // its special dates, in outline order
 };
 
 struct PdfMonth {

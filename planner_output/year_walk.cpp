@@ -39,11 +39,10 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
       node.weekday = weekday;
       node.firstOfMonth = day == 1;
       node.highlight = highlighted.Contains(weekday) ? highlightColour : noHighlight;
-      const std::span<const std::string_view> dates =
-          events != nullptr ? events->On(year, month, day) : std::span<const std::string_view>();
+      const std::span<const DayEvent> dates = events != nullptr ? events->On(year, month, day) : std::span<const DayEvent>();
       if (!dates.empty() && datesColour) node.highlight = datesColour;
       writer.WriteDayNode(node);
-      for (const std::string_view date : dates) writer.WriteEventNode({date});
+      for (const DayEvent& date : dates) writer.WriteEventNode(date);
     }
     if (++month > 12) {
       month = 1;

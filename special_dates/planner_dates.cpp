@@ -56,13 +56,15 @@ PlannerDates::PlannerDates(SpecialDates dates, const EventTextLimits& limits, st
     dayBegins_.push_back(texts_.size());
     for (const SpecialEvent* event : dates_.On(day)) {
       const auto cut = cuts.find(event);
-      texts_.push_back(cut == cuts.end() ? std::string_view(event->text) : std::string_view(cutTexts_[cut->second]));
+      DayEvent& shown = texts_.emplace_back();
+      shown.text = cut == cuts.end() ? std::string_view(event->text) : std::string_view(cutTexts_[cut->second]);
+      shown.kind = event->allDay ? DayEventKind::AllDay : DayEventKind::Timed;
     }
   }
   dayBegins_.push_back(texts_.size());
 }
 
-std::span<const std::string_view> PlannerDates::On(int year, int month, int day) const {
+std::span<const DayEvent> PlannerDates::On(int year, int month, int day) const {
   const int index = DayOfSpan(dates_.Span(), year, month, day);
   if (index < 0) return {};
   const auto at = static_cast<std::size_t>(index);

@@ -33,12 +33,12 @@ class PlannerDates final : public DayEvents {
   // typed, adds a warning naming its file and line to `warnings`.
   PlannerDates(SpecialDates dates, const EventTextLimits& limits, std::vector<std::string>& warnings);
 
-  std::span<const std::string_view> On(int year, int month, int day) const override;
+  std::span<const DayEvent> On(int year, int month, int day) const override;
 
  private:
   SpecialDates dates_;
   std::vector<std::string> cutTexts_;    // only the ones that were too long
-  std::vector<std::string_view> texts_;  // every day's texts, day after day
+  std::vector<DayEvent> texts_;          // every day's events, day after day
   std::vector<std::size_t> dayBegins_;   // one more than the span has days
 };
 

@@ -29,7 +29,7 @@ void PdfWriter::WriteDayNode(const DayNode& day) {
 }
 
 void PdfWriter::WriteEventNode(const EventNode& event) {
-  planner_.months.back().days.back().events.emplace_back(event.text);
+  planner_.months.back().days.back().events.push_back(PdfEvent::Of(event));
 }
 
 void PdfWriter::WriteOutlineEnd() {

@@ -436,7 +436,7 @@ TEST_P(PdfText, DayWeekAndMonthPagesReadBack) {
 
   const std::string dayText = PageText(pdf.Path(), pages.Day(DaysFromCivil(2027, 8, 6)));
   for (const std::string& expected :
-       {day.entry, planner.months[7].heading, planner.rootText, day.events[0], day.events[1]}) {
+       {day.entry, planner.months[7].heading, planner.rootText, day.events[0].text, day.events[1].text}) {
     EXPECT_TRUE(Shows(dayText, expected)) << expected << "\nin\n" << dayText;
   }
   const std::string weekText = PageText(pdf.Path(), pages.Week(DaysFromCivil(2027, 8, 6)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <span>
@@ -15,19 +16,26 @@ namespace mwv::testing_support {
 // Special dates held in memory, as a dates file would give them.
 class FakeDayEvents final : public DayEvents {
  public:
-  FakeDayEvents& Add(int year, int month, int day, std::string text) {
+  // An all-day date, or whatever `shown` says of it beside its text.
+  FakeDayEvents& Add(int year, int month, int day, std::string text, DayEvent shown = {}) {
     // A deque never moves its elements, so the views stay valid.
-    days_[{year, month, day}].push_back(texts_.emplace_back(std::move(text)));
+    shown.text = texts_.emplace_back(std::move(text));
+    days_[{year, month, day}].push_back(shown);
     return *this;
   }
-  std::span<const std::string_view> On(int year, int month, int day) const override {
+  // A timed event from start to end on that day, in minutes after midnight.
+  FakeDayEvents& AddTimed(int year, int month, int day, std::string text, int startMinute, int endMinute) {
+    return Add(year, month, day, std::move(text),
+               {{}, DayEventKind::Timed, static_cast<std::int16_t>(startMinute), static_cast<std::int16_t>(endMinute)});
+  }
+  std::span<const DayEvent> On(int year, int month, int day) const override {
     const auto found = days_.find({year, month, day});
-    return found == days_.end() ? std::span<const std::string_view>() : std::span(found->second);
+    return found == days_.end() ? std::span<const DayEvent>() : std::span(found->second);
   }
 
  private:
   std::deque<std::string> texts_;
-  std::map<std::tuple<int, int, int>, std::vector<std::string_view>> days_;
+  std::map<std::tuple<int, int, int>, std::vector<DayEvent>> days_;
 };
 
 }  // namespace mwv::testing_support

@@ -45,7 +45,7 @@ class FakePdfRenderer final : public PdfRenderer {
           text += line;
         }
         text += "\n";
-        for (const std::string& event : day.events) text += "3\t" + event + "\n";
+        for (const PdfEvent& event : day.events) text += "3\t" + event.text + "\n";
       }
     }
     return text;

@@ -19,7 +19,7 @@ class CollectingWriter final : public OutlineWriter {
         PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}});
   }
   void WriteEventNode(const EventNode& event) override {
-    planner_.months.back().days.back().events.emplace_back(event.text);
+    planner_.months.back().days.back().events.push_back(PdfEvent::Of(event));
   }
   void WriteOutlineEnd() override {}
 
