@@ -6,6 +6,7 @@
 #include "date_separator.h"
 #include "day_entry.h"
 #include "planner_file.h"
+#include "planner_sources.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -26,21 +27,18 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
     return kExitSuccess;
   }
 
-  // Every dates file is read before anything is written.
-  std::optional<PlannerDates> dates;
-  if (!settings.datesFiles.empty()) {
-    const DatesRequest request{{choices.year, choices.startMonth},
-                               settings.timeZone.value_or(PlannerTimeZone::Local())};
-    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, request, platform.datesFiles);
-    if (!loaded.dates) {
-      err << kMessagePrefix << "--dates: " << loaded.error << '\n';
-      return kExitBadOption;
-    }
-    std::vector<std::string> warnings = std::move(loaded.warnings);
-    dates.emplace(std::move(*loaded.dates), EventTextLimitsOf(FactsOf(choices.format)), warnings);
-    for (const std::string& warning : warnings) err << kMessagePrefix << "warning: " << warning << '\n';
+  // Every dates file is read before anything is written. The language was
+  // read with the options.
+  const SourcesLoad sources =
+      LoadPlannerSources({{}, settings.datesFiles, settings.timeZone ? settings.timeZone->Name() : std::string()},
+                         choices, platform.datesFiles);
+  if (!sources.loaded) {
+    err << kMessagePrefix << (sources.failed == SourceKind::TimeZone ? "--time-zone: " : "--dates: ") << sources.error
+        << '\n';
+    return kExitBadOption;
   }
-  const DayEvents* events = dates ? &*dates : nullptr;
+  for (const std::string& warning : sources.loaded->Warnings()) err << kMessagePrefix << "warning: " << warning << '\n';
+  const DayEvents* events = sources.loaded->Events();
 
   const PdfRendering pdf{platform.pdfRenderer, std::string(kProgramName) + " " + MWV_VERSION};
   const std::optional<std::string> failure =
@@ -52,10 +50,6 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
 }
 
 }  // namespace
-
-EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format) {
-  return {format.kindOfFile, format.maxEventTextBytes, format.eventLengthReadOtherwise, format.textProblem};
-}
 
 int RunCli(const CliSettings& settings, const CliPlatform& platform) {
   const CalendarNames& names = settings.names ? settings.names->Names() : EnglishNames();

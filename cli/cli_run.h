@@ -22,9 +22,6 @@ struct CliPlatform {
   PdfRendererSource pdfRenderer = {};
 };
 
-// What the format holds of a special date's text, from its row of the table.
-EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format);
-
 // Carries out parsed settings: prints the preview, or reads the dates files
 // and writes the planner to the named file or to standard output.
 // Returns the exit code; failures and warnings are reported on `err`.
