@@ -177,7 +177,9 @@ QList<QWidget*> NumberListField::TabStops() const { return {list_}; }
 
 TickField::TickField(const QString& caption, Get get, Set set, QWidget* parent)
     : OptionField(parent), get_(get), set_(set), box_(new QCheckBox(caption, this)) {
-  RowOf(*this)->addWidget(box_);
+  QHBoxLayout* row = RowOf(*this);
+  row->addWidget(box_);
+  row->addStretch();
   connect(box_, &QCheckBox::clicked, this, &OptionField::changed);
 }
 
