@@ -350,6 +350,13 @@ TEST_F(GenerateWithOptions, AProblemKeepsTheDialogOpenAndNothingIsWritten) {
   EXPECT_THAT(Planners(), ElementsAre("plan.opml"));
 }
 
+TEST_F(GenerateWithOptions, AFileThatCannotBeWrittenIsReportedAsForTheWindowsOwnTypes) {
+  EXPECT_EQ(Run(OutputFormat::Opml, "gone/plan"), GenerateOutcome::Failed);
+  ASSERT_THAT(dialogs.errors, SizeIs(1));
+  EXPECT_THAT(dialogs.errors[0], HasSubstr((folder / "gone" / "plan.opml").string()));
+  EXPECT_THAT(dialogs.messages, IsEmpty());
+}
+
 TEST_F(GenerateWithOptions, TheNextGenerateOpensWithTheLastConfirmedOptions) {
   options.edits = {[](PlannerOptions& o) {
     o.sources.language = "de";
