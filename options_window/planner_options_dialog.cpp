@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 #include <string_view>
@@ -160,9 +161,10 @@ QString SectionTitle(Section section) {
 
 }  // namespace
 
-OptionsDialogLists SystemOptionsLists() {
+OptionsDialogLists SystemOptionsLists(bool languages) {
   const std::string folder = mwv::SystemZoneFolder();
-  return {mwv::OfferedLanguages().languages, mwv::ZoneNamesIn(folder), mwv::SystemZoneName(folder)};
+  return {languages ? mwv::OfferedLanguages().languages : std::vector<mwv::LanguageOffered>{}, mwv::ZoneNamesIn(folder),
+          mwv::SystemZoneName(folder)};
 }
 
 PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, mwv::OptionsCheck check,
@@ -237,6 +239,18 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
 
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   tabOrder.front()->setFocus();
+}
+
+void PlannerOptionsDialog::OfferLanguages(const std::vector<mwv::LanguageOffered>& languages) {
+  if (auto* field = findChild<LanguageField*>()) field->Offer(languages);
+}
+
+void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (afterFirstPaint_) {
+    QTimer::singleShot(0, this, [this, task = std::move(afterFirstPaint_)] { task(); });
+    afterFirstPaint_ = nullptr;
+  }
 }
 
 mwv::PlannerOptions PlannerOptionsDialog::ReadOptions() const {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "generate_command.h"
@@ -32,8 +33,9 @@ struct OptionsDialogLists {
   std::string systemZone;  // empty when it cannot be told
 };
 
-// The lists as the system has them; opens the names module.
-OptionsDialogLists SystemOptionsLists();
+// The lists as the system has them; the languages only when asked, which
+// opens the names module.
+OptionsDialogLists SystemOptionsLists(bool languages = true);
 
 class PlannerOptionsDialog : public QDialog {
   Q_OBJECT
@@ -50,11 +52,20 @@ class PlannerOptionsDialog : public QDialog {
   // open for the user to mend them.
   void accept() override;
 
+  // Languages for the language list beyond those it was made with.
+  void OfferLanguages(const std::vector<mwv::LanguageOffered>& languages);
+  // Runs `task` once the dialog is first painted, so it does not hold up the showing.
+  void AfterFirstPaint(std::function<void()> task) { afterFirstPaint_ = std::move(task); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   mwv::OptionsRequest request_;
   mwv::OptionsCheck check_;
   mwv::PlannerDialogs& messages_;
   std::vector<OptionField*> fields_;
+  std::function<void()> afterFirstPaint_;
   // Beside the options, for a PDF only: the place of the page preview, which
   // follows every field's changed().
   QBoxLayout* previewColumn_ = nullptr;

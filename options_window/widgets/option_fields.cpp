@@ -65,6 +65,9 @@ class EnterTakesTheText final : public QObject {
 // Typing part of an item's text, anywhere in it, offers the items that hold
 // it; nothing is filled in unasked, so what is typed stays what is meant.
 void MakeSearchable(QComboBox& list) {
+  // Sized by a length, not by measuring each of its hundreds of items.
+  list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list.setMinimumContentsLength(24);
   list.setEditable(true);
   list.setInsertPolicy(QComboBox::NoInsert);
   auto* completer = new QCompleter(list.model(), &list);
@@ -121,22 +124,29 @@ void ColourButton::Pick() {
 
 // --- LanguageField ---
 
-LanguageField::LanguageField(std::vector<mwv::LanguageOffered> offered, QWidget* parent)
-    : OptionField(parent), offered_(std::move(offered)), list_(new QComboBox(this)) {
+LanguageField::LanguageField(const std::vector<mwv::LanguageOffered>& offered, QWidget* parent)
+    : OptionField(parent), list_(new QComboBox(this)) {
   RowOf(*this)->addWidget(list_);
   list_->setObjectName(QStringLiteral("languageList"));
-  std::erase_if(offered_,
-                [](const mwv::LanguageOffered& language) { return language.tag == mwv::BuiltInEnglish().tag; });
-  offered_.insert(offered_.begin(), mwv::BuiltInEnglish());
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(offered_.size()));
-  for (const mwv::LanguageOffered& language : offered_) {
-    items << QString::fromStdString(mwv::LanguageItemText(language));
-  }
-  list_->addItems(items);
   list_->setMaxVisibleItems(16);
   MakeSearchable(*list_);
   ConnectEditable(*list_, *this);
+  offered_.push_back(mwv::BuiltInEnglish());
+  list_->addItem(QString::fromStdString(mwv::LanguageItemText(offered_.front())));
+  Offer(offered);
+}
+
+void LanguageField::Offer(const std::vector<mwv::LanguageOffered>& offered) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(offered.size()));
+  for (const mwv::LanguageOffered& language : offered) {
+    // ICU's English is the built-in one, first in the list.
+    if (language.tag == mwv::BuiltInEnglish().tag) continue;
+    offered_.push_back(language);
+    items << QString::fromStdString(mwv::LanguageItemText(language));
+  }
+  // Added after the current item, so the text shown, typed or selected stays.
+  list_->insertItems(list_->count(), items);
 }
 
 void LanguageField::Show(const mwv::PlannerOptions& options) {

@@ -65,8 +65,11 @@ class LanguageField : public OptionField {
   Q_OBJECT
 
  public:
-  // `offered`: the languages of the names module, none when it cannot be opened.
-  LanguageField(std::vector<mwv::LanguageOffered> offered, QWidget* parent = nullptr);
+  // `offered`: the languages of the names module, none when it cannot be
+  // opened or is not read yet.
+  LanguageField(const std::vector<mwv::LanguageOffered>& offered, QWidget* parent = nullptr);
+  // Adds languages after the list's own, leaving what it shows or holds typed as it is.
+  void Offer(const std::vector<mwv::LanguageOffered>& offered);
   void Show(const mwv::PlannerOptions& options) override;
   void Read(mwv::PlannerOptions& options) const override;
   QList<QWidget*> TabStops() const override;

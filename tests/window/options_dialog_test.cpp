@@ -67,7 +67,7 @@ class OptionsDialogTest : public ::testing::Test {
  public:
   OptionsDialogTest() { shown.pdf.page = mwv::kA4Page; }
 
-  void Open(mwv::OutputFormat format = mwv::OutputFormat::Pdf) {
+  void Open(mwv::OutputFormat format = mwv::OutputFormat::Pdf, const OptionsDialogLists& lists = Lists()) {
     mwv::PlannerChoices window;
     window.format = format;
     dialog_ = std::make_unique<PlannerOptionsDialog>(
@@ -79,7 +79,7 @@ class OptionsDialogTest : public ::testing::Test {
           problems.erase(problems.begin());
           return problem;
         },
-        OptionsDialogPorts{colourDialog, filePicker, dialogs, QColor(212, 208, 200), customColours}, Lists());
+        OptionsDialogPorts{colourDialog, filePicker, dialogs, QColor(212, 208, 200), customColours}, lists);
     dialog_->show();
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
@@ -330,6 +330,29 @@ TEST_F(OptionsDialogTest, OpensWithTheOptionsItIsGiven) {
   EXPECT_FALSE(Get<QDoubleSpinBox>("pageWidth")->isEnabled()) << "A4 is no size of one's own";
 }
 
+// The program offers the languages once the dialog is on the screen: what
+// the list shows, holds typed or has selected stays as it was.
+TEST_F(OptionsDialogTest, LanguagesOfferedLaterLeaveTheListAsItWas) {
+  OptionsDialogLists noLanguages = Lists();
+  noLanguages.languages.clear();
+  Open(mwv::OutputFormat::Pdf, noLanguages);
+  QComboBox* list = Get<QComboBox>("languageList");
+  ASSERT_EQ(Focus(), list) << "the first field has the focus";
+  EXPECT_EQ(list->count(), 1);
+  EXPECT_EQ(list->lineEdit()->selectedText(), "English (en)");
+  dialog_->OfferLanguages(Lists().languages);
+  EXPECT_EQ(list->count(), static_cast<int>(Lists().languages.size())) << "ICU's English is the built-in one";
+  EXPECT_EQ(list->currentText(), "English (en)");
+  EXPECT_EQ(list->lineEdit()->selectedText(), "English (en)") << "so typing replaces it";
+  Type(QStringLiteral("Deutsch"));
+  EXPECT_EQ(dialog_->ReadOptions().sources.language, "de");
+
+  Open(mwv::OutputFormat::Pdf, noLanguages);
+  TypeInto(Get<QComboBox>("languageList"), "de");
+  dialog_->OfferLanguages(Lists().languages);
+  EXPECT_EQ(Get<QComboBox>("languageList")->currentText(), "de") << "typed before they came";
+}
+
 // --- Labels, accelerators and Tab ---
 
 TEST_F(OptionsDialogTest, TheRowsOfTheFormatEachWithItsLabelInReadingOrder) {
@@ -549,6 +572,9 @@ TEST_F(WindowOptionsTest, TheNextGenerateShowsTheLastOptionsAndTheWindowsOwnType
   ASSERT_TRUE(folder_.isValid());
   Show();
   Generate(mwv::OutputFormat::MindMap, QStringLiteral("plan"), [](QDialog& dialog) {
+    // The languages follow the first showing of a run.
+    auto* languages = dialog.findChild<QComboBox*>("languageList");
+    ASSERT_TRUE(QTest::qWaitFor([languages] { return languages->count() > 100; }));
     Click(Qt::Key_L, Qt::AltModifier);
     Type(QStringLiteral("Deutsch"));
     dialog.findChild<QWidget*>("startMonth")->findChild<QComboBox*>()->setCurrentIndex(8);
