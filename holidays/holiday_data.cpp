@@ -58,7 +58,8 @@ class Reader {
         break;
       }
       const auto byte = static_cast<unsigned char>(bytes_[position_++]);
-      if (shift == 28 && (byte & 0x70u) != 0) {
+      // The fifth byte holds the top four bits and ends the number.
+      if (shift == 28 && byte > 0x0Fu) {
         Fail("a number is too large");
         break;
       }

@@ -179,6 +179,12 @@ std::vector<DamageCase> DamageCases() {
   wrongParent.replace(wrongParent.find("XX-AA-B"), 7, "XX-AB-B");
   cases.push_back({"CodeUnderTheWrongParent", FixedChecksum(wrongParent), "parent does not match"});
   std::string payload = good.substr(kHolidayHeaderBytes);
+  // A number of six bytes, past the 32 bits a number has.
+  cases.push_back({"NumberTooLong",
+                   HolidayFileBuilder::WithHeader(HolidayFileKind::Country, "\x80\x80\x80\x80\x80\x01"),
+                   "a number is too large"});
+  cases.push_back({"NumberPast32Bits", HolidayFileBuilder::WithHeader(HolidayFileKind::Country, "\x80\x80\x80\x80\x10"),
+                   "a number is too large"});
   // Only the two years left: the strings' count is missing.
   cases.push_back(
       {"PayloadCut", HolidayFileBuilder::WithHeader(HolidayFileKind::Country, payload.substr(0, 4)), "ends early"});
