@@ -337,7 +337,8 @@ std::optional<std::vector<StoredHoliday>> HolidayFile::YearOf(std::size_t code, 
     std::uint32_t next = 0;
     for (std::uint32_t i = 0; i < removed && in.Ok(); ++i) {
       const std::uint32_t gap = in.Varint();
-      if (in.Ok() && (gap >= parentCount || next > parentCount - 1 - gap)) {
+      if (!in.Ok()) break;
+      if (gap >= parentCount || next > parentCount - 1 - gap) {
         in.Fail("a day left out is not the parent's");
         break;
       }

@@ -47,7 +47,7 @@ inline constexpr std::string_view kHolidayFileMagic = "MWVHOLI\x1A";
 inline constexpr std::uint16_t kHolidayFormatVersion = 1;
 inline constexpr std::size_t kHolidayHeaderBytes = 20;
 // A country's file is tens of kilobytes; anything far larger is not one.
-inline constexpr std::size_t kMaxHolidayFileBytes = 16u << 20;
+inline constexpr std::size_t kMaxHolidayFileBytes = 2u << 20;
 
 enum class HolidayFileKind : std::uint16_t { Country = 1, Index = 2 };
 
