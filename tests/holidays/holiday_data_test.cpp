@@ -238,6 +238,24 @@ TEST(HolidayFile, RegionDroppingADayItsParentLacksIsAnError) {
   EXPECT_THAT(error, HasSubstr("not the parent's"));
 }
 
+// The zlib CRC-32 the generator writes: its check value, and each length of
+// tail after the blocks of eight bytes.
+TEST(HolidayCrc32, IsZlibsCrc32) {
+  EXPECT_EQ(HolidayCrc32(""), 0u);
+  EXPECT_EQ(HolidayCrc32("123456789"), 0xCBF43926u);
+  EXPECT_EQ(HolidayCrc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+  std::string bytes;
+  for (int i = 0; i < 40; ++i) bytes.push_back(static_cast<char>(i * 37 + 11));
+  std::uint32_t bitwise = 0xFFFFFFFFu;
+  for (std::size_t size = 0; size <= bytes.size(); ++size) {
+    if (size > 0) {
+      bitwise ^= static_cast<unsigned char>(bytes[size - 1]);
+      for (int k = 0; k < 8; ++k) bitwise = (bitwise & 1u) != 0 ? 0xEDB88320u ^ (bitwise >> 1) : bitwise >> 1;
+    }
+    EXPECT_EQ(HolidayCrc32(std::string_view(bytes).substr(0, size)), bitwise ^ 0xFFFFFFFFu) << size << " bytes";
+  }
+}
+
 TEST(HolidayIndex, ListsCodesInOrderAndRefusesDamage) {
   std::string payload;
   HolidayFileBuilder::Varint(payload, 1970);
