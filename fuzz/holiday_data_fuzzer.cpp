@@ -14,7 +14,6 @@
 
 namespace {
 
-
 void Exercise(const std::string& bytes) {
   const mwv::HolidayIndexParse index = mwv::ParseHolidayIndex(bytes);
   if (index.entries) {
