@@ -13,6 +13,7 @@
 #include "language_names.h"
 #include "planner_choices.h"
 #include "planner_time_zone.h"
+#include "zone_rules.h"
 
 namespace CLI {
 class App;
@@ -41,6 +42,17 @@ struct CliSettings {
   bool preview = false;                  // print one entry instead of writing
   // The zone timed events with a zone go on their dates in; none: the system's, at the run.
   std::optional<PlannerTimeZone> timeZone;
+  // The rules of timeZone, read when its name was checked, so a run reads them once.
+  std::shared_ptr<const ZoneRules> zoneRules;
+};
+
+// What only the system can tell of a value: whether a language has names,
+// whether a zone has rules. Each opens the module that brings its library, so
+// the options are read without them and asked of these afterwards, at most
+// once an option. Tests hand in fakes.
+struct SystemLookups {
+  std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
+  std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
 };
 
 // The outcome of reading the command line: either settings to run, or an exit
@@ -53,9 +65,10 @@ struct CliParse {
   std::string standardError;
 };
 
-// Reads the arguments after the program name. `defaultYear` is the year used
-// when none is given (and in the help's heading examples).
-CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear);
+// Reads the arguments after the program name, then asks `lookups` about the
+// language and the zone they name. `defaultYear` is the year used when none is
+// given (and in the help's heading examples).
+CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear, const SystemLookups& lookups = {});
 
 // Hands `describe` the options exactly as ParseCliOptions declares them, for
 // tools that describe them elsewhere (the shell completion).
