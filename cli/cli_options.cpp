@@ -214,7 +214,7 @@ void DeclarePdf(CLI::App& app, RawOptions& raw) {
   AddValueOption<PdfPageKinds>(app, "--pages", Joined(NamesIn(kPageKindNames), "|"),
                                "The kinds of pages, joined by commas such as month,day; they come year, months, "
                                "weeks, days, each in date order (default year,month,week,day)",
-                               ReadPageKinds, [&pdf, &given](const PdfPageKinds& kinds) {
+                               ListOf<PdfPageKinds>(ReadPageKind), [&pdf, &given](const PdfPageKinds& kinds) {
                                  pdf.pages = kinds;
                                  given.emplace_back("--pages");
                                });

@@ -1,6 +1,8 @@
-// cli/: the command-line generator mwvcalgen-cli. Its options are declared and
-// parsed here into the PlannerChoices the window would hold; cli_run.h then
-// previews or writes them through the same core, with no display and no Qt.
+// cli/: the command-line generator mwvcalgen-cli. Its options are declared
+// here (cli_options.cpp, in the groups --help lists) and read into the
+// PlannerChoices the window would hold, each value by its reader in
+// option_values.h; cli_run.h then previews or writes them through the same
+// core, with no display and no Qt.
 #pragma once
 
 #include <functional>

@@ -46,11 +46,6 @@ Parsed<Highlight> ReadHighlightItem(std::string_view item) {
   return highlight;
 }
 
-Parsed<PdfPageKind> ReadPageKind(std::string_view item) {
-  if (const std::optional<PdfPageKind> kind = ValueNamed(kPageKindNames, item)) return *kind;
-  return Refused{Quoted(item) + " is not a kind of page; use year, month, week or day, joined by commas"};
-}
-
 }  // namespace
 
 std::vector<std::string_view> ListItems(std::string_view text) {
@@ -136,7 +131,10 @@ Parsed<PlannerTimeZone> ReadZoneName(std::string_view text) {
   return Refused{UnknownZone(text)};
 }
 
-Parsed<PdfPageKinds> ReadPageKinds(std::string_view text) { return ReadList<PdfPageKinds>(text, ReadPageKind); }
+Parsed<PdfPageKind> ReadPageKind(std::string_view item) {
+  if (const std::optional<PdfPageKind> kind = ValueNamed(kPageKindNames, item)) return *kind;
+  return Refused{Quoted(item) + " is not a kind of page; use year, month, week or day, joined by commas"};
+}
 
 Parsed<PdfPageSize> ReadPageSize(std::string_view text) {
   PdfPageSizeRead read = PdfPageSizeNamed(text);

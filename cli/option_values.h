@@ -67,6 +67,12 @@ Parsed<List> ReadList(std::string_view text, const ReadItem& readItem) {
   return list;
 }
 
+// The reader of such lists for an option: ListOf<PdfPageKinds>(ReadPageKind).
+template <class List, class ReadItem>
+ValueReader<List> ListOf(ReadItem readItem) {
+  return [readItem = std::move(readItem)](std::string_view text) { return ReadList<List>(text, readItem); };
+}
+
 // The names of a window list's choices in enumerator order: name N is
 // enumerator N. Sized by the list's own count: one name too many does not
 // compile, one too few leaves an empty name, which EveryChoiceNamed refuses.
@@ -173,8 +179,8 @@ Parsed<Rgb> ReadColour(std::string_view text);
 Parsed<std::string> ReadSeparator(std::string_view text);
 // A name of a zone's shape; whether the system knows it is asked later.
 Parsed<PlannerTimeZone> ReadZoneName(std::string_view text);
-// Kinds of PDF pages joined by commas.
-Parsed<PdfPageKinds> ReadPageKinds(std::string_view text);
+// A kind of PDF page, an item of --pages.
+Parsed<PdfPageKind> ReadPageKind(std::string_view item);
 Parsed<PdfPageSize> ReadPageSize(std::string_view text);
 
 }  // namespace mwv::cli

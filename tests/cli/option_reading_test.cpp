@@ -61,16 +61,17 @@ TEST(ListItems, KeepsEveryItemEmptyOnesIncluded) {
 
 // A list of codes, as a holiday list would be: each item read in order, the
 // first refused one refusing the whole list by its own message.
-TEST(ReadList, CollectsItemsInOrderUntilTheFirstRefused) {
-  const auto readCode = [](std::string_view item) -> Parsed<std::string> {
-    if (item.size() != 2) return Refused{"'" + std::string(item) + "' is not a code"};
-    return std::string(item);
-  };
-  const Parsed<std::vector<std::string>> codes = ReadList<std::vector<std::string>>("de,fr,de", readCode);
+TEST(ListOf, CollectsItemsInOrderUntilTheFirstRefused) {
+  const ValueReader<std::vector<std::string>> readCodes =
+      ListOf<std::vector<std::string>>([](std::string_view item) -> Parsed<std::string> {
+        if (item.size() != 2) return Refused{"'" + std::string(item) + "' is not a code"};
+        return std::string(item);
+      });
+  const Parsed<std::vector<std::string>> codes = readCodes("de,fr,de");
   ASSERT_TRUE(codes) << codes.Refusal();
   EXPECT_EQ(*codes, (std::vector<std::string>{"de", "fr", "de"}));
-  EXPECT_EQ(ReadList<std::vector<std::string>>("de,france,x", readCode).Refusal(), "'france' is not a code");
-  EXPECT_EQ(ReadList<std::vector<std::string>>("de,", readCode).Refusal(), "'' is not a code");
+  EXPECT_EQ(readCodes("de,france,x").Refusal(), "'france' is not a code");
+  EXPECT_EQ(readCodes("de,").Refusal(), "'' is not a code");
 }
 
 // Each option that names a zone or a language is asked about once, for the
