@@ -19,6 +19,16 @@ std::string SystemFailure(const std::string& path, int errorNumber) {
   return "Cannot read the dates file " + path + ": " + std::strerror(errorNumber);
 }
 
+// Rules read before the dates, handed on as they are.
+class GivenZoneRules final : public PlannerZoneRules {
+ public:
+  explicit GivenZoneRules(const ZoneRules& rules) : rules_(rules) {}
+  const ZoneRules* Rules(std::string&) override { return &rules_; }
+
+ private:
+  const ZoneRules& rules_;
+};
+
 }  // namespace
 
 // Here, not with the reader, so that telling the kind of file needs no libical.
@@ -66,7 +76,10 @@ LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequ
                              const DatesFileReader& files) {
   SpecialDatesBuilder builder(request.span);
   std::vector<std::string> warnings;
-  ZoneRulesOnFirstUse zone(request.zone);
+  ZoneRulesOnFirstUse onFirstUse(request.zone);
+  std::optional<GivenZoneRules> given;
+  if (request.zoneRules != nullptr) given.emplace(*request.zoneRules);
+  PlannerZoneRules& zone = given ? static_cast<PlannerZoneRules&>(*given) : onFirstUse;
   for (const std::string& path : paths) {
     const FileText file = files.Read(path);
     if (!file.error.empty()) return LoadedDates{std::nullopt, file.error, {}};
