@@ -23,7 +23,7 @@ std::string SystemFailure(const std::string& path, int errorNumber) {
 class GivenZoneRules final : public PlannerZoneRules {
  public:
   explicit GivenZoneRules(const ZoneRules& rules) : rules_(rules) {}
-  const ZoneRules* Rules(std::string&) override { return &rules_; }
+  const ZoneRules* Rules(std::string&) noexcept override { return &rules_; }
 
  private:
   const ZoneRules& rules_;

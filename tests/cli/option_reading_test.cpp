@@ -23,7 +23,7 @@ constexpr int kYear = 2028;
 class FixedOffsetRules final : public ZoneRules {
  public:
   explicit FixedOffsetRules(int hours) : seconds_(hours * 3600) {}
-  std::int64_t WallSeconds(std::int64_t unixSeconds) const override { return unixSeconds + seconds_; }
+  std::int64_t WallSeconds(std::int64_t unixSeconds) const noexcept override { return unixSeconds + seconds_; }
 
  private:
   std::int64_t seconds_;
