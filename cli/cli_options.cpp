@@ -94,6 +94,7 @@ struct RawOptions {
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
   std::vector<std::string> pdfOptionsGiven;  // refused with any other format
+  bool holidayTypesGiven = false;            // refused without --holidays
 };
 
 std::string ErrorText(std::string_view message) {
@@ -205,6 +206,27 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
       "iCalendar event with a time in another zone or in UTC goes on its date and time here; floating times and "
       "all-day dates stay as written",
       ReadZoneName, [&raw](const PlannerTimeZone& zone) { raw.settings.timeZone = zone; });
+  AddValueOption<std::vector<std::string>>(
+      app, "--holidays", "CODE|list",
+      "Public holidays of a country (DE), a state or region (DE-BY, US-CA, GB-SCT), shown first among its "
+      "days' special dates and named in the planner's language where the data has it, else in English; a "
+      "region has its country's holidays too; may be given several times or as a comma-separated list, the "
+      "holidays adding up; list prints every code with its name",
+      ListOf<std::vector<std::string>>(ReadHolidayCode), [&raw](const std::vector<std::string>& codes) {
+        for (const std::string& code : codes) {
+          if (code == kHolidayListWord) {
+            raw.settings.listHolidays = true;
+          } else {
+            raw.settings.holidayCodes.push_back(code);
+          }
+        }
+      });
+  AddValueOption<HolidayTypes>(app, "--holiday-types", Joined(HolidayTypeNames(), "|"),
+                               "The kinds of holidays --holidays shows, joined by commas (default public,bank)",
+                               ListOf<HolidayTypes>(ReadHolidayType), [&raw](const HolidayTypes& types) {
+                                 raw.settings.holidayTypes = types;
+                                 raw.holidayTypesGiven = true;
+                               });
 }
 
 // Options only the PDF format reads; each notes that it was given.
@@ -319,6 +341,10 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
     LanguageNamesResult loaded = lookups.languageNames(*raw.language);
     if (!loaded.names) return "--language: " + loaded.error;
     raw.settings.names = std::move(loaded.names);
+    raw.settings.languageTag = *raw.language;
+  }
+  if (raw.holidayTypesGiven && raw.settings.holidayCodes.empty() && !raw.settings.listHolidays) {
+    return "--holiday-types only applies with --holidays CODE";
   }
   const std::optional<std::string> badName = Settle(raw);
   if (raw.settings.choices.format != OutputFormat::Pdf && !raw.pdfOptionsGiven.empty()) {

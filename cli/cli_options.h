@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "holidays.h"
 #include "language_names.h"
 #include "planner_choices.h"
 #include "planner_time_zone.h"
@@ -46,6 +47,14 @@ struct CliSettings {
   std::optional<PlannerTimeZone> timeZone;
   // The rules of timeZone, read when its name was checked, so a run reads them once.
   std::shared_ptr<const ZoneRules> zoneRules;
+  // Public holidays: the codes of countries and regions as the data spells
+  // them, in the order given, and their types; whether the data has them is
+  // asked when the run loads them.
+  std::vector<std::string> holidayCodes;
+  HolidayTypes holidayTypes = HolidayTypes::DaysOff();
+  // The language the holidays are named in: --language's tag, empty for English.
+  std::string languageTag;
+  bool listHolidays = false;  // print every holiday code instead of writing
 };
 
 // What only the system can tell of a value: whether a language has names,

@@ -142,4 +142,24 @@ Parsed<PdfPageSize> ReadPageSize(std::string_view text) {
   return *read.size;
 }
 
+Parsed<std::string> ReadHolidayCode(std::string_view item) {
+  if (item == kHolidayListWord) return std::string(item);
+  if (std::optional<std::string> code = CanonicalHolidayCode(item)) return std::move(*code);
+  return Refused{"'" + std::string(item) +
+                 "' is not a holiday code; use a country such as DE, a state or region such as DE-BY, or list "
+                 "(--holidays list shows them)"};
+}
+
+std::vector<std::string_view> HolidayTypeNames() {
+  std::vector<std::string_view> names;
+  for (int type = 0; type < kHolidayTypeCount; ++type) names.push_back(HolidayTypeName(static_cast<HolidayType>(type)));
+  return names;
+}
+
+Parsed<HolidayType> ReadHolidayType(std::string_view item) {
+  if (const std::optional<HolidayType> type = HolidayTypeFromName(item)) return *type;
+  return Refused{"'" + std::string(item) + "' is not a type of holiday; use " + Joined(HolidayTypeNames(), ", ") +
+                 ", joined by commas"};
+}
+
 }  // namespace mwv::cli

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "holidays.h"
 #include "planner_choices.h"
 #include "planner_time_zone.h"
 
@@ -182,5 +183,14 @@ Parsed<PlannerTimeZone> ReadZoneName(std::string_view text);
 // A kind of PDF page, an item of --pages.
 Parsed<PdfPageKind> ReadPageKind(std::string_view item);
 Parsed<PdfPageSize> ReadPageSize(std::string_view text);
+// What --holidays takes besides its codes: the list of them.
+inline constexpr std::string_view kHolidayListWord = "list";
+// A holiday code of a country or region, as the data spells it ("de-by" is
+// DE-BY), or "list"; whether the data has the code is asked later.
+Parsed<std::string> ReadHolidayCode(std::string_view item);
+// A type of holiday, an item of --holiday-types.
+Parsed<HolidayType> ReadHolidayType(std::string_view item);
+// The names of the holiday types, most important first.
+std::vector<std::string_view> HolidayTypeNames();
 
 }  // namespace mwv::cli

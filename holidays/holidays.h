@@ -35,6 +35,7 @@ class HolidayTypes {
     more.bits_ = static_cast<std::uint8_t>(bits_ | Bit(type));
     return more;
   }
+  constexpr void Add(HolidayType type) { *this = With(type); }
   constexpr bool Has(HolidayType type) const { return (bits_ & Bit(type)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr bool operator==(const HolidayTypes&) const = default;
