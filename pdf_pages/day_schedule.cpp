@@ -11,7 +11,7 @@ constexpr double kEventShare = 0.78;     // of the body text size
 constexpr double kNarrowestBlock = 3.5;  // text sizes: a few letters of an event beside others
 constexpr double kBlockBar = 2;          // the dark bar down a block's left side
 constexpr double kHalfHourGrey = 0.55;   // the slot rules between the hours, lighter
-constexpr double kCutMarkShare = 0.5;    // of the event text size: the arrow at a cut edge
+constexpr double kCutMarkShare = 0.8;    // of the event text size: the arrow at a cut edge
 
 }  // namespace
 
@@ -97,9 +97,11 @@ void ScheduleLayout::DrawBlocks(const PageCanvas& canvas, const DayPlan& plan) c
     const std::string text =
         TimeRange(clock_, block.startMinute, block.endMinute, block.openStart, block.openEnd) + " " + block.event->text;
     const double pad = eventSize_ * 0.3;
+    // As far down as the hour's label, so the text stands beside it.
+    const double above = block.cutTop ? mark : 1;
     canvas.text.Draw(cr, text,
-                     Box{box.x + kBlockBar + pad, box.y + (block.cutTop ? mark : 0), box.w - kBlockBar - 2 * pad,
-                         box.h - (block.cutTop ? mark : 0) - (block.cutBottom ? mark : 0)},
+                     Box{box.x + kBlockBar + pad, box.y + above, box.w - kBlockBar - 2 * pad,
+                         box.h - above - (block.cutBottom ? mark : 0)},
                      {eventSize_, false, PANGO_ALIGN_LEFT, true, false});
   }
 }

@@ -63,8 +63,9 @@ DayPlan PlanDay(const PdfDay& day, const PdfDay* next, const PdfHours& hours, in
   // A block from minutes `from` to `to` of the schedule; nothing when it
   // misses the schedule altogether.
   const auto block = [&](const PdfEvent& event, int from, int to) -> std::optional<ScheduleBlock> {
-    // An event of no length at the schedule's very end still shows there.
-    if (to < 0 || from > length || (from == length && to > from)) return std::nullopt;
+    // An event that ends as the schedule starts, or starts as it ends, lies
+    // outside it; one of no length at either edge still shows there.
+    if (to < 0 || from > length || (to == 0 && from < 0) || (from == length && to > from)) return std::nullopt;
     ScheduleBlock placed;
     placed.event = &event;
     placed.top = std::clamp(from, 0, length);
