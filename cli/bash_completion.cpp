@@ -39,12 +39,12 @@ bool Accepts(const CLI::Option& option, const std::string& value) {
   return ParseCliOptions(arguments, kAnyYear).settings.has_value();
 }
 
-// CLI11 writes a value's placeholder in capitals (FILE, TEXT, N); anything
-// else in the type name is a value itself.
+// CLI11 writes a value's placeholder in capitals (FILE, TEXT, N, FROM-TO);
+// anything else in the type name is a value itself.
 bool IsPlaceholder(std::string_view piece) {
-  return !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
+  return !piece.empty() && piece.front() >= 'A' && piece.front() <= 'Z' &&
+         std::all_of(piece.begin(), piece.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; });
 }
 
 std::vector<std::string> Split(const std::string& text, char at) {

@@ -10,13 +10,13 @@
 #include <span>
 #include <utility>
 
-#include "zone_rules.h"
 #include "month_heading.h"
 #include "output_formats.h"
 #include "pdf_page_sizes.h"
 #include "planner_refusal.h"
 #include "utf8_text.h"
 #include "year_walk.h"
+#include "zone_rules.h"
 
 namespace mwv::cli {
 namespace {
@@ -67,6 +67,9 @@ constexpr NameTable<int, 7> kWeekStartNames{
     {{"mon", 1}, {"tue", 2}, {"wed", 3}, {"thu", 4}, {"fri", 5}, {"sat", 6}, {"sun", 7}}};
 constexpr NameTable<PdfPaper, 4> kPaperNames{
     {{"lined", PdfPaper::Lined}, {"dotted", PdfPaper::Dotted}, {"grid", PdfPaper::Grid}, {"blank", PdfPaper::Blank}}};
+constexpr NameTable<int, 3> kSlotNames{{{"15", 15}, {"30", 30}, {"60", 60}}};
+constexpr NameTable<PdfClock, 2> kClockNames{{{"12", PdfClock::TwelveHour}, {"24", PdfClock::TwentyFourHour}}};
+constexpr std::string_view kNoHours = "none";
 
 template <class Value, std::size_t Count>
 std::optional<Value> ValueNamed(const NameTable<Value, Count>& table, std::string_view name) {
@@ -306,6 +309,37 @@ const ValueRule<PdfPageKinds> kPageKindsRule{ParsePageKinds, [](const std::strin
                                                       "joined by commas";
                                              }};
 
+// "FROM-TO" in whole hours 0 to 24, FROM after TO running past midnight, or "none".
+std::optional<PdfHours> ParseHours(std::string_view text) {
+  PdfHours hours;
+  if (text == kNoHours) {
+    hours.shown = false;
+    return hours;
+  }
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::optional<int> from = WholeNumber(text.substr(0, dash)), to = WholeNumber(text.substr(dash + 1));
+  if (!from || !to) return std::nullopt;
+  hours.from = *from;
+  hours.to = *to;
+  if (hours.Count() == 0) return std::nullopt;
+  return hours;
+}
+
+const ValueRule<PdfHours> kHoursRule{
+    ParseHours, [](const std::string& text) {
+      const std::string use =
+          "use FROM-TO in whole hours 0 to 24 such as 7-22, FROM after TO running "
+          "past midnight (20-4), or none";
+      const std::size_t dash = text.find('-');
+      const std::optional<int> from = WholeNumber(text.substr(0, dash));
+      const std::optional<int> to = dash == std::string::npos ? std::nullopt : WholeNumber(text.substr(dash + 1));
+      if (from && to && *from >= 0 && *from <= 24 && *to >= 0 && *to <= 24) {
+        return "'" + text + "' shows no hours: FROM and TO are the same time; " + use;
+      }
+      return "'" + text + "' is not allowed; " + use;
+    }};
+
 const ValueRule<PdfPageSize> kPageSizeRule{[](std::string_view text) { return PdfPageSizeNamed(text).size; },
                                            [](const std::string& text) { return PdfPageSizeNamed(text).error; }};
 
@@ -468,18 +502,49 @@ void DeclarePdf(CLI::App& app, RawOptions& raw) {
                       });
   AddRuledOption<PdfPaper>(
       app, "--paper", Joined(NamesIn(kPaperNames), "|"),
-      "The writing area of week and day pages (default " + std::string(NameOf(kPaperNames, pdf.paper)) + ")",
+      "The writing area of week, day and notes pages (default " + std::string(NameOf(kPaperNames, pdf.paper)) + ")",
       NamedIn(kPaperNames), [&pdf, &given](PdfPaper paper) {
         pdf.paper = paper;
         given.emplace_back("--paper");
       });
+  AddRuledOption<PdfHours>(app, "--hours", "FROM-TO|" + std::string(kNoHours),
+                           "The hours of a day page's schedule, whole hours 0 to 24; FROM after TO runs past midnight "
+                           "(20-4 is 20 to 3 o'clock); none for writing lines alone (default " +
+                               std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to) + ")",
+                           kHoursRule, [&pdf, &given](const PdfHours& hours) {
+                             pdf.hours.shown = hours.shown;
+                             pdf.hours.from = hours.from;
+                             pdf.hours.to = hours.to;
+                             given.emplace_back("--hours");
+                           });
+  AddRuledOption<int>(
+      app, "--slot", Joined(NamesIn(kSlotNames), "|"),
+      "Minutes between the schedule's rules, a label each hour (default " + std::to_string(pdf.hours.slotMinutes) + ")",
+      NamedIn(kSlotNames), [&pdf, &given](int minutes) {
+        pdf.hours.slotMinutes = minutes;
+        given.emplace_back("--slot");
+      });
+  AddRuledOption<PdfClock>(app, "--clock", Joined(NamesIn(kClockNames), "|"),
+                           "The schedule's clock, 12 hours (2 PM) or 24 (14) (default: the language's own; 24 for "
+                           "the built-in English)",
+                           NamedIn(kClockNames), [&pdf, &given](PdfClock clock) {
+                             pdf.clock = clock;
+                             given.emplace_back("--clock");
+                           });
+  AddRuledOption<int>(app, "--notes", "N",
+                      "Notes pages after the day pages, with an index page whose lines open them (default " +
+                          std::to_string(pdf.notesPages) + ")",
+                      NumberIn(0, kMaxPdfNotesPages, "number of notes pages"), [&pdf, &given](int notes) {
+                        pdf.notesPages = notes;
+                        given.emplace_back("--notes");
+                      });
   app.add_flag_callback(
       "--left-handed",
       [&pdf, &given] {
         pdf.leftHanded = true;
         given.emplace_back("--left-handed");
       },
-      "Keep a tablet's toolbar margin on the right");
+      "Keep a tablet's toolbar margin on the right and the tabs on the left");
 }
 
 // The option groups in the order --help lists them, each under its heading.

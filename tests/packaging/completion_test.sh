@@ -54,7 +54,8 @@ while read -r first second _; do
   IFS=, read -ra flags <<<"$first"
   names+=("${flags[@]}")
   if [[ $second == *'|'* ]]; then
-    want=$(tr '|' '\n' <<<"$second" | sort | tr '\n' ' ')
+    # Placeholders in capitals (FROM-TO) stand for values typed, not offered.
+    want=$(tr '|' '\n' <<<"$second" | grep -vE '^[A-Z][A-Z0-9_-]*$' | sort | tr '\n' ' ')
     got=$(offered "${flags[0]}" '' | tr '\n' ' ')
     [ "$got" = "$want" ] || fail "${flags[0]} <Tab>: offered '$got', --help lists '$want'"
   fi
