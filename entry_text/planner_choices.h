@@ -148,8 +148,6 @@ struct PdfPageSize {
 // The hours a day page's schedule shows, in whole hours 0..24. A start after
 // the end runs past midnight: 20-4 shows 20, 21, ... 3, the night after the day.
 struct PdfHours {
-  static constexpr int kSlotMinutes[] = {15, 30, 60};
-
   bool shown = true;  // false: the day page is its heading, its dates and paper
   int from = 7;
   int to = 22;
@@ -161,6 +159,8 @@ struct PdfHours {
     const int start = from % 24;
     return start < to ? to - start : to + 24 - start < 24 ? to + 24 - start : 0;
   }
+  // Whether the slots are ones the schedule draws: quarter, half or whole hours.
+  constexpr bool SlotAllowed() const { return slotMinutes == 15 || slotMinutes == 30 || slotMinutes == 60; }
   // The minute of the day the schedule starts at.
   constexpr int StartMinute() const { return from % 24 * 60; }
   friend constexpr bool operator==(const PdfHours&, const PdfHours&) = default;

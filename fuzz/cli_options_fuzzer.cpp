@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A schedule the renderer would refuse is refused here first.
   const PdfHours& hours = settings.choices.pdf.hours;
   MWV_FUZZ_CHECK(!hours.shown || hours.Count() > 0, "a schedule of no hours");
-  MWV_FUZZ_CHECK(hours.slotMinutes == 15 || hours.slotMinutes == 30 || hours.slotMinutes == 60, "a slot");
+  MWV_FUZZ_CHECK(hours.SlotAllowed(), "a slot");
   MWV_FUZZ_CHECK(settings.choices.pdf.notesPages >= 0 && settings.choices.pdf.notesPages <= kMaxPdfNotesPages,
                  "notes pages");
 

@@ -54,8 +54,7 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
     return std::nullopt;
   }
   const PdfHours& hours = planner.choices.hours;
-  if (hours.shown &&
-      (hours.Count() == 0 || (hours.slotMinutes != 15 && hours.slotMinutes != 30 && hours.slotMinutes != 60))) {
+  if (hours.shown && (hours.Count() == 0 || !hours.SlotAllowed())) {
     error = "the day's hours must run from one whole hour 0 to 24 to another, in slots of 15, 30 or 60 minutes";
     return std::nullopt;
   }

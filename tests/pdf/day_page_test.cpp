@@ -29,8 +29,17 @@ PlannerChoices DaysOnly(int year) {
   return choices;
 }
 
+// Week and day pages: the ones a day's dates show on.
+PlannerChoices WeeksAndDays(int year) {
+  PlannerChoices choices = DaysOnly(year);
+  choices.pdf.pages.Add(PdfPageKind::Week);
+  return choices;
+}
+
+constexpr int kWeeksOf2027 = 53;
+
 int DayPage(int year, int month, int day) {
-  return 1 + static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1));
+  return 1 + kWeeksOf2027 + static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1));
 }
 
 const FakeDayEvents& BusyDates() {
@@ -45,7 +54,7 @@ const FakeDayEvents& BusyDates() {
 }
 
 const RenderedPdf& BusyDays() {
-  static const RenderedPdf pdf(DaysOnly(2027), EnglishNames(), &BusyDates());
+  static const RenderedPdf pdf(WeeksAndDays(2027), EnglishNames(), &BusyDates());
   return pdf;
 }
 
@@ -100,7 +109,7 @@ TEST(PdfDayPage, ATimedEventStandsAtItsHourAndOneBeforeTheHoursAboveThem) {
 
 TEST(PdfDayPage, ACrowdedDayStaysOnePageAndCountsWhatItLeavesOut) {
   const RenderedPdf& pdf = BusyDays();
-  ASSERT_EQ(pdf.PageCount(), 365);
+  ASSERT_EQ(pdf.PageCount(), kWeeksOf2027 + 365);
   std::set<std::string> shown;
   std::string more;
   for (const Word& word : PageWords(pdf.Path(), DayPage(2027, 6, 17))) {
@@ -180,18 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LabelsCase>& param) { return std::string(param.param.name); });
 
 // Handwriting on a tablet stays with its day: the same planner with and
-// without dates has every named destination on the same page.
+// without dates has every named destination on the same page. The week and
+// day pages are the ones dates show on; the pages before them only add to
+// every number alike.
 TEST(PdfPagesStayPut, EveryNamedPageIsWhereItWasWithoutTheDates) {
-  PlannerChoices choices = Choices(2027);
-  choices.pdf.notesPages = 3;
-  const RenderedPdf plain(choices, EnglishNames(), nullptr);
-  const RenderedPdf dated(choices, EnglishNames(), &BusyDates());
+  const RenderedPdf plain(WeeksAndDays(2027), EnglishNames(), nullptr);
+  const RenderedPdf& dated = BusyDays();
   const std::map<std::string, int> plainPages = plain.NamedPages(), datedPages = dated.NamedPages();
-  EXPECT_EQ(plain.PageCount(), 1 + 12 + 53 + 365 + 1 + 3);
+  EXPECT_EQ(plain.PageCount(), kWeeksOf2027 + 365);
   EXPECT_EQ(dated.PageCount(), plain.PageCount());
   EXPECT_EQ(datedPages.size(), static_cast<std::size_t>(plain.PageCount()));
   EXPECT_EQ(datedPages, plainPages);
-  EXPECT_EQ(plainPages.at("2027-08-06"), 1 + 12 + 53 + DayPage(2027, 8, 6));
+  EXPECT_EQ(plainPages.at("2027-08-06"), DayPage(2027, 8, 6));
+  EXPECT_EQ(plainPages.at("2027-W31"), 32);  // after 2026-W53, the row of 1 January
 }
 
 }  // namespace

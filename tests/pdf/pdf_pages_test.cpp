@@ -443,6 +443,11 @@ TEST(PdfRenderer, RefusesPlannersItCannotDraw) {
       {"PageTooSmall", [](PdfPlanner& p) { p.choices.page.width = 10; }, "page size"},
       {"PageNotANumber", [](PdfPlanner& p) { p.choices.page.height = std::nan(""); }, "page size"},
       {"ToolbarWiderThanAThird", [](PdfPlanner& p) { p.choices.page.toolbarMargin = 300; }, "toolbar"},
+      {"HoursOfNoLength", [](PdfPlanner& p) { p.choices.hours.from = p.choices.hours.to = 9; }, "day's hours"},
+      {"HourPastTheDay", [](PdfPlanner& p) { p.choices.hours.to = 25; }, "day's hours"},
+      {"SlotOfSevenMinutes", [](PdfPlanner& p) { p.choices.hours.slotMinutes = 7; }, "slots of 15, 30 or 60"},
+      {"NotesPagesBelowNone", [](PdfPlanner& p) { p.choices.notesPages = -1; }, "notes pages must number 0 to 500"},
+      {"TooManyNotesPages", [](PdfPlanner& p) { p.choices.notesPages = 501; }, "notes pages must number 0 to 500"},
   };
   PdfRendererLoad load = LoadPdfRenderer();
   ASSERT_TRUE(load.renderer) << load.error;
