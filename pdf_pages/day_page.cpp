@@ -129,7 +129,8 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   if (!hours.shown) {
     HorizontalLine(canvas.cr, body.x, body.Right(), top);
     Stroke(canvas.cr, kFrameWidth, kFrameGrey);
-    DrawEventLines(canvas, EventLinesOf(day.events), list, size);
+    const ClockText clock(*planner.names, planner.choices.clock);
+    DrawEventLines(canvas, ListedLines(PlanDay(day, nullptr, hours, 1, 0).listed, clock), list, size);
     if (paper != PdfPaper::Blank) {
       canvas.stamps.Paint(canvas.cr, SizeKey("daypaper", area.w, area.h), area,
                           [&](cairo_t* cr) { DrawPaper(cr, paper, area.w, area.h); });

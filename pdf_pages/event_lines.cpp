@@ -5,10 +5,17 @@
 
 namespace mwv::pdf {
 
-std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events) {
+std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, const ClockText* clock) {
   std::vector<EventLine> lines;
   lines.reserve(events.size());
-  for (const PdfEvent& event : events) lines.push_back({event.text, event.kind == DayEventKind::Holiday});
+  for (const PdfEvent& event : events) {
+    if (clock != nullptr && event.kind == DayEventKind::Timed) {
+      lines.push_back(
+          {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + event.text, false});
+    } else {
+      lines.push_back({event.text, event.kind == DayEventKind::Holiday});
+    }
+  }
   return lines;
 }
 

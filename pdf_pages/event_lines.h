@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "clock_text.h"
 #include "page_canvas.h"
 
 namespace mwv::pdf {
@@ -13,8 +14,9 @@ struct EventLine {
   bool holiday = false;
 };
 
-// The lines of a day's special dates as they come, holidays marked.
-std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events);
+// The lines of a day's special dates as they come, holidays marked; with a
+// clock, a timed event's line starts with its time.
+std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, const ClockText* clock = nullptr);
 
 // One line per date down `box`, in `columns` columns filled one after the
 // other, each cut with an ellipsis. When they do not all fit, or `alsoHidden`

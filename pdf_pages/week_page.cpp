@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "clock_text.h"
 #include "event_lines.h"
 #include "page_header.h"
 #include "page_kinds.h"
@@ -32,6 +33,7 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   const double pad = size * kBoxPad;
   // Each day: its entry over the writing area on the left, its special dates
   // one a line on the right. The places stay whatever the dates.
+  const ClockText clock(*canvas.planner.names, canvas.planner.choices.clock);
   const double datesW = body.w * kWeekDatesShare;
   const double writingW = body.w - datesW;
   for (int column = 0; column < 7; ++column) {
@@ -47,7 +49,7 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
       canvas.text.Draw(canvas.cr, pdfDay.entry, entry, entryStyle);
       if (!pdfDay.events.empty()) {
         const Box dates{box.x + writingW + pad, box.y + pad * 0.5, datesW - 2 * pad, boxH - pad};
-        DrawEventLines(canvas, EventLinesOf(pdfDay.events), dates, size * kDatesShare);
+        DrawEventLines(canvas, EventLinesOf(pdfDay.events, &clock), dates, size * kDatesShare);
       }
       canvas.AddLink(Box{box.x, box.y, std::max(kTap, writingW), std::max(kTap, headerH)}, index.DayPage(day));
     }
