@@ -257,18 +257,49 @@ void DeclarePdf(CLI::App& app, RawOptions& raw) {
                       });
   AddValueOption<PdfPaper>(
       app, "--paper", Joined(NamesIn(kPaperNames), "|"),
-      "The writing area of week and day pages (default " + std::string(NameOf(kPaperNames, pdf.paper)) + ")",
+      "The writing area of week, day and notes pages (default " + std::string(NameOf(kPaperNames, pdf.paper)) + ")",
       NamedIn(kPaperNames), [&pdf, &given](PdfPaper paper) {
         pdf.paper = paper;
         given.emplace_back("--paper");
       });
+  AddValueOption<PdfHours>(app, "--hours", "FROM-TO|" + std::string(kNoHours),
+                           "The hours of a day page's schedule, whole hours 0 to 24; FROM after TO runs past midnight "
+                           "(20-4 is 20 to 3 o'clock); none for writing lines alone (default " +
+                               std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to) + ")",
+                           ReadHours, [&pdf, &given](const PdfHours& hours) {
+                             pdf.hours.shown = hours.shown;
+                             pdf.hours.from = hours.from;
+                             pdf.hours.to = hours.to;
+                             given.emplace_back("--hours");
+                           });
+  AddValueOption<int>(
+      app, "--slot", Joined(NamesIn(kSlotNames), "|"),
+      "Minutes between the schedule's rules, a label each hour (default " + std::to_string(pdf.hours.slotMinutes) + ")",
+      NamedIn(kSlotNames), [&pdf, &given](int minutes) {
+        pdf.hours.slotMinutes = minutes;
+        given.emplace_back("--slot");
+      });
+  AddValueOption<PdfClock>(app, "--clock", Joined(NamesIn(kClockNames), "|"),
+                           "The schedule's clock, 12 hours (2 PM) or 24 (14) (default: the language's own; 24 for "
+                           "the built-in English)",
+                           NamedIn(kClockNames), [&pdf, &given](PdfClock clock) {
+                             pdf.clock = clock;
+                             given.emplace_back("--clock");
+                           });
+  AddValueOption<int>(app, "--notes", "N",
+                      "Notes pages after the day pages, with an index page whose lines open them (default " +
+                          std::to_string(pdf.notesPages) + ")",
+                      WholeNumberIn(0, kMaxPdfNotesPages, "number of notes pages"), [&pdf, &given](int notes) {
+                        pdf.notesPages = notes;
+                        given.emplace_back("--notes");
+                      });
   app.add_flag_callback(
       "--left-handed",
       [&pdf, &given] {
         pdf.leftHanded = true;
         given.emplace_back("--left-handed");
       },
-      "Keep a tablet's toolbar margin on the right");
+      "Keep a tablet's toolbar margin on the right and the tabs on the left");
 }
 
 // The option groups in the order --help lists them, each under its heading.

@@ -142,6 +142,28 @@ Parsed<PdfPageSize> ReadPageSize(std::string_view text) {
   return *read.size;
 }
 
+Parsed<PdfHours> ReadHours(std::string_view text) {
+  PdfHours hours;
+  if (text == kNoHours) {
+    hours.shown = false;
+    return hours;
+  }
+  const std::string use =
+      "use FROM-TO in whole hours 0 to 24 such as 7-22, FROM after TO running past midnight (20-4), or none";
+  const std::size_t dash = text.find('-');
+  const std::optional<int> from = WholeNumber(text.substr(0, dash));
+  const std::optional<int> to = dash == std::string_view::npos ? std::nullopt : WholeNumber(text.substr(dash + 1));
+  if (!from || !to || *from < 0 || *from > 24 || *to < 0 || *to > 24) {
+    return Refused{"'" + std::string(text) + "' is not allowed; " + use};
+  }
+  hours.from = *from;
+  hours.to = *to;
+  if (hours.Count() == 0) {
+    return Refused{"'" + std::string(text) + "' shows no hours: FROM and TO are the same time; " + use};
+  }
+  return hours;
+}
+
 Parsed<std::string> ReadHolidayCode(std::string_view item) {
   if (item == kHolidayListWord) return std::string(item);
   if (std::optional<std::string> code = CanonicalHolidayCode(item)) return std::move(*code);

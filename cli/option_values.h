@@ -117,6 +117,10 @@ inline constexpr NameTable<int, 7> kWeekStartNames{
     {{"mon", 1}, {"tue", 2}, {"wed", 3}, {"thu", 4}, {"fri", 5}, {"sat", 6}, {"sun", 7}}};
 inline constexpr NameTable<PdfPaper, 4> kPaperNames{
     {{"lined", PdfPaper::Lined}, {"dotted", PdfPaper::Dotted}, {"grid", PdfPaper::Grid}, {"blank", PdfPaper::Blank}}};
+inline constexpr NameTable<int, 3> kSlotNames{{{"15", 15}, {"30", 30}, {"60", 60}}};
+inline constexpr NameTable<PdfClock, 2> kClockNames{{{"12", PdfClock::TwelveHour}, {"24", PdfClock::TwentyFourHour}}};
+// What --hours takes for a day page without its schedule.
+inline constexpr std::string_view kNoHours = "none";
 
 template <class Value, std::size_t Count>
 std::optional<Value> ValueNamed(const NameTable<Value, Count>& table, std::string_view name) {
@@ -183,6 +187,8 @@ Parsed<PlannerTimeZone> ReadZoneName(std::string_view text);
 // A kind of PDF page, an item of --pages.
 Parsed<PdfPageKind> ReadPageKind(std::string_view item);
 Parsed<PdfPageSize> ReadPageSize(std::string_view text);
+// "FROM-TO" in whole hours 0 to 24, FROM after TO running past midnight, or "none".
+Parsed<PdfHours> ReadHours(std::string_view text);
 // What --holidays takes besides its codes: the list of them.
 inline constexpr std::string_view kHolidayListWord = "list";
 // A holiday code of a country or region, as the data spells it ("de-by" is

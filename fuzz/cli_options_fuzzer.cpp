@@ -83,6 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Options only PDF reads leave the choices of any other format as they were.
   if (settings.choices.format != OutputFormat::Pdf) MWV_FUZZ_CHECK(settings.choices.pdf == PdfChoices{}, "PDF options");
   MWV_FUZZ_CHECK(!settings.choices.pdf.pages.Empty(), "no kind of page");
+  // A schedule the renderer would refuse is refused here first.
+  const PdfHours& hours = settings.choices.pdf.hours;
+  MWV_FUZZ_CHECK(!hours.shown || hours.Count() > 0, "a schedule of no hours");
+  MWV_FUZZ_CHECK(hours.SlotAllowed(), "a slot");
+  MWV_FUZZ_CHECK(settings.choices.pdf.notesPages >= 0 && settings.choices.pdf.notesPages <= kMaxPdfNotesPages,
+                 "notes pages");
 
   // What the run step would write, into memory.
   const FixedDateSeparator separator(settings.separator.value_or("/"));

@@ -57,7 +57,7 @@ done
 for module in names_icu dates_icalendar zone_rules pdf_cairo; do
   file=$prefix/lib/mwvcalgen/$module.so
   [ -f "$file" ] || { fail "no $file"; continue; }
-  readelf -d "$file" | grep -qE 'RPATH|RUNPATH' && fail "$module.so carries a library search path"
+  readelf -d "$file" | grep -E 'RPATH|RUNPATH' >/dev/null && fail "$module.so carries a library search path"
 done
 got=$("$prefix/bin/mwvcalgen-cli" -y 2027 --language de --preview 2>&1)
 [ "$got" = "Freitag 6/8/2027" ] || fail "the installed --language de previews '$got'"
