@@ -9,7 +9,7 @@
 namespace mwv::ical {
 namespace {
 
-// The days of the span one event covers, each with its earliest start there.
+// The days of the span one event covers, each with the part kept there.
 // Its memory is one entry per day of the span, however many occurrences a
 // repeat rule gives.
 class EventDays {
@@ -17,19 +17,23 @@ class EventDays {
   EventDays(std::int64_t firstSpanDay, std::int64_t lastSpanDay)
       : firstSpanDay_(firstSpanDay),
         lastSpanDay_(lastSpanDay),
-        earliest_(static_cast<std::size_t>(lastSpanDay - firstSpanDay + 1), -1),
-        touchedFrom_(earliest_.size()) {}
+        kept_(static_cast<std::size_t>(lastSpanDay - firstSpanDay + 1)),
+        touchedFrom_(kept_.size()) {}
 
-  // An occurrence from `start` for `length` seconds of the planner's clock,
-  // counted from 1970-01-01 00:00.
-  void Add(std::int64_t start, std::int64_t length) {
+  // An occurrence from `start` to `end`, seconds of the planner's clock
+  // counted from 1970-01-01 00:00; `end` is `start` for one that lasts no time.
+  void Add(std::int64_t start, std::int64_t end) {
     const std::int64_t firstDay = FloorDiv(start, kDay);
     // A timed event that ends at midnight does not reach into the day that starts then.
-    const std::int64_t lastDay = length == 0 ? firstDay : FloorDiv(start + length - 1, kDay);
+    const std::int64_t lastDay = end == start ? firstDay : FloorDiv(end - 1, kDay);
     for (std::int64_t day = std::max(firstDay, firstSpanDay_); day <= std::min(lastDay, lastSpanDay_); ++day) {
+      const std::int64_t midnight = day * kDay;
+      const DayPart part{static_cast<std::int32_t>(day == firstDay ? start - midnight : 0),
+                         static_cast<std::int32_t>(day == lastDay ? end - midnight : kDay), day > firstDay,
+                         day < lastDay};
       const auto index = static_cast<std::size_t>(day - firstSpanDay_);
-      const auto second = static_cast<std::int32_t>(day == firstDay ? start - firstDay * kDay : 0);
-      if (earliest_[index] < 0 || second < earliest_[index]) earliest_[index] = second;
+      Kept& kept = kept_[index];
+      if (!kept.on || KeptOver(part, kept.part)) kept = Kept{true, part};
       touchedFrom_ = std::min(touchedFrom_, index);
       touchedTo_ = std::max(touchedTo_, index + 1);
     }
@@ -39,17 +43,21 @@ class EventDays {
   // the builder holds all it may.
   bool AddTo(SpecialDatesBuilder& dates, std::uint32_t event) const {
     for (std::size_t day = touchedFrom_; day < touchedTo_; ++day) {
-      if (earliest_[day] < 0) continue;
-      if (!dates.AddOccurrence(event, static_cast<int>(day), earliest_[day])) return false;
+      if (!kept_[day].on) continue;
+      if (!dates.AddOccurrence(event, static_cast<int>(day), kept_[day].part)) return false;
     }
     return true;
   }
 
  private:
+  struct Kept {
+    bool on = false;  // the event is on this day
+    DayPart part;
+  };
   std::int64_t firstSpanDay_;  // days since 1970-01-01
   std::int64_t lastSpanDay_;
-  std::vector<std::int32_t> earliest_;  // seconds after midnight, 0..86399, per day of the span; -1 when not on it
-  std::size_t touchedFrom_;             // the days [touchedFrom_, touchedTo_) hold all that are covered
+  std::vector<Kept> kept_;   // per day of the span
+  std::size_t touchedFrom_;  // the days [touchedFrom_, touchedTo_) hold all that are covered
   std::size_t touchedTo_ = 0;
 };
 
@@ -65,7 +73,7 @@ Placed PlannerDays::Place(std::uint32_t event, const icaltimetype& start, std::s
   EventDays days(spanFirstDay_, spanLastDay_);
   for (const Occurrence& o : occurrences) {
     if (!IsZoned(start)) {
-      days.Add(o.start, o.length);
+      days.Add(o.start, o.start + o.length);
       continue;
     }
     // From the start's own zone to the planner's.
@@ -76,7 +84,9 @@ Placed PlannerDays::Place(std::uint32_t event, const icaltimetype& start, std::s
     }
     const std::int64_t instant = UnixSeconds(TimeFromLocal(o.start, start));
     const std::int64_t plannerStart = zoneRules_->WallSeconds(instant);
-    days.Add(plannerStart, zoneRules_->WallSeconds(instant + o.length) - plannerStart);
+    // Where the planner's clocks go back, an event may seem to end before it
+    // starts: it lasts no time there.
+    days.Add(plannerStart, std::max(plannerStart, zoneRules_->WallSeconds(instant + o.length)));
   }
   return Placed{std::nullopt, !days.AddTo(dates_, event)};
 }

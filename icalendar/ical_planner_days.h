@@ -28,8 +28,10 @@ class PlannerDays {
   PlannerDays(SpecialDatesBuilder& dates, PlannerZoneRules& zone);
 
   // Adds the days of the span that the occurrences of `event` (from
-  // dates.AddEvent, starting as `start` does) cover, each once, at its
-  // earliest start; an occurrence that ends at midnight adds no day.
+  // dates.AddEvent, starting as `start` does) cover, each once with the part
+  // KeptOver the others there: the first day from the start, the days after
+  // it from midnight, the last up to the end. An occurrence that ends at
+  // midnight adds no day; one that lasts no time is on the day it starts.
   Placed Place(std::uint32_t event, const icaltimetype& start, std::span<const Occurrence> occurrences);
 
  private:

@@ -136,7 +136,8 @@ std::optional<std::string> FileEvents::ReadEvent(icalcomponent* event, std::uint
   const EventOccurrences occurrences = OccurrencesOf(event, start, *length, reach_, rules_, moved);
   if (occurrences.problem) return FailEvent(line, summary, *occurrences.problem);
 
-  const std::uint32_t added = dates_.AddEvent(summary, start.is_date, file_, line);
+  const std::uint32_t added =
+      dates_.AddEvent(summary, start.is_date ? DayEventKind::AllDay : DayEventKind::Timed, file_, line);
   const Placed placed = days_.Place(added, start, occurrences.occurrences);
   if (placed.zoneProblem) return placed.zoneProblem;
   if (placed.full) return Fail(line, kTooManyDays);

@@ -57,9 +57,9 @@ TEST(DatesLoader, OrdersADayAllDayFirstThenByStartThenByFileAndLine) {
   EXPECT_THAT(TextsOn(*loaded.dates, 2027, 10, 1),
               ElementsAre("C all day", "A first", "A second", "B all day", "C timed 9", "B timed 9", "B timed 10"));
   const auto day = loaded.dates->On(2027, 10, 1);
-  EXPECT_EQ(loaded.dates->Where(*day[1]), "a.txt, line 1");
-  EXPECT_EQ(loaded.dates->Where(*day[3]), "b.ics, line 11");
-  EXPECT_EQ(loaded.dates->Where(*day[4]), "c.ics, line 2");
+  EXPECT_EQ(loaded.dates->Where(*day[1].event), "a.txt, line 1");
+  EXPECT_EQ(loaded.dates->Where(*day[3].event), "b.ics, line 11");
+  EXPECT_EQ(loaded.dates->Where(*day[4].event), "c.ics, line 2");
 }
 
 TEST(DatesLoader, AnyBadFileFailsTheWholeLoadWithItsMessage) {
