@@ -59,8 +59,8 @@ struct Loaded {
 };
 
 Loaded Load(MemoryFiles& files, const std::vector<std::string>& paths, const char* zone = "UTC",
-            const EventTextLimits& limits = kRoomy) {
-  LoadedDates loaded = LoadSpecialDates(paths, {kSpan, *PlannerTimeZone::Named(zone)}, files);
+            std::span<const HolidayDate> holidays = {}, const EventTextLimits& limits = kRoomy) {
+  LoadedDates loaded = LoadSpecialDates(paths, {kSpan, *PlannerTimeZone::Named(zone)}, files, holidays);
   if (!loaded.dates) return Loaded{std::nullopt, loaded.error, {}};
   Loaded result;
   result.warnings = std::move(loaded.warnings);
@@ -152,6 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"DTSTART:20280402T023000Z", "DTEND:20280402T031500Z"},
                  {"2028-04-01 E 23:30-23:30"}}),
     [](const testing::TestParamInfo<PartCase>& param) { return std::string(param.param.name); });
+
+TEST(PlannerDatesHolidays, AreHolidaysOnTheirDayAndWarningsNameTheirList) {
+  MemoryFiles files;
+  files.Add("a.txt", "10-03 Tag der Deutschen Einheit, the long way\n");
+  const std::vector<HolidayDate> holidays{{2027, 10, 3, "Tag der Deutschen Einheit"}};
+  const EventTextLimits narrow{"a test outline", 16, std::nullopt, nullptr};
+  const Loaded loaded = Load(files, {"a.txt"}, "UTC", holidays, narrow);
+  ASSERT_TRUE(loaded.dates) << loaded.error;
+  EXPECT_THAT(Shown(*loaded.dates),
+              ElementsAre("2027-10-03 Tag der Deutsche holiday", "2027-10-03 Tag der Deutsche all day"));
+  EXPECT_THAT(loaded.warnings,
+              ElementsAre("holidays: \"Tag der Deutschen Einheit\" is 25 bytes long, and a test outline holds at "
+                          "most 16; it is cut to fit",
+                          "a.txt, line 1: \"Tag der Deutschen Einheit, the long way\" is 39 bytes long, and a test "
+                          "outline holds at most 16; it is cut to fit"));
+}
 
 }  // namespace
 }  // namespace mwv
