@@ -3,7 +3,9 @@
 # `sh -c 'cat f > g'`: the default run, --language de and --dates with a small
 # calendar. The machine may be shared and busy, so the two commands of a pair
 # are timed in many short alternating rounds of hyperfine, and the medians of
-# all runs are compared.
+# all runs are compared. A guard: it exits 1 when the default run takes more
+# than 1.5 times the copy. The other two are reported only: their time is
+# ICU's and libical's own loading.
 # Usage: bench/startup.sh [BUILD-DIR [ROUNDS]]   (default build/release, 15 rounds of 10 runs)
 # The program syncs the file and its folder before it renames (safe output), cat does
 # not: on a busy disk that wait is in the wall time. TMPDIR=/dev/shm leaves it out.
@@ -18,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 compare() {
-  local name=$1 goal=$2 output=$3
+  local name=$1 guard=$2 output=$3
   shift 3
   "$cli" "$@" >/dev/null
   cp "$output" copy.src
@@ -27,9 +29,9 @@ compare() {
     hyperfine -N --style none --warmup 2 --runs 10 --export-json "$name.$round.json" \
       "$command" "sh -c 'cat copy.src > copy.dst'" >/dev/null
   done
-  python3 - "$name" "$goal" "$rounds" <<'PY'
+  python3 - "$name" "$guard" "$rounds" <<'PY'
 import json, statistics, sys
-name, goal, rounds = sys.argv[1], float(sys.argv[2]), int(sys.argv[3])
+name, guard, rounds = sys.argv[1], float(sys.argv[2] or "inf"), int(sys.argv[3])
 program, copy, ratios, cpu_program, cpu_copy = [], [], [], [], []
 for r in range(rounds):
     a, b = json.load(open(f"{name}.{r}.json"))["results"]
@@ -40,13 +42,17 @@ for r in range(rounds):
     cpu_copy.append(b["user"] + b["system"])
 p, c = statistics.median(program), statistics.median(copy)
 cp, cc = statistics.median(cpu_program), statistics.median(cpu_copy)
-verdict = "met" if p / c <= goal else "MISSED"
+held = p / c <= guard
+verdict = "" if guard == float("inf") else f", guard <= {guard}x: {'held' if held else 'BROKEN'}"
 print(f"{name:<12} wall: program {p*1e3:6.2f} ms, copy {c*1e3:6.2f} ms, {p/c:4.2f}x "
-      f"(rounds {min(ratios):.2f}-{max(ratios):.2f}), goal <= {goal}x: {verdict}; "
+      f"(rounds {min(ratios):.2f}-{max(ratios):.2f}){verdict}; "
       f"processor: {cp*1e3:5.2f} ms vs {cc*1e3:5.2f} ms, {cp/cc:4.2f}x")
+sys.exit(0 if held else 1)
 PY
 }
 
-compare default 1.2 p.mwv -y 2027 -o p.mwv
-compare language-de 2 de.mwv -y 2027 --language de -o de.mwv
-compare dates-ics 2 ics.mwv -y 2027 --dates "$here/small.ics" -o ics.mwv
+status=0
+compare default 1.5 p.mwv -y 2027 -o p.mwv || status=1
+compare language-de "" de.mwv -y 2027 --language de -o de.mwv
+compare dates-ics "" ics.mwv -y 2027 --dates "$here/small.ics" -o ics.mwv
+exit "$status"

@@ -1,6 +1,4 @@
 // The names module: the LanguageNamesModule interface over ICU.
-#include <new>
-
 #include "icu_calendar_names.h"
 #include "language_names.h"
 #include "module_entry.h"
@@ -11,7 +9,7 @@ namespace {
 class IcuLanguageNames final : public LanguageNames {
  public:
   explicit IcuLanguageNames(IcuCalendarNames names) : names_(std::move(names)) {}
-  const CalendarNames& Names() const override { return names_.Names(); }
+  const CalendarNames& Names() const noexcept override { return names_.Names(); }
 
  private:
   IcuCalendarNames names_;
@@ -19,14 +17,14 @@ class IcuLanguageNames final : public LanguageNames {
 
 class IcuNamesModule final : public LanguageNamesModule {
  public:
-  LanguageNamesResult Load(std::string_view tag) const override {
-    // No exception may cross into the program, which may be of another make.
+  LanguageNamesResult Load(std::string_view tag) const noexcept override {
+    // No exception may leave the module.
     try {
       IcuNamesResult loaded = LoadIcuCalendarNames(tag);
       if (!loaded.names) return {nullptr, std::move(loaded.error)};
       return {std::make_unique<const IcuLanguageNames>(std::move(*loaded.names)), {}};
-    } catch (const std::bad_alloc&) {
-      return {nullptr, "not enough memory for the names of the language"};
+    } catch (...) {
+      return {nullptr, ModuleFailure("names", "making the names of the language")};
     }
   }
 };

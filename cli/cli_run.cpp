@@ -30,7 +30,8 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   std::optional<PlannerDates> dates;
   if (!settings.datesFiles.empty()) {
     const DatesRequest request{{choices.year, choices.startMonth},
-                               settings.timeZone.value_or(PlannerTimeZone::Local())};
+                               settings.timeZone.value_or(PlannerTimeZone::Local()),
+                               settings.zoneRules.get()};
     LoadedDates loaded = LoadSpecialDates(settings.datesFiles, request, platform.datesFiles);
     if (!loaded.dates) {
       err << kMessagePrefix << "--dates: " << loaded.error << '\n';

@@ -13,7 +13,7 @@ namespace mwv {
 class LanguageNames {
  public:
   virtual ~LanguageNames() = default;
-  virtual const CalendarNames& Names() const = 0;
+  virtual const CalendarNames& Names() const noexcept = 0;
 };
 
 struct LanguageNamesResult {
@@ -24,8 +24,8 @@ struct LanguageNamesResult {
 // What the names module offers; the loader hands out one for the process.
 class LanguageNamesModule {
  public:
-  // A BCP 47 tag ("de", "pt-BR"); any bytes. Never throws.
-  virtual LanguageNamesResult Load(std::string_view tag) const = 0;
+  // A BCP 47 tag ("de", "pt-BR"); any bytes.
+  virtual LanguageNamesResult Load(std::string_view tag) const noexcept = 0;
 
  protected:
   ~LanguageNamesModule() = default;

@@ -1,6 +1,4 @@
 // The iCalendar module: the ICalendarReader interface over libical.
-#include <new>
-
 #include "icalendar_file.h"
 #include "icalendar_reader.h"
 #include "module_entry.h"
@@ -11,12 +9,12 @@ namespace {
 class LibicalReader final : public ICalendarReader {
  public:
   std::optional<std::string> Read(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                  PlannerZoneRules& zone, std::vector<std::string>& warnings) const override {
-    // No exception may cross into the program.
+                                  PlannerZoneRules& zone, std::vector<std::string>& warnings) const noexcept override {
+    // No exception may leave the module.
     try {
       return ReadICalendar(text, file, dates, zone, warnings);
-    } catch (const std::bad_alloc&) {
-      return std::string("not enough memory to read the iCalendar file ") + dates.FileName(file);
+    } catch (...) {
+      return ModuleFailure("iCalendar", "reading " + dates.FileName(file));
     }
   }
 };

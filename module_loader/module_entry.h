@@ -4,8 +4,38 @@
 // registers the interface with the loader instead.
 #pragma once
 
+#include <exception>
+#include <new>
+#include <string>
+#include <string_view>
+
 #include "module_build_id.h"
 #include "module_loader.h"
+
+namespace mwv {
+
+// What an entry point says of the exception that reached its catch (...):
+// the module, what it was doing ("reading the file") and the exception's own
+// words, for an error value. Call it only inside a catch block. Empty when even the message
+// cannot be made.
+inline std::string ModuleFailure(std::string_view module, std::string_view task) noexcept {
+  try {
+    std::string what = "an exception of unknown type";
+    try {
+      throw;
+    } catch (const std::bad_alloc&) {
+      return "the " + std::string(module) + " module ran out of memory while " + std::string(task);
+    } catch (const std::exception& exception) {
+      what = exception.what();
+    } catch (...) {
+    }
+    return "the " + std::string(module) + " module failed while " + std::string(task) + ": " + what;
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace mwv
 
 #define MWV_MODULE_CONCAT_(a, b) a##b
 #define MWV_MODULE_CONCAT(a, b) MWV_MODULE_CONCAT_(a, b)

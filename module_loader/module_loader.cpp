@@ -8,9 +8,11 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "module_build_id.h"
+#include "needed_libraries.h"
 
 namespace mwv {
 namespace {
@@ -66,10 +68,13 @@ ModuleLoad OpenModuleFile(const std::string& folder, const ModuleFacts& wanted) 
   if (handle == nullptr) {
     const char* const reason = ::dlerror();
     const std::string why = reason != nullptr ? reason : "unknown reason";
-    // The module is there, so a library it links is not.
-    if (why.find("cannot open shared object file") != std::string::npos) {
+    // The module is there: when a library it links is not, its package is
+    // what to install. Asked of the loader, not read from its message, which
+    // is in the user's language.
+    const std::optional<std::vector<std::string>> needed = NeededLibraries(path);
+    if (const std::optional<std::string> missing = needed ? FirstMissingLibrary(*needed) : std::nullopt) {
       return {nullptr, Text(wanted.purpose) + " need " + Text(wanted.libraryPackage) + ": sudo apt-get install " +
-                           Text(wanted.libraryPackage) + " (" + why + ")"};
+                           Text(wanted.libraryPackage) + " (" + *missing + " is missing)"};
     }
     return {nullptr, needs + ", which cannot be loaded (" + why + "): " + Reinstall()};
   }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
@@ -14,7 +15,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <tuple>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "dependent_lists.h"
 #include "output_formats.h"
@@ -60,13 +63,6 @@ QStringList ToQStrings(const std::vector<std::string>& texts) {
   return list;
 }
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
-
 void SetBackground(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette colours = widget.palette();
   colours.setColor(role, colour);
@@ -79,13 +75,241 @@ void FillWithButtonFace(QWidget& widget, const QColor& buttonFace) {
   SetBackground(widget, QPalette::Window, buttonFace);
 }
 
-QLabel* AcceleratorLabel(QWidget* parent, const char* name, const QString& caption, QRect place, QWidget* buddy) {
-  auto* label = Place(new QLabel(caption, parent), name, place.x(), place.y(), place.width(), place.height());
-  label->setFont(WindowFont(FontFace::TrebuchetMs, 16, true));
-  label->setAlignment(Qt::AlignCenter);
-  SetBackground(*label, QPalette::WindowText, kBlack);
-  label->setBuddy(buddy);
-  return label;
+// How a control is made: its widget class, and what every control of that
+// kind shares.
+enum class Kind {
+  Panel,         // a frame the controls lie on
+  ClickPanel,    // a framed panel that answers clicks
+  Picture,       // a picture, set once made
+  ClickPicture,  // a picture that answers clicks
+  Text,          // a line of text
+  ClickText,     // text that answers clicks
+  Caption,       // centred and black; its underlined letter moves the focus to its buddy
+  EditableList,  // a drop-down list the user may type into
+  FixedList,     // a drop-down list the user only picks from
+  YearBox,
+  TickBox,
+  RadioButton,
+  Button,
+  Preview,  // the entry preview, which Tab passes by
+  Line,
+  Memo,
+};
+
+// A font as the window asks for it (widgets/window_fonts.h).
+struct Face {
+  FontFace face;
+  int pixels;
+  bool bold = false;
+  bool underline = false;
+  friend constexpr bool operator==(const Face&, const Face&) = default;
+};
+// The window's own font: a control whose row names it inherits it.
+constexpr Face kWindowFace{FontFace::MsSansSerif, 11};
+constexpr Face kBoldFace{FontFace::MsSansSerif, 11, true};
+constexpr Face kCaptionFace{FontFace::TrebuchetMs, 16, true};
+constexpr Face kLargeFace{FontFace::MsSansSerif, 13};
+constexpr Face kLargeBoldFace{FontFace::MsSansSerif, 13, true};
+constexpr Face kLinkFace{FontFace::MsSansSerif, 13, true, true};
+
+constexpr int kNoTab = -1;
+
+struct ControlRow {
+  const char* name;
+  Kind kind;
+  const char* parent;
+  QRect place;  // in the parent, in pixels at 96 dpi
+  int tab;      // its number in the tab order; Tab skips a control that takes no focus
+  Face face;
+  const char* hint = "";
+  const char* caption = "";  // "&" before the underlined letter
+  const char* buddy = "";    // the control a caption's letter gives the focus to
+};
+
+// Every control of both panels, in the order made: each lies over those made
+// before it on the same parent. The pictures, items and colours are set once
+// a panel's controls are made.
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // name         kind                parent         place                tab     font
+    //  then: hint, caption, buddy
+    {"pnlDialog",   Kind::Panel,        "CalendarGen", {0, 0, 386, 187},    kNoTab, kWindowFace},
+    {"BackGround",  Kind::ClickPicture, "pnlDialog",   {1, 1, 384, 185},    kNoTab, kWindowFace,
+     "Click here to find out more about Mindweave"},
+    {"cboTitle",    Kind::EditableList, "pnlDialog",   {53, 4, 112, 21},    0,      kBoldFace,
+     "Choose a title (top entry) and name for the diary"},
+    {"edYear",      Kind::YearBox,      "pnlDialog",   {167, 4, 57, 22},    1,      kBoldFace,
+     "The year"},
+    {"cboCaption",  Kind::FixedList,    "pnlDialog",   {301, 4, 83, 21},    2,      kWindowFace,
+     "The month heading format"},
+    {"cboDays",     Kind::FixedList,    "pnlDialog",   {54, 30, 170, 21},   3,      kWindowFace,
+     "Day and Date positions"},
+    {"cbxComma",    Kind::TickBox,      "pnlDialog",   {228, 33, 153, 17},  4,      kWindowFace,
+     "Use a comma to separate the dayname from the date", "&Comma separates day"},
+    {"cboStyle",    Kind::FixedList,    "pnlDialog",   {53, 56, 172, 21},   5,      kWindowFace,
+     "Date layout [optional bits]"},
+    {"cboHilite",   Kind::FixedList,    "pnlDialog",   {101, 80, 82, 21},   6,      kWindowFace,
+     "Start-of-week day"},
+    {"btnColour",   Kind::Button,       "pnlDialog",   {191, 81, 35, 20},   7,      kWindowFace,
+     "Background highlight for start-of-week"},
+    {"cboYear",     Kind::FixedList,    "pnlDialog",   {228, 79, 53, 21},   8,      kWindowFace,
+     "Year format within Date"},
+    {"cboMonth",    Kind::FixedList,    "pnlDialog",   {282, 79, 52, 21},   9,      kWindowFace,
+     "Month format within Date"},
+    {"cboDay",      Kind::FixedList,    "pnlDialog",   {335, 79, 49, 21},   10,     kWindowFace,
+     "Day format within Date"},
+    {"edSample",    Kind::Preview,      "pnlDialog",   {56, 108, 281, 23},  11,     kLargeFace,
+     "Entry preview"},
+    {"rdoMind",     Kind::RadioButton,  "pnlDialog",   {80, 134, 113, 17},  12,     kWindowFace,
+     "Write the diary as a Mindweave model", "&Mindweave model"},
+    {"rdoText",     Kind::RadioButton,  "pnlDialog",   {192, 134, 120, 17}, 13,     kWindowFace,
+     "Write the diary as a tabbed text outline", "Tabbed Te&xt Outline"},
+    {"btnGenerate", Kind::Button,       "pnlDialog",   {80, 155, 82, 25},   14,     kWindowFace,
+     "Create the .mwv or .txt file", "&Generate"},
+    {"btnCancel",   Kind::Button,       "pnlDialog",   {230, 155, 82, 25},  15,     kWindowFace,
+     "Click here to stop, cease, desist and get the heck out of here!", "C&lose"},
+    {"Bevel1",      Kind::Line,         "pnlDialog",   {0, 28, 394, 5},     kNoTab, kWindowFace},
+    {"Bevel2",      Kind::Line,         "pnlDialog",   {-1, 103, 394, 5},   kNoTab, kWindowFace},
+    // Sized to its picture once that is set.
+    {"Image1",      Kind::Picture,      "pnlDialog",   {182, 83, 8, 15},    kNoTab, kWindowFace},
+    {"Label2",      Kind::Caption,      "pnlDialog",   {7, 4, 34, 22},      kNoTab, kCaptionFace,
+     "", "&Title", "cboTitle"},
+    {"Label3",      Kind::Caption,      "pnlDialog",   {230, 4, 68, 22},    kNoTab, kCaptionFace,
+     "", "&Headings", "cboCaption"},
+    {"Label5",      Kind::Caption,      "pnlDialog",   {7, 30, 27, 22},     kNoTab, kCaptionFace,
+     "", "&Day", "cboDays"},
+    {"Label1",      Kind::Caption,      "pnlDialog",   {7, 56, 43, 22},     kNoTab, kCaptionFace,
+     "", "&Order", "cboStyle"},
+    {"Label6",      Kind::Caption,      "pnlDialog",   {228, 58, 35, 22},   kNoTab, kCaptionFace,
+     "", "&Year", "cboYear"},
+    {"Label4",      Kind::Caption,      "pnlDialog",   {281, 58, 46, 22},   kNoTab, kCaptionFace,
+     "", "&Month", "cboMonth"},
+    {"Label13",     Kind::Caption,      "pnlDialog",   {335, 58, 27, 22},   kNoTab, kCaptionFace,
+     "", "Da&y", "cboDay"},
+    {"Label10",     Kind::Caption,      "pnlDialog",   {7, 80, 88, 22},     kNoTab, kCaptionFace,
+     "", "&Colour days", "cboHilite"},
+    // Widened to its text once made.
+    {"Label14",     Kind::Text,         "pnlDialog",   {241, 51, 116, 13},  kNoTab, kWindowFace,
+     "", "Format for date elements"},
+
+    // The information panel, made after the first paint and put beneath the options panel.
+    {"pnlBlurb",    Kind::Panel,        "CalendarGen", {0, 0, 386, 187},    kNoTab, kWindowFace},
+    {"Panel1",      Kind::ClickPanel,   "pnlBlurb",    {0, 0, 386, 187},    kNoTab, kWindowFace,
+     "Click here to return to the diary generator"},
+    {"Label9",      Kind::ClickText,    "Panel1",      {1, 1, 384, 16},     kNoTab, kLargeBoldFace,
+     "", "Get more done, more quickly,"},
+    {"Label8",      Kind::ClickText,    "Panel1",      {1, 17, 384, 16},    kNoTab, kLargeBoldFace,
+     "", "with less effort and better results."},
+    {"Memo4",       Kind::Memo,         "Panel1",      {1, 33, 9, 153},     kNoTab, kWindowFace},
+    // Beneath Label12, which is drawn over it where the two overlap.
+    {"Image3",      Kind::ClickPicture, "Panel1",      {321, 127, 64, 64},  kNoTab, kWindowFace},
+    {"Label7",      Kind::ClickText,    "Panel1",      {24, 36, 356, 69},   kNoTab, kLargeFace,
+     "", "Mindweave is a terrific way to capture and organise your thoughts, plus information from web pages "
+     "and other documents. You can even publish the results as a web page - great for sharing with others."},
+    {"Label12",     Kind::ClickText,    "Panel1",      {24, 113, 355, 37},  kNoTab, kLargeFace,
+     "", "Please accept this diary generator with our compliments. Why not visit us and pick up your free trial "
+     "of Mindweave?"},
+    // Sized to its text once made.
+    {"Label11",     Kind::ClickText,    "Panel1",      {97, 155, 0, 0},     kNoTab, kLinkFace,
+     "Click here to find out even more about mindweave", MWV_WEB_ADDRESS},
+};
+// clang-format on
+
+QFont FontOf(const Face& face) {
+  QFont font = WindowFont(face.face, face.pixels, face.bold);
+  font.setUnderline(face.underline);
+  return font;
+}
+
+// The widget of a row's kind, with its caption.
+QWidget* MakeControl(const ControlRow& row, QWidget* parent, Beeper& beeper) {
+  const QString caption = QString::fromUtf8(row.caption);
+  switch (row.kind) {
+    case Kind::Panel:
+      return new QFrame(parent);
+    case Kind::ClickPanel:
+    case Kind::ClickPicture:
+      return new ClickLabel(parent);
+    case Kind::Picture:
+      return new QLabel(parent);
+    case Kind::Text:
+      return new QLabel(caption, parent);
+    case Kind::ClickText: {
+      auto* text = new ClickLabel(parent);
+      text->setText(caption);
+      return text;
+    }
+    case Kind::Caption: {
+      auto* label = new QLabel(caption, parent);
+      label->setAlignment(Qt::AlignCenter);
+      SetBackground(*label, QPalette::WindowText, kBlack);
+      return label;
+    }
+    case Kind::EditableList: {
+      auto* list = new ChoiceList(parent);
+      list->setEditable(true);
+      list->setInsertPolicy(QComboBox::NoInsert);
+      return list;
+    }
+    case Kind::FixedList:
+      return new ChoiceList(parent);
+    case Kind::YearBox:
+      return new YearSpinEdit(mwv::kFirstYear, mwv::kLastYear, beeper, parent);
+    case Kind::TickBox:
+      return new TickBox(caption, parent);
+    case Kind::RadioButton:
+      return new QRadioButton(caption, parent);
+    case Kind::Button:
+      return new QPushButton(caption, parent);
+    case Kind::Preview: {
+      auto* preview = new QLabel(parent);
+      preview->setFocusPolicy(Qt::NoFocus);
+      return preview;
+    }
+    case Kind::Line:
+      return new TopLineBevel(parent);
+    case Kind::Memo:
+      return new ClickMemo(parent);
+  }
+  qFatal("a control of no known kind: %s", row.name);
+}
+
+// Makes one panel's controls: the panel's own row, then every row on a
+// control already made.
+void MakeControls(QWidget& window, std::string_view panel, Beeper& beeper) {
+  std::vector<std::pair<std::string_view, QWidget*>> made;
+  const auto madeControl = [&made](std::string_view name) -> QWidget* {
+    const auto found =
+        std::find_if(made.begin(), made.end(), [name](const auto& control) { return control.first == name; });
+    return found == made.end() ? nullptr : found->second;
+  };
+  std::vector<std::pair<int, QWidget*>> tabOrder;
+  for (const ControlRow& row : kControls) {
+    QWidget* const parent = row.name == panel ? &window : madeControl(row.parent);
+    if (parent == nullptr) continue;  // on the other panel
+    QWidget* const control = MakeControl(row, parent, beeper);
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(row.place);
+    if (row.face != kWindowFace) control->setFont(FontOf(row.face));
+    if (*row.hint != '\0') control->setToolTip(QString::fromUtf8(row.hint));
+    if (*row.buddy != '\0') {
+      QWidget* const buddy = madeControl(row.buddy);
+      if (buddy == nullptr) qFatal("%s names %s, which is not made before it", row.name, row.buddy);
+      static_cast<QLabel*>(control)->setBuddy(buddy);
+    }
+    if (row.tab != kNoTab && (control->focusPolicy() & Qt::TabFocus) != 0) tabOrder.emplace_back(row.tab, control);
+    made.emplace_back(row.name, control);
+  }
+  std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+// A control made from the table, as the class its kind makes.
+template <typename Widget>
+Widget* Control(const QWidget& window, const char* name) {
+  auto* const control = window.findChild<Widget*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("the window has no control %s of that class", name);
+  return control;
 }
 
 }  // namespace
@@ -138,75 +362,51 @@ void TCalendarGen::EnsureInformationPanel() {
 }
 
 void TCalendarGen::CreateInformationPanel() {
+  MakeControls(*this, "pnlBlurb", ports_.beeper);
   const QColor paleCyan(0xCE, 0xFF, 0xFF);
   const QColor textColour = palette().color(QPalette::WindowText);
 
-  pnlBlurb = Place(new QFrame(this), "pnlBlurb", 0, 0, 386, 187);
+  pnlBlurb = Control<QFrame>(*this, "pnlBlurb");
   pnlBlurb->setFrameStyle(QFrame::NoFrame);
   pnlBlurb->setAutoFillBackground(true);
   SetBackground(*pnlBlurb, QPalette::Window, QColor(0x80, 0xFF, 0xFF));
 
-  Panel1 = Place(new ClickLabel(pnlBlurb), "Panel1", 0, 0, 386, 187);
+  Panel1 = Control<ClickLabel>(*this, "Panel1");
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(1);
   Panel1->setAutoFillBackground(true);
   SetBackground(*Panel1, QPalette::Window, paleCyan);
-  Panel1->setToolTip(QStringLiteral("Click here to return to the diary generator"));
 
-  const auto text = [&](const char* name, const QString& caption, QRect place, const QFont& face) {
-    auto* label = Place(new ClickLabel(Panel1), name, place.x(), place.y(), place.width(), place.height());
-    label->setText(caption);
-    label->setFont(face);
-    SetBackground(*label, QPalette::WindowText, textColour);
-    return label;
-  };
-  const QFont heading = WindowFont(FontFace::MsSansSerif, 13, true);
-  const QFont body = WindowFont(FontFace::MsSansSerif, 13);
-  std::vector<ClickLabel*> returning;
-  returning.push_back(text("Label9", QStringLiteral("Get more done, more quickly,"), {1, 1, 384, 16}, heading));
-  returning.push_back(
-      text("Label8", QStringLiteral("with less effort and better results."), {1, 17, 384, 16}, heading));
-  for (ClickLabel* label : returning) label->setAlignment(Qt::AlignCenter);
+  auto* const label9 = Control<ClickLabel>(*this, "Label9");
+  auto* const label8 = Control<ClickLabel>(*this, "Label8");
+  auto* const label7 = Control<ClickLabel>(*this, "Label7");
+  auto* const label12 = Control<ClickLabel>(*this, "Label12");
+  Label11 = Control<ClickLabel>(*this, "Label11");
+  for (ClickLabel* text : {label9, label8, label7, label12, Label11}) {
+    SetBackground(*text, QPalette::WindowText, textColour);
+  }
+  for (ClickLabel* heading : {label9, label8}) heading->setAlignment(Qt::AlignCenter);
+  for (ClickLabel* body : {label7, label12}) {
+    body->setWordWrap(true);
+    body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
 
-  Memo4 = Place(new ClickMemo(Panel1), "Memo4", 1, 33, 9, 153);
+  Memo4 = Control<ClickMemo>(*this, "Memo4");
   Memo4->setFrameStyle(QFrame::NoFrame);
   SetBackground(*Memo4, QPalette::Base, paleCyan);
   Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  // Beneath Label12, which is drawn over it where the two overlap.
-  auto* image3 = Place(new ClickLabel(Panel1), "Image3", 321, 127, 64, 64);
+  auto* const image3 = Control<ClickLabel>(*this, "Image3");
   image3->setPixmap(QPixmap(QStringLiteral(":/artwork/corner.jpg")));
   image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  returning.push_back(image3);
 
-  for (const auto& [name, caption, place] :
-       {std::tuple{"Label7",
-                   "Mindweave is a terrific way to capture and organise your thoughts, plus information from web "
-                   "pages and other documents. You can even publish the results as a web page - great for sharing "
-                   "with others.",
-                   QRect(24, 36, 356, 69)},
-        std::tuple{"Label12",
-                   "Please accept this diary generator with our compliments. Why not visit us and pick up your free "
-                   "trial of Mindweave?",
-                   QRect(24, 113, 355, 37)}}) {
-    ClickLabel* label = text(name, QString::fromLatin1(caption), place, body);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    returning.push_back(label);
-  }
-
-  QFont link = WindowFont(FontFace::MsSansSerif, 13, true);
-  link.setUnderline(true);
-  Label11 = text("Label11", WebAddress(), {97, 155, 0, 0}, link);
   Label11->adjustSize();
   SetBackground(*Label11, QPalette::WindowText, QColor(0, 0, 255));
   Label11->setCursor(Qt::PointingHandCursor);
-  Label11->setToolTip(QStringLiteral("Click here to find out even more about mindweave"));
 
   const auto back = [this] { Guarded([this] { MainDlgClick(); }); };
-  returning.push_back(Panel1);
-  for (ClickLabel* control : returning) {
+  for (ClickLabel* control : {label9, label8, image3, label7, label12, Panel1}) {
     connect(control, &ClickLabel::clicked, this, back);
     connect(control, &ClickLabel::doubleClicked, this, back);
   }
@@ -222,130 +422,91 @@ void TCalendarGen::CreateInformationPanel() {
 }
 
 void TCalendarGen::CreateOptionsPanel() {
+  MakeControls(*this, "pnlDialog", ports_.beeper);
   const QColor buttonFace = ports_.systemColours.ButtonFace();
-  const QFont boldFont = WindowFont(FontFace::MsSansSerif, 11, true);
 
-  pnlDialog = Place(new QFrame(this), "pnlDialog", 0, 0, 386, 187);
+  pnlDialog = Control<QFrame>(*this, "pnlDialog");
   pnlDialog->setFrameStyle(QFrame::Panel | QFrame::Raised);
   pnlDialog->setLineWidth(1);
 
-  // Lies beneath every other control of the panel.
-  BackGround = Place(new ClickLabel(pnlDialog), "BackGround", 1, 1, 384, 185);
+  BackGround = Control<ClickLabel>(*this, "BackGround");
   BackGround->setPixmap(QPixmap(QStringLiteral(":/artwork/background.jpg")));
   BackGround->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  BackGround->setToolTip(QStringLiteral("Click here to find out more about Mindweave"));
 
-  cboTitle = Place(new ChoiceList(pnlDialog), "cboTitle", 53, 4, 112, 21);
-  cboTitle->setEditable(true);
-  cboTitle->setInsertPolicy(QComboBox::NoInsert);
+  cboTitle = Control<ChoiceList>(*this, "cboTitle");
   cboTitle->AddItems(
       {QStringLiteral("< >"), QStringLiteral("Diary"), QStringLiteral("Calendar"), QStringLiteral("Year planner")});
   cboTitle->setEditText(QStringLiteral("Diary"));
-  cboTitle->setFont(boldFont);
-  cboTitle->setToolTip(QStringLiteral("Choose a title (top entry) and name for the diary"));
 
-  edYear = Place(new YearSpinEdit(mwv::kFirstYear, mwv::kLastYear, ports_.beeper, pnlDialog), "edYear", 167, 4, 57, 22);
+  edYear = Control<YearSpinEdit>(*this, "edYear");
   edYear->SetValue(kDrawnYear);
-  edYear->setFont(boldFont);
-  edYear->setToolTip(QStringLiteral("The year"));
 
-  cboCaption = Place(new ChoiceList(pnlDialog), "cboCaption", 301, 4, 83, 21);
+  cboCaption = Control<ChoiceList>(*this, "cboCaption");
   cboCaption->AddItems(ToQStrings(HeadingItems(kDrawnHeadingYear, mwv::YearFormat::FourDigit)));
-  cboCaption->setToolTip(QStringLiteral("The month heading format"));
 
-  cboDays = Place(new ChoiceList(pnlDialog), "cboDays", 54, 30, 170, 21);
+  cboDays = Control<ChoiceList>(*this, "cboDays");
   cboDays->AddItems(ToQStrings(WeekdayPlacementItems(kDrawnWeekday, false, "..[date]..")));
-  cboDays->setToolTip(QStringLiteral("Day and Date positions"));
 
-  cbxComma = Place(new TickBox(QStringLiteral("&Comma separates day"), pnlDialog), "cbxComma", 228, 33, 153, 17);
+  cbxComma = Control<TickBox>(*this, "cbxComma");
   cbxComma->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
   FillWithButtonFace(*cbxComma, buttonFace);
-  cbxComma->setToolTip(QStringLiteral("Use a comma to separate the dayname from the date"));
 
-  cboStyle = Place(new ChoiceList(pnlDialog), "cboStyle", 53, 56, 172, 21);
+  cboStyle = Control<ChoiceList>(*this, "cboStyle");
   cboStyle->AddItems(ToQStrings(DateLayoutItems(kDrawnSeparator)));
-  cboStyle->setToolTip(QStringLiteral("Date layout [optional bits]"));
 
-  cboHilite = Place(new ChoiceList(pnlDialog), "cboHilite", 101, 80, 82, 21);
+  cboHilite = Control<ChoiceList>(*this, "cboHilite");
   cboHilite->AddItems({"< >", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Sat+Sun"});
-  cboHilite->setToolTip(QStringLiteral("Start-of-week day"));
 
-  btnColour = Place(new QPushButton(pnlDialog), "btnColour", 191, 81, 35, 20);
+  btnColour = Control<QPushButton>(*this, "btnColour");
   btnColour->setIcon(QIcon(QStringLiteral(":/artwork/colour_button.bmp")));
   btnColour->setIconSize(QSize(24, 16));
-  btnColour->setToolTip(QStringLiteral("Background highlight for start-of-week"));
 
-  cboYear = Place(new ChoiceList(pnlDialog), "cboYear", 228, 79, 53, 21);
+  cboYear = Control<ChoiceList>(*this, "cboYear");
   cboYear->AddItems(ToQStrings(YearFormatItems(kDrawnYear)));
-  cboYear->setToolTip(QStringLiteral("Year format within Date"));
 
-  cboMonth = Place(new ChoiceList(pnlDialog), "cboMonth", 282, 79, 52, 21);
+  cboMonth = Control<ChoiceList>(*this, "cboMonth");
   cboMonth->AddItems({"< >", "8", "08", "Aug", "August"});
-  cboMonth->setToolTip(QStringLiteral("Month format within Date"));
 
-  cboDay = Place(new ChoiceList(pnlDialog), "cboDay", 335, 79, 49, 21);
+  cboDay = Control<ChoiceList>(*this, "cboDay");
   cboDay->AddItems({"< >", "6", "06"});
-  cboDay->setToolTip(QStringLiteral("Day format within Date"));
 
-  edSample = Place(new QLabel(pnlDialog), "edSample", 56, 108, 281, 23);
+  edSample = Control<QLabel>(*this, "edSample");
   edSample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   edSample->setLineWidth(2);
   edSample->setAlignment(Qt::AlignCenter);
-  edSample->setFont(WindowFont(FontFace::MsSansSerif, 13));
   edSample->setAutoFillBackground(true);
   SetBackground(*edSample, QPalette::WindowText, kBlack);
   SetBackground(*edSample, QPalette::Window, kWhite);
-  edSample->setToolTip(QStringLiteral("Entry preview"));
 
-  rdoMind = Place(new QRadioButton(QStringLiteral("&Mindweave model"), pnlDialog), "rdoMind", 80, 134, 113, 17);
+  rdoMind = Control<QRadioButton>(*this, "rdoMind");
   rdoMind->setChecked(true);
   FillWithButtonFace(*rdoMind, buttonFace);
-  rdoMind->setToolTip(QStringLiteral("Write the diary as a Mindweave model"));
 
-  rdoText = Place(new QRadioButton(QStringLiteral("Tabbed Te&xt Outline"), pnlDialog), "rdoText", 192, 134, 120, 17);
+  rdoText = Control<QRadioButton>(*this, "rdoText");
   FillWithButtonFace(*rdoText, buttonFace);
-  rdoText->setToolTip(QStringLiteral("Write the diary as a tabbed text outline"));
 
-  btnGenerate = Place(new QPushButton(QStringLiteral("&Generate"), pnlDialog), "btnGenerate", 80, 155, 82, 25);
+  btnGenerate = Control<QPushButton>(*this, "btnGenerate");
   btnGenerate->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  btnGenerate->setToolTip(QStringLiteral("Create the .mwv or .txt file"));
 
-  btnCancel = Place(new QPushButton(QStringLiteral("C&lose"), pnlDialog), "btnCancel", 230, 155, 82, 25);
+  btnCancel = Control<QPushButton>(*this, "btnCancel");
   btnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  btnCancel->setToolTip(QStringLiteral("Click here to stop, cease, desist and get the heck out of here!"));
 
-  Bevel1 = Place(new TopLineBevel(pnlDialog), "Bevel1", 0, 28, 394, 5);
-  Bevel2 = Place(new TopLineBevel(pnlDialog), "Bevel2", -1, 103, 394, 5);
+  Bevel1 = Control<TopLineBevel>(*this, "Bevel1");
+  Bevel2 = Control<TopLineBevel>(*this, "Bevel2");
 
-  Image1 = new QLabel(pnlDialog);
-  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1 = Control<QLabel>(*this, "Image1");
   const QPixmap triangle(QStringLiteral(":/artwork/triangle.gif"));
   Image1->setPixmap(triangle);
-  Image1->setGeometry(182, 83, triangle.isNull() ? 8 : triangle.width(), triangle.isNull() ? 15 : triangle.height());
+  if (!triangle.isNull()) Image1->resize(triangle.size());
 
-  AcceleratorLabel(pnlDialog, "Label2", QStringLiteral("&Title"), {7, 4, 34, 22}, cboTitle);
-  AcceleratorLabel(pnlDialog, "Label3", QStringLiteral("&Headings"), {230, 4, 68, 22}, cboCaption);
-  AcceleratorLabel(pnlDialog, "Label5", QStringLiteral("&Day"), {7, 30, 27, 22}, cboDays);
-  AcceleratorLabel(pnlDialog, "Label1", QStringLiteral("&Order"), {7, 56, 43, 22}, cboStyle);
-  AcceleratorLabel(pnlDialog, "Label6", QStringLiteral("&Year"), {228, 58, 35, 22}, cboYear);
-  AcceleratorLabel(pnlDialog, "Label4", QStringLiteral("&Month"), {281, 58, 46, 22}, cboMonth);
-  AcceleratorLabel(pnlDialog, "Label13", QStringLiteral("Da&y"), {335, 58, 27, 22}, cboDay);
-  AcceleratorLabel(pnlDialog, "Label10", QStringLiteral("&Colour days"), {7, 80, 88, 22}, cboHilite);
-  auto* label14 = Place(new QLabel(QStringLiteral("Format for date elements"), pnlDialog), "Label14", 241, 51, 116, 13);
-  label14->setFont(font());
   // Sized to its text, as the toolkit's labels are: the fallback font is a
   // little wider than the one the box was measured for.
+  auto* const label14 = Control<QLabel>(*this, "Label14");
   label14->resize(std::max(label14->width(), label14->sizeHint().width()), label14->height());
 
   comboStyle_ = new CompactComboStyle;
   comboStyle_->setParent(this);
   for (ChoiceList* list : findChildren<ChoiceList*>()) list->setStyle(comboStyle_);
-
-  // Labels, pictures and lines take no focus; the preview is no tab stop either.
-  edSample->setFocusPolicy(Qt::NoFocus);
-  QWidget* const tabOrder[] = {cboTitle, edYear,   cboCaption, cboDays, cbxComma, cboStyle,    cboHilite, btnColour,
-                               cboYear,  cboMonth, cboDay,     rdoMind, rdoText,  btnGenerate, btnCancel};
-  for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void TCalendarGen::BindEvents() {

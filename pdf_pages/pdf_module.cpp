@@ -1,6 +1,4 @@
 // The PDF module: the PdfRendererModule interface over cairo and Pango.
-#include <new>
-
 #include "cairo_pdf_renderer.h"
 #include "module_entry.h"
 #include "pdf_planner.h"
@@ -8,14 +6,28 @@
 namespace mwv {
 namespace {
 
+// The renderer as the program holds it: whatever the drawing throws stays here.
+class GuardedRenderer final : public PdfRenderer {
+ public:
+  std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) noexcept override {
+    try {
+      return renderer_.Render(planner, pdf);
+    } catch (...) {
+      return ModuleFailure("PDF", "drawing the pages");
+    }
+  }
+
+ private:
+  CairoPdfRenderer renderer_;
+};
+
 class CairoModule final : public PdfRendererModule {
  public:
-  PdfRendererLoad Make() const override {
-    // No exception may cross into the program.
+  PdfRendererLoad Make() const noexcept override {
     try {
-      return MakeCairoPdfRenderer();
-    } catch (const std::bad_alloc&) {
-      return {nullptr, "not enough memory to start the PDF renderer"};
+      return {std::make_unique<GuardedRenderer>(), {}};
+    } catch (...) {
+      return {nullptr, ModuleFailure("PDF", "starting the renderer")};
     }
   }
 };

@@ -298,9 +298,14 @@ class PageDrawer {
   }
 
  private:
-  static cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+  // Called by cairo: no exception may cross its frames.
+  static cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) noexcept {
+    try {
+      static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+      return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+      return CAIRO_STATUS_NO_MEMORY;
+    }
   }
 
   void DrawPage() {
@@ -613,28 +618,6 @@ class PageDrawer {
   std::vector<Link>* links_ = nullptr;
 };
 
-class CairoPdfRenderer final : public PdfRenderer {
- public:
-  std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) override {
-    // No exception may cross into the program, which has its own C++ runtime.
-    try {
-      if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
-      std::string error;
-      const std::optional<PageIndex> index = PageIndex::Make(planner, error);
-      if (!index) return error;
-      std::string drawn;
-      std::vector<std::vector<Link>> links;
-      if (auto drawError = drawing_.Draw(planner, *index, drawn, links)) return drawError;
-      return WriteStructure(drawn, planner, *index, links, pdf);
-    } catch (const std::bad_alloc&) {
-      return "not enough memory to draw the PDF pages";
-    }
-  }
-
- private:
-  PageDrawing drawing_;
-};
-
 }  // namespace
 
 struct PageDrawing::Fonts {
@@ -656,6 +639,22 @@ std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const Pa
 
 }  // namespace pdf
 
-PdfRendererLoad MakeCairoPdfRenderer() { return {std::make_unique<pdf::CairoPdfRenderer>(), {}}; }
+struct CairoPdfRenderer::Engine {
+  pdf::PageDrawing drawing;
+};
+
+CairoPdfRenderer::CairoPdfRenderer() : engine_(std::make_unique<Engine>()) {}
+CairoPdfRenderer::~CairoPdfRenderer() = default;
+
+std::optional<std::string> CairoPdfRenderer::Render(const PdfPlanner& planner, std::string& pdf) {
+  if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
+  std::string error;
+  const std::optional<pdf::PageIndex> index = pdf::PageIndex::Make(planner, error);
+  if (!index) return error;
+  std::string drawn;
+  std::vector<std::vector<pdf::Link>> links;
+  if (auto drawError = engine_->drawing.Draw(planner, *index, drawn, links)) return drawError;
+  return pdf::WriteStructure(drawn, planner, *index, links, pdf);
+}
 
 }  // namespace mwv

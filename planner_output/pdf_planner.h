@@ -26,8 +26,8 @@ struct PdfEvent {
   bool endsLater = false;
 
   static PdfEvent Of(const DayEvent& event) {
-    return {std::string(event.text), event.kind, event.startMinute, event.endMinute, event.beganEarlier,
-            event.endsLater};
+    return {std::string(event.text), event.kind,         event.startMinute,
+            event.endMinute,         event.beganEarlier, event.endsLater};
   }
 };
 
@@ -36,9 +36,9 @@ struct PdfDay {
   int year;
   int month;  // 1..12
   int day;
-  int weekday;                      // 1 = Monday .. 7 = Sunday
-  std::optional<Rgb> shade;         // highlight or dates colour, as the outline colours the day
-  std::vector<PdfEvent> events;     // its special dates, in outline order
+  int weekday;                   // 1 = Monday .. 7 = Sunday
+  std::optional<Rgb> shade;      // highlight or dates colour, as the outline colours the day
+  std::vector<PdfEvent> events;  // its special dates, in outline order
 };
 
 struct PdfMonth {
@@ -61,8 +61,8 @@ struct PdfPlanner {
 class PdfRenderer {
  public:
   virtual ~PdfRenderer() = default;
-  // The whole file into `pdf`, or what failed. Never throws.
-  virtual std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) = 0;
+  // The whole file into `pdf`, or what failed.
+  virtual std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) noexcept = 0;
 };
 
 struct PdfRendererLoad {
@@ -73,8 +73,8 @@ struct PdfRendererLoad {
 // What the PDF module offers (cairo and Pango, apart from the core).
 class PdfRendererModule {
  public:
-  // A renderer for one run. Never throws.
-  virtual PdfRendererLoad Make() const = 0;
+  // A renderer for one run.
+  virtual PdfRendererLoad Make() const noexcept = 0;
 
  protected:
   ~PdfRendererModule() = default;

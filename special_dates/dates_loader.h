@@ -9,6 +9,7 @@
 #include "calendar.h"
 #include "planner_time_zone.h"
 #include "special_dates.h"
+#include "zone_rules.h"
 
 namespace mwv {
 
@@ -51,6 +52,9 @@ struct LoadedDates {
 struct DatesRequest {
   PlannerSpan span;
   PlannerTimeZone zone;
+  // The zone's rules when the caller has read them already; else they are
+  // read when a time first needs them.
+  const ZoneRules* zoneRules = nullptr;
 };
 
 // A public holiday, from the holiday data.

@@ -15,9 +15,9 @@ namespace mwv {
 // libical, which only a run with an iCalendar file loads.
 class ICalendarReader {
  public:
-  // As ReadICalendar, with its default limits. Never throws.
+  // As ReadICalendar, with its default limits.
   virtual std::optional<std::string> Read(std::string_view text, std::uint32_t file, SpecialDatesBuilder& dates,
-                                          PlannerZoneRules& zone, std::vector<std::string>& warnings) const = 0;
+                                          PlannerZoneRules& zone, std::vector<std::string>& warnings) const noexcept = 0;
 
  protected:
   ~ICalendarReader() = default;

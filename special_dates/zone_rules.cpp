@@ -1,7 +1,5 @@
 #include "zone_rules.h"
 
-#include <new>
-
 #include "module_loader.h"
 #include "module_packages.h"
 
@@ -10,9 +8,9 @@ namespace mwv {
 ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone) {
   const ModuleLoad module = LoadModule({kZoneRulesModule, "time zones", MWV_MODULE_PACKAGE_ZONE_RULES});
   if (module.interface == nullptr) return {nullptr, module.error};
-  std::unique_ptr<const ZoneRules> rules = static_cast<const ZoneRulesModule*>(module.interface)->Of(zone);
-  if (!rules) return {nullptr, UnknownZone(zone.Name())};
-  return {std::move(rules), {}};
+  ZoneRulesLoad load = static_cast<const ZoneRulesModule*>(module.interface)->Of(zone);
+  if (!load.rules && load.error.empty()) load.error = UnknownZone(zone.Name());
+  return load;
 }
 
 std::optional<std::string> CheckZone(const PlannerTimeZone& zone) {
@@ -21,13 +19,17 @@ std::optional<std::string> CheckZone(const PlannerTimeZone& zone) {
   return std::move(load.error);
 }
 
-const ZoneRules* ZoneRulesOnFirstUse::Rules(std::string& error) {
+const ZoneRules* ZoneRulesOnFirstUse::Rules(std::string& error) noexcept {
+  // Called from inside the iCalendar module: nothing may go back out.
   try {
     if (!load_) load_ = LoadZoneRules(zone_);
     if (!load_->rules) error = load_->error;
     return load_->rules.get();
-  } catch (const std::bad_alloc&) {
-    error = "not enough memory for the rules of the time zone";
+  } catch (...) {
+    try {
+      error = "not enough memory for the rules of the time zone";
+    } catch (...) {
+    }
     return nullptr;
   }
 }

@@ -19,14 +19,20 @@ class ZoneRules {
  public:
   virtual ~ZoneRules() = default;
   // Wall-clock seconds in the zone, counted from 1970-01-01 00:00, at the instant unixSeconds.
-  virtual std::int64_t WallSeconds(std::int64_t unixSeconds) const = 0;
+  virtual std::int64_t WallSeconds(std::int64_t unixSeconds) const noexcept = 0;
+};
+
+struct ZoneRulesLoad {
+  std::unique_ptr<const ZoneRules> rules;  // set when the zone is known
+  std::string error;                       // otherwise: UnknownZone's message, what to install, or what
+                                           // failed in the module; empty from the module for an unknown zone
 };
 
 // What the zone module offers.
 class ZoneRulesModule {
  public:
-  // Nothing when the system does not know the zone. Never throws.
-  virtual std::unique_ptr<const ZoneRules> Of(const PlannerTimeZone& zone) const = 0;
+  // No rules and no error when the system does not know the zone.
+  virtual ZoneRulesLoad Of(const PlannerTimeZone& zone) const noexcept = 0;
 
  protected:
   ~ZoneRulesModule() = default;
@@ -34,11 +40,6 @@ class ZoneRulesModule {
 
 // The module's file name, for MWV_MODULE and the loader.
 inline constexpr std::string_view kZoneRulesModule = "zone_rules";
-
-struct ZoneRulesLoad {
-  std::unique_ptr<const ZoneRules> rules;  // set when the zone is known
-  std::string error;                       // otherwise: UnknownZone's message, or what to install
-};
 
 // The zone's rules through the zone module, which is opened on the first call.
 ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone);
@@ -52,8 +53,8 @@ std::optional<std::string> CheckZone(const PlannerTimeZone& zone);
 // the program, whose loader opens the zone module.
 class PlannerZoneRules {
  public:
-  // The rules, the same each time, or nothing with the message in `error`. Never throws.
-  virtual const ZoneRules* Rules(std::string& error) = 0;
+  // The rules, the same each time, or nothing with the message in `error`.
+  virtual const ZoneRules* Rules(std::string& error) noexcept = 0;
 
  protected:
   ~PlannerZoneRules() = default;
@@ -63,7 +64,7 @@ class PlannerZoneRules {
 class ZoneRulesOnFirstUse final : public PlannerZoneRules {
  public:
   explicit ZoneRulesOnFirstUse(PlannerTimeZone zone) : zone_(std::move(zone)) {}
-  const ZoneRules* Rules(std::string& error) override;
+  const ZoneRules* Rules(std::string& error) noexcept override;
 
  private:
   PlannerTimeZone zone_;

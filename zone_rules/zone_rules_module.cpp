@@ -1,8 +1,6 @@
 // The zone module: the ZoneRulesModule interface over Abseil's time zones.
 #include <absl/time/time.h>
 
-#include <new>
-
 #include "module_entry.h"
 #include "zone_rules.h"
 
@@ -13,7 +11,7 @@ class AbseilZoneRules final : public ZoneRules {
  public:
   explicit AbseilZoneRules(absl::TimeZone zone) : zone_(zone) {}
 
-  std::int64_t WallSeconds(std::int64_t unixSeconds) const override {
+  std::int64_t WallSeconds(std::int64_t unixSeconds) const noexcept override {
     const absl::CivilSecond wall = absl::ToCivilSecond(absl::FromUnixSeconds(unixSeconds), zone_);
     return wall - absl::CivilSecond(1970, 1, 1, 0, 0, 0);
   }
@@ -24,15 +22,15 @@ class AbseilZoneRules final : public ZoneRules {
 
 class AbseilZoneModule final : public ZoneRulesModule {
  public:
-  std::unique_ptr<const ZoneRules> Of(const PlannerTimeZone& zone) const override {
-    // No exception may cross into the program.
+  ZoneRulesLoad Of(const PlannerTimeZone& zone) const noexcept override {
+    // No exception may leave the module.
     try {
-      if (zone.IsLocal()) return std::make_unique<const AbseilZoneRules>(absl::LocalTimeZone());
+      if (zone.IsLocal()) return {std::make_unique<const AbseilZoneRules>(absl::LocalTimeZone()), {}};
       absl::TimeZone rules;
-      if (!absl::LoadTimeZone(zone.Name(), &rules)) return nullptr;
-      return std::make_unique<const AbseilZoneRules>(rules);
-    } catch (const std::bad_alloc&) {
-      return nullptr;
+      if (!absl::LoadTimeZone(zone.Name(), &rules)) return {};
+      return {std::make_unique<const AbseilZoneRules>(rules), {}};
+    } catch (...) {
+      return {nullptr, ModuleFailure("time zone", "reading the rules of the time zone")};
     }
   }
 };

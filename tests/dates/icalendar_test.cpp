@@ -192,7 +192,7 @@ TEST(ICalendarPlannerZone, AnUnknownZoneIsRefusedByName) {
 // A zone that has no rules to give, and counts how often it is asked.
 class ZoneWithoutRules final : public PlannerZoneRules {
  public:
-  const ZoneRules* Rules(std::string& error) override {
+  const ZoneRules* Rules(std::string& error) noexcept override {
     ++asked;
     error = "no rules here";
     return nullptr;

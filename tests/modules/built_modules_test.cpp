@@ -34,11 +34,14 @@ TEST(BuiltModules, NamesGiveAnotherLanguage) {
 TEST(BuiltModules, ZoneRulesKnowTheSystemsZones) {
   const auto* module = static_cast<const ZoneRulesModule*>(Open(kZoneRulesModule));
   ASSERT_NE(module, nullptr);
-  const std::unique_ptr<const ZoneRules> kiritimati = module->Of(*PlannerTimeZone::Named("Pacific/Kiritimati"));
-  ASSERT_NE(kiritimati, nullptr);
+  const ZoneRulesLoad kiritimati = module->Of(*PlannerTimeZone::Named("Pacific/Kiritimati"));
+  ASSERT_NE(kiritimati.rules, nullptr) << kiritimati.error;
   const std::int64_t newYear2027 = 1'798'761'600;  // 2027-01-01 00:00 UTC
-  EXPECT_EQ(kiritimati->WallSeconds(newYear2027) - newYear2027, 14 * 3600);
-  EXPECT_EQ(module->Of(*PlannerTimeZone::Named("Europe/Atlantis")), nullptr);
+  EXPECT_EQ(kiritimati.rules->WallSeconds(newYear2027) - newYear2027, 14 * 3600);
+  // An unknown zone is no failure of the module: the front names the zone.
+  const ZoneRulesLoad atlantis = module->Of(*PlannerTimeZone::Named("Europe/Atlantis"));
+  EXPECT_EQ(atlantis.rules, nullptr);
+  EXPECT_EQ(atlantis.error, "");
 }
 
 // The planner's zone from the zone module in the build tree, as the program
@@ -46,9 +49,10 @@ TEST(BuiltModules, ZoneRulesKnowTheSystemsZones) {
 class BuiltZoneRules final : public PlannerZoneRules {
  public:
   explicit BuiltZoneRules(const PlannerTimeZone& zone) {
-    if (const auto* module = static_cast<const ZoneRulesModule*>(Open(kZoneRulesModule))) rules_ = module->Of(zone);
+    if (const auto* module = static_cast<const ZoneRulesModule*>(Open(kZoneRulesModule)))
+      rules_ = module->Of(zone).rules;
   }
-  const ZoneRules* Rules(std::string& error) override {
+  const ZoneRules* Rules(std::string& error) noexcept override {
     if (!rules_) error = "no zone module";
     return rules_.get();
   }

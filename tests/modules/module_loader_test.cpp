@@ -1,10 +1,16 @@
 #include "module_loader.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <clocale>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "needed_libraries.h"
 
 #include "test_module.h"
 
@@ -12,6 +18,11 @@ namespace mwv {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A folder of this test process's own: test programs of other builds may run at the same time.
+fs::path TestFolder(const std::string& name) {
+  return fs::path(testing::TempDir()) / (name + "." + std::to_string(::getpid()));
+}
 
 ModuleFacts FactsOfModule(std::string_view name) { return {name, "test answers", "libexample9"}; }
 
@@ -41,9 +52,74 @@ INSTANTIATE_TEST_SUITE_P(
                     // The message names the library's package, not the program's.
                     RefusalCase{
                         "LibraryMissing", "needs_library",
-                        "test answers need libexample9: sudo apt-get install libexample9 (libmwv_test_missing.so: "
-                        "cannot open shared object file"}),
+                        "test answers need libexample9: sudo apt-get install libexample9 (libmwv_test_missing.so "
+                        "is missing)"}),
     [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
+
+// The locale a test switches to, put back when it ends.
+class LocaleFor {
+ public:
+  explicit LocaleFor(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
+    switched_ = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~LocaleFor() { std::setlocale(LC_ALL, previous_.c_str()); }
+  bool Switched() const { return switched_; }
+
+ private:
+  std::string previous_;
+  bool switched_ = false;
+};
+
+// glibc words the loader's messages in the user's language; the advice must
+// not hang on their wording.
+TEST(Loader, NamesTheMissingLibrarysPackageUnderAGermanLocale) {
+  const LocaleFor german("de_DE.UTF-8");
+  ASSERT_TRUE(german.Switched()) << "needs the de_DE.UTF-8 locale (Debian's locales-all)";
+  ASSERT_EQ(::dlopen("libmwv_no_such_library.so", RTLD_LAZY), nullptr);
+  const std::string translated = ::dlerror();
+  ASSERT_EQ(translated.find("cannot open shared object file"), std::string::npos)
+      << "the loader's message is still English, so this shows nothing (needs libc-l10n): " << translated;
+
+  const ModuleLoad load = OpenModuleFile(MWV_TEST_MODULES, FactsOfModule("needs_library"));
+  EXPECT_EQ(load.interface, nullptr);
+  EXPECT_EQ(load.error,
+            "test answers need libexample9: sudo apt-get install libexample9 (libmwv_test_missing.so is missing)");
+}
+
+TEST(NeededLibraries, AreReadFromTheModulesOwnFile) {
+  const auto needed = NeededLibraries(std::string(MWV_TEST_MODULES) + "/needs_library.so");
+  ASSERT_TRUE(needed);
+  EXPECT_NE(std::find(needed->begin(), needed->end(), "libmwv_test_missing.so"), needed->end());
+  EXPECT_EQ(FirstMissingLibrary(*needed), "libmwv_test_missing.so");
+  const auto good = NeededLibraries(std::string(MWV_TEST_MODULES) + "/good.so");
+  ASSERT_TRUE(good);
+  EXPECT_NE(std::find(good->begin(), good->end(), "libstdc++.so.6"), good->end());
+  EXPECT_EQ(FirstMissingLibrary(*good), std::nullopt);
+}
+
+// Every cut of a real module, and a file that is no ELF at all, is read
+// without reading past its end (the sanitizer build watches), and a cut
+// that loses the names gives nothing rather than a wrong list.
+TEST(NeededLibraries, RefuseFilesThatAreNotWhole) {
+  const fs::path folder = TestFolder("cut_modules");
+  fs::create_directories(folder);
+  std::ifstream in(std::string(MWV_TEST_MODULES) + "/needs_library.so", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto complete = NeededLibraries(std::string(MWV_TEST_MODULES) + "/needs_library.so");
+  ASSERT_TRUE(complete);
+  for (std::size_t length = 0; length < whole.size(); length += 1 + length / 3) {
+    std::ofstream(folder / "cut.so", std::ios::binary | std::ios::trunc)
+        .write(whole.data(), static_cast<std::streamsize>(length));
+    const auto read = NeededLibraries((folder / "cut.so").string());
+    if (read) {
+      EXPECT_EQ(*read, *complete) << "cut at " << length;
+    }
+  }
+  std::ofstream(folder / "text.so", std::ios::trunc) << "not a shared object\n";
+  EXPECT_EQ(NeededLibraries((folder / "text.so").string()), std::nullopt);
+  EXPECT_EQ(NeededLibraries((folder / "absent.so").string()), std::nullopt);
+  fs::remove_all(folder);
+}
 
 TEST(Loader, GivesTheInterfaceOfAModuleOfThisBuild) {
   const ModuleLoad load = OpenModuleFile(MWV_TEST_MODULES, FactsOfModule("good"));
@@ -53,7 +129,7 @@ TEST(Loader, GivesTheInterfaceOfAModuleOfThisBuild) {
 
 // Anyone who may change the file could run code as the user.
 TEST(Loader, RefusesAModuleEveryoneMayWrite) {
-  const fs::path folder = fs::path(testing::TempDir()) / "writable_modules";
+  const fs::path folder = TestFolder("writable_modules");
   fs::create_directories(folder);
   fs::copy_file(fs::path(MWV_TEST_MODULES) / "good.so", folder / "good.so", fs::copy_options::overwrite_existing);
   ASSERT_EQ(::chmod((folder / "good.so").c_str(), 0757), 0);
@@ -66,7 +142,7 @@ TEST(Loader, RefusesAModuleEveryoneMayWrite) {
 }
 
 TEST(Loader, RefusesAFolderOfTheModulesName) {
-  const fs::path folder = fs::path(testing::TempDir()) / "folder_modules";
+  const fs::path folder = TestFolder("folder_modules");
   fs::create_directories(folder / "good.so");
   const ModuleLoad load = OpenModuleFile(folder, FactsOfModule("good"));
   EXPECT_EQ(load.interface, nullptr);

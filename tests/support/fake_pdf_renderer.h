@@ -17,7 +17,7 @@ class FakePdfRenderer final : public PdfRenderer {
  public:
   explicit FakePdfRenderer(std::optional<std::string> failure = std::nullopt) : failure_(std::move(failure)) {}
 
-  std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) override {
+  std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) noexcept override {
     if (failure_) return failure_;
     pdf = Describe(planner);
     return std::nullopt;

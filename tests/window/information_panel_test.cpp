@@ -167,27 +167,14 @@ TEST_F(InformationPanelTest, TabReachesOnlyTheMemoWhichCannotBeChanged) {
   EXPECT_TRUE(memo->toPlainText().isEmpty());
 }
 
-TEST_F(InformationPanelTest, ShowsItsTextsHintsAndColours) {
+// Its texts, hints and places are checked with every other control's
+// (window_test.cpp).
+TEST_F(InformationPanelTest, ShowsItsColours) {
   Show();
   TurnToInformation();
-  const std::pair<const char*, const char*> texts[] = {
-      {"Label9", "Get more done, more quickly,"},
-      {"Label8", "with less effort and better results."},
-      {"Label7",
-       "Mindweave is a terrific way to capture and organise your thoughts, plus information from web pages and other "
-       "documents. You can even publish the results as a web page - great for sharing with others."},
-      {"Label12",
-       "Please accept this diary generator with our compliments. Why not visit us and pick up your free trial of "
-       "Mindweave?"}};
-  for (const auto& [name, text] : texts) EXPECT_EQ(Get<QLabel>(name)->text(), text) << name;
-  EXPECT_EQ(Get<QWidget>("Panel1")->toolTip(), "Click here to return to the diary generator");
-  EXPECT_EQ(Get<QWidget>("Label7")->toolTip(), "") << "shows the panel's hint";
   EXPECT_EQ(Information()->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0xFF));
   EXPECT_EQ(Get<QWidget>("Panel1")->palette().color(QPalette::Window), QColor(0xCE, 0xFF, 0xFF));
   EXPECT_EQ(Get<QWidget>("Label11")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  EXPECT_EQ(Get<QWidget>("Label11")->pos(), QPoint(97, 155));
-  EXPECT_EQ(Get<QWidget>("Image3")->geometry(), QRect(321, 127, 64, 64));
-  EXPECT_EQ(Get<QWidget>("Memo4")->geometry(), QRect(1, 33, 9, 153));
 }
 
 TEST_F(InformationPanelTest, TheTextsFitTheirBoxes) {

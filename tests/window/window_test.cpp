@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "row_names.h"
 #include "widgets/choice_list.h"
 #include "widgets/tick_box.h"
+#include "widgets/window_fonts.h"
 #include "widgets/year_spin_edit.h"
 #include "window_fixture.h"
 
@@ -103,38 +105,223 @@ TEST_F(WindowTest, OutputFormatIsNotResetWhenShownAgain) {
 
 // --- Controls as created ---
 
-struct PlaceCase {
-  const char* name;
-  QRect place;
-  const char* hint;
+// A font as the window asks for it: a face at a pixel height. The face stands
+// for a family Linux seldom has and the stand-ins of WindowFont.
+struct FontCase {
+  FontFace face;
+  int pixels;
+  bool bold = false;
+  bool underline = false;
+};
+constexpr FontCase kPlain{FontFace::MsSansSerif, 11};  // the window's, for every control that names no other
+constexpr FontCase kBold{FontFace::MsSansSerif, 11, true};
+constexpr FontCase kCaption{FontFace::TrebuchetMs, 16, true};
+constexpr FontCase kLarge{FontFace::MsSansSerif, 13};
+constexpr FontCase kLargeBold{FontFace::MsSansSerif, 13, true};
+constexpr FontCase kLink{FontFace::MsSansSerif, 13, true, true};
+
+// How a control's size follows from its place.
+enum class Sizing {
+  AsPlaced,
+  ToItsText,         // the place gives only the top left corner
+  WidenedToItsText,  // as wide as its text where the stand-in font is wider than the box
 };
 
-TEST_F(WindowTest, EveryControlHasItsPlaceAndHint) {
-  Show();
-  const PlaceCase cases[] = {
-      {"cboTitle", {53, 4, 112, 21}, "Choose a title (top entry) and name for the diary"},
-      {"edYear", {167, 4, 57, 22}, "The year"},
-      {"cboCaption", {301, 4, 83, 21}, "The month heading format"},
-      {"cboDays", {54, 30, 170, 21}, "Day and Date positions"},
-      {"cbxComma", {228, 33, 153, 17}, "Use a comma to separate the dayname from the date"},
-      {"cboStyle", {53, 56, 172, 21}, "Date layout [optional bits]"},
-      {"cboHilite", {101, 80, 82, 21}, "Start-of-week day"},
-      {"btnColour", {191, 81, 35, 20}, "Background highlight for start-of-week"},
-      {"cboYear", {228, 79, 53, 21}, "Year format within Date"},
-      {"cboMonth", {282, 79, 52, 21}, "Month format within Date"},
-      {"cboDay", {335, 79, 49, 21}, "Day format within Date"},
-      {"edSample", {56, 108, 281, 23}, "Entry preview"},
-      {"rdoMind", {80, 134, 113, 17}, "Write the diary as a Mindweave model"},
-      {"rdoText", {192, 134, 120, 17}, "Write the diary as a tabbed text outline"},
-      {"btnGenerate", {80, 155, 82, 25}, "Create the .mwv or .txt file"},
-      {"btnCancel", {230, 155, 82, 25}, "Click here to stop, cease, desist and get the heck out of here!"},
-  };
-  for (const PlaceCase& expected : cases) {
-    const QWidget* control = Get<QWidget>(expected.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), expected.place) << expected.name;
-    EXPECT_EQ(control->toolTip(), expected.hint) << expected.name;
+constexpr int kNoTab = -1;
+constexpr char kWebAddress[] = "(the web address)";
+
+struct ControlCase {
+  const char* name;
+  const char* parent;
+  QRect place;
+  int tab;       // its number in the tab order, kNoTab for none
+  bool tabStop;  // Tab can give it the focus
+  FontCase font;
+  const char* hint;
+  const char* caption;  // nullptr where the text shown is not fixed
+  Sizing sizing = Sizing::AsPlaced;
+};
+
+// Every control of the window with its parent, place, tab order, font, hint
+// and caption.
+// clang-format off
+const ControlCase kControls[] = {
+    // name         parent         place                 tab     stop   font
+    //  then: hint, caption, sizing
+    {"pnlDialog",   "CalendarGen", {0, 0, 386, 187},     kNoTab, false, kPlain,
+     "", ""},
+    {"BackGround",  "pnlDialog",   {1, 1, 384, 185},     kNoTab, false, kPlain,
+     "Click here to find out more about Mindweave", ""},
+    {"Label2",      "pnlDialog",   {7, 4, 34, 22},       kNoTab, false, kCaption,
+     "", "&Title"},
+    {"Label3",      "pnlDialog",   {230, 4, 68, 22},     kNoTab, false, kCaption,
+     "", "&Headings"},
+    {"Label5",      "pnlDialog",   {7, 30, 27, 22},      kNoTab, false, kCaption,
+     "", "&Day"},
+    {"Label1",      "pnlDialog",   {7, 56, 43, 22},      kNoTab, false, kCaption,
+     "", "&Order"},
+    {"Label6",      "pnlDialog",   {228, 58, 35, 22},    kNoTab, false, kCaption,
+     "", "&Year"},
+    {"Label4",      "pnlDialog",   {281, 58, 46, 22},    kNoTab, false, kCaption,
+     "", "&Month"},
+    {"Label13",     "pnlDialog",   {335, 58, 27, 22},    kNoTab, false, kCaption,
+     "", "Da&y"},
+    {"Label10",     "pnlDialog",   {7, 80, 88, 22},      kNoTab, false, kCaption,
+     "", "&Colour days"},
+    {"Label14",     "pnlDialog",   {241, 51, 116, 13},   kNoTab, false, kPlain,
+     "", "Format for date elements", Sizing::WidenedToItsText},
+    {"cboTitle",    "pnlDialog",   {53, 4, 112, 21},     0,      true,  kBold,
+     "Choose a title (top entry) and name for the diary", ""},
+    {"edYear",      "pnlDialog",   {167, 4, 57, 22},     1,      true,  kBold,
+     "The year", ""},
+    {"cboCaption",  "pnlDialog",   {301, 4, 83, 21},     2,      true,  kPlain,
+     "The month heading format", ""},
+    {"cboDays",     "pnlDialog",   {54, 30, 170, 21},    3,      true,  kPlain,
+     "Day and Date positions", ""},
+    {"cbxComma",    "pnlDialog",   {228, 33, 153, 17},   4,      true,  kPlain,
+     "Use a comma to separate the dayname from the date", "&Comma separates day"},
+    {"cboStyle",    "pnlDialog",   {53, 56, 172, 21},    5,      true,  kPlain,
+     "Date layout [optional bits]", ""},
+    {"cboHilite",   "pnlDialog",   {101, 80, 82, 21},    6,      true,  kPlain,
+     "Start-of-week day", ""},
+    {"btnColour",   "pnlDialog",   {191, 81, 35, 20},    7,      true,  kPlain,
+     "Background highlight for start-of-week", ""},
+    {"cboYear",     "pnlDialog",   {228, 79, 53, 21},    8,      true,  kPlain,
+     "Year format within Date", ""},
+    {"cboMonth",    "pnlDialog",   {282, 79, 52, 21},    9,      true,  kPlain,
+     "Month format within Date", ""},
+    {"cboDay",      "pnlDialog",   {335, 79, 49, 21},    10,     true,  kPlain,
+     "Day format within Date", ""},
+    {"edSample",    "pnlDialog",   {56, 108, 281, 23},   11,     false, kLarge,
+     "Entry preview", nullptr},
+    {"rdoMind",     "pnlDialog",   {80, 134, 113, 17},   12,     true,  kPlain,
+     "Write the diary as a Mindweave model", "&Mindweave model"},
+    {"rdoText",     "pnlDialog",   {192, 134, 120, 17},  13,     true,  kPlain,
+     "Write the diary as a tabbed text outline", "Tabbed Te&xt Outline"},
+    {"btnGenerate", "pnlDialog",   {80, 155, 82, 25},    14,     true,  kPlain,
+     "Create the .mwv or .txt file", "&Generate"},
+    {"btnCancel",   "pnlDialog",   {230, 155, 82, 25},   15,     true,  kPlain,
+     "Click here to stop, cease, desist and get the heck out of here!", "C&lose"},
+    {"Bevel1",      "pnlDialog",   {0, 28, 394, 5},      kNoTab, false, kPlain,
+     "", ""},
+    {"Bevel2",      "pnlDialog",   {-1, 103, 394, 5},    kNoTab, false, kPlain,
+     "", ""},
+    {"Image1",      "pnlDialog",   {182, 83, 8, 15},     kNoTab, false, kPlain,
+     "", ""},
+
+    {"pnlBlurb",    "CalendarGen", {0, 0, 386, 187},     kNoTab, false, kPlain,
+     "", ""},
+    {"Panel1",      "pnlBlurb",    {0, 0, 386, 187},     kNoTab, false, kPlain,
+     "Click here to return to the diary generator", ""},
+    {"Label9",      "Panel1",      {1, 1, 384, 16},      kNoTab, false, kLargeBold,
+     "", "Get more done, more quickly,"},
+    {"Label8",      "Panel1",      {1, 17, 384, 16},     kNoTab, false, kLargeBold,
+     "", "with less effort and better results."},
+    {"Memo4",       "Panel1",      {1, 33, 9, 153},      kNoTab, true,  kPlain,
+     "", ""},
+    {"Label7",      "Panel1",      {24, 36, 356, 69},    kNoTab, false, kLarge,
+     "",
+     "Mindweave is a terrific way to capture and organise your thoughts, plus information from web pages and other "
+     "documents. You can even publish the results as a web page - great for sharing with others."},
+    {"Label12",     "Panel1",      {24, 113, 355, 37},   kNoTab, false, kLarge,
+     "",
+     "Please accept this diary generator with our compliments. Why not visit us and pick up your free trial of "
+     "Mindweave?"},
+    {"Label11",     "Panel1",      {97, 155, 0, 0},      kNoTab, false, kLink,
+     "Click here to find out even more about mindweave", kWebAddress, Sizing::ToItsText},
+    {"Image3",      "Panel1",      {321, 127, 64, 64},   kNoTab, false, kPlain,
+     "", ""},
+};
+// clang-format on
+
+std::string Text(const QRect& place) {
+  return std::to_string(place.x()) + ", " + std::to_string(place.y()) + ", " + std::to_string(place.width()) + " x " +
+         std::to_string(place.height());
+}
+std::string Text(const QFont& font) {
+  return font.families().join('/').toStdString() + " " + std::to_string(font.pixelSize()) + " px" +
+         (font.bold() ? " bold" : "") + (font.underline() ? " underlined" : "");
+}
+std::string Text(const FontCase& expected) {
+  QFont font = WindowFont(expected.face, expected.pixels, expected.bold);
+  font.setUnderline(expected.underline);
+  return Text(font);
+}
+
+QString CaptionOf(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  return {};
+}
+
+QRect ExpectedPlace(const ControlCase& row, const QWidget& control) {
+  switch (row.sizing) {
+    case Sizing::AsPlaced:
+      return row.place;
+    case Sizing::ToItsText:
+      return {row.place.topLeft(), control.sizeHint()};
+    case Sizing::WidenedToItsText:
+      return {row.place.topLeft(), QSize(std::max(row.place.width(), control.sizeHint().width()), row.place.height())};
   }
+  return {};
+}
+
+// Walks the real controls from the window down: each is a row of the table
+// and as the row says, and every row is met.
+TEST_F(WindowTest, EveryControlIsAsListed) {
+  Show();
+  const auto rowOf = [](const QString& name) {
+    return std::find_if(std::begin(kControls), std::end(kControls),
+                        [&name](const ControlCase& row) { return name == QLatin1String(row.name); });
+  };
+  std::vector<const QWidget*> holders{window_.get()};
+  std::set<std::string> met;
+  for (std::size_t i = 0; i < holders.size(); ++i) {
+    const std::string parent = holders[i]->objectName().toStdString();
+    for (const QWidget* control : holders[i]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const std::string name = control->objectName().toStdString();
+      const auto row = rowOf(control->objectName());
+      if (row == std::end(kControls)) {
+        ADD_FAILURE() << "a control not in the table: \"" << name << "\" on " << parent;
+        continue;
+      }
+      met.insert(name);
+      EXPECT_EQ(parent, row->parent) << name;
+      EXPECT_EQ(Text(control->geometry()), Text(ExpectedPlace(*row, *control))) << name;
+      EXPECT_EQ(Text(control->font()), Text(row->font)) << name;
+      EXPECT_EQ(control->toolTip().toStdString(), row->hint) << name;
+      if (row->caption != nullptr) {
+        const QString caption = row->caption == kWebAddress ? WebAddress() : QString::fromUtf8(row->caption);
+        EXPECT_EQ(CaptionOf(*control).toStdString(), caption.toStdString()) << name;
+      }
+      EXPECT_EQ((control->focusPolicy() & Qt::TabFocus) != 0, row->tabStop) << name;
+      const bool holdsOthers = std::any_of(std::begin(kControls), std::end(kControls),
+                                           [&name](const ControlCase& other) { return other.parent == name; });
+      if (holdsOthers) holders.push_back(control);
+    }
+  }
+  for (const ControlCase& row : kControls) EXPECT_TRUE(met.contains(row.name)) << "no control " << row.name;
+}
+
+// The focus chain meets the tab stops in the order of their numbers.
+TEST_F(WindowTest, TheFocusChainFollowsTheTabNumbers) {
+  Show();
+  std::vector<const ControlCase*> numbered;
+  for (const ControlCase& row : kControls) {
+    if (row.tab != kNoTab && row.tabStop) numbered.push_back(&row);
+  }
+  std::sort(numbered.begin(), numbered.end(), [](const auto* a, const auto* b) { return a->tab < b->tab; });
+  QStringList expected;
+  for (const ControlCase* row : numbered) expected << QString::fromLatin1(row->name);
+
+  QStringList chain;
+  QWidget* const first = Get<QWidget>(numbered.front()->name);
+  QWidget* control = first;
+  do {
+    if (expected.contains(control->objectName())) chain << control->objectName();
+    control = control->nextInFocusChain();
+  } while (control != first && chain.size() <= expected.size());
+  EXPECT_EQ(chain.join(", ").toStdString(), expected.join(", ").toStdString());
 }
 
 // The pictures and lines take their places from the panel, the picture files
