@@ -2,6 +2,7 @@
 // (hyperfine) and for looking at pages:
 //   pdf_planner_run OUT.pdf [--year Y] [--language TAG] [--page W H TOOLBAR]
 //                           [--paper lined|dotted|grid|blank] [--left-handed] [--dates]
+//                           [--hours FROM TO | --no-hours] [--slot MINUTES] [--clock 12|24] [--notes N]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s OUT.pdf [--year Y] [--language TAG] [--page W H TOOLBAR] [--paper KIND] "
-                 "[--left-handed] [--dates]\n",
+                 "[--left-handed] [--dates] [--hours FROM TO | --no-hours] [--slot MINUTES] [--clock 12|24] "
+                 "[--notes N]\n",
                  argv[0]);
     return 2;
   }
@@ -50,6 +52,18 @@ int main(int argc, char** argv) {
                                              : mwv::PdfPaper::Lined;
     } else if (option == "--left-handed") {
       choices.pdf.leftHanded = true;
+    } else if (option == "--hours" && i + 2 < argc) {
+      choices.pdf.hours.from = std::atoi(argv[i + 1]);
+      choices.pdf.hours.to = std::atoi(argv[i + 2]);
+      i += 2;
+    } else if (option == "--no-hours") {
+      choices.pdf.hours.shown = false;
+    } else if (option == "--slot" && i + 1 < argc) {
+      choices.pdf.hours.slotMinutes = std::atoi(argv[++i]);
+    } else if (option == "--clock" && i + 1 < argc) {
+      choices.pdf.clock = std::atoi(argv[++i]) == 12 ? mwv::PdfClock::TwelveHour : mwv::PdfClock::TwentyFourHour;
+    } else if (option == "--notes" && i + 1 < argc) {
+      choices.pdf.notesPages = std::atoi(argv[++i]);
     } else if (option == "--dates") {
       withEvents = true;
       choices.datesColour = mwv::Rgb{0xFF, 0xD7, 0x00};
@@ -64,7 +78,16 @@ int main(int argc, char** argv) {
       events.Add(choices.year, month, 6, "Dentist");
       events.Add(choices.year, month, 6, "Birthday of a very good old friend");
       events.Add(choices.year, month, 17, "Library books due");
+      events.Add(choices.year, month, 1, "Founders' Day", {{}, mwv::DayEventKind::Holiday});
+      events.AddTimed(choices.year, month, 6, "Breakfast with the team", 6 * 60, 7 * 60);
+      events.AddTimed(choices.year, month, 6, "Planning meeting", 9 * 60, 10 * 60 + 30);
+      events.AddTimed(choices.year, month, 6, "Call with the printers", 10 * 60, 11 * 60);
+      events.AddTimed(choices.year, month, 6, "Lunch", 12 * 60 + 30, 13 * 60 + 30);
+      events.AddTimed(choices.year, month, 6, "Design review", 14 * 60, 15 * 60 + 30);
+      events.AddTimed(choices.year, month, 6, "Concert", 20 * 60 + 30, 23 * 60 + 30);
     }
+    // A crowded day, as a new user would try one.
+    for (int n = 1; n <= 10; ++n) events.Add(choices.year, 6, 17, "All-day date " + std::to_string(n));
   }
   const mwv::PdfPlanner planner = mwv::testing_support::BuildPdfPlanner(
       choices, icu ? icu->Names() : mwv::EnglishNames(), withEvents ? &events : nullptr);

@@ -1,6 +1,7 @@
 #include "icu_calendar_names.h"
 
 #include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/ucal.h>
 #include <unicode/uloc.h>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace mwv {
@@ -25,6 +27,7 @@ struct IcuCalendarNames::Storage {
 
   std::array<std::string, 13> monthInDate, shortMonthInDate, monthAlone, shortMonthAlone;
   std::array<std::string, 8> weekday, shortWeekday, narrowWeekday;
+  std::array<std::string, 2> dayPeriods;
   CalendarNames names;
 };
 
@@ -145,6 +148,42 @@ void CopyWeekdays(IcuTable table, std::array<std::string, 8>& texts, CalendarNam
   }
 }
 
+// Whether a pattern's day period ('a') comes before its hour, quoted text aside.
+bool DayPeriodFirst(const icu::UnicodeString& pattern) {
+  bool quoted = false;
+  for (int32_t i = 0; i < pattern.length(); ++i) {
+    const char16_t c = pattern.charAt(i);
+    if (c == u'\'') quoted = !quoted;
+    if (quoted) continue;
+    if (c == u'a' || c == u'b' || c == u'B') return true;
+    if (c == u'h' || c == u'K' || c == u'H' || c == u'k') return false;
+  }
+  return false;
+}
+
+// The language's hour cycle and its words for the halves of the day. A
+// language whose clock ICU cannot tell keeps the 24 hours of the built-in names.
+void CopyClock(const icu::Locale& locale, const icu::DateFormatSymbols& symbols, std::array<std::string, 2>& texts,
+               CalendarNames& names) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status) || !generator) return;
+  const UDateFormatHourCycle cycle = generator->getDefaultHourCycle(status);
+  if (U_FAILURE(status)) return;
+  const icu::UnicodeString twelveHour = generator->getBestPattern(icu::UnicodeString(u"hm"), status);
+  if (U_FAILURE(status)) return;
+  int32_t count = 0;
+  const icu::UnicodeString* periods = symbols.getAmPmStrings(count);
+  if (periods == nullptr || count < 2 || periods[0].isEmpty() || periods[1].isEmpty()) return;
+  for (std::size_t half = 0; half < 2; ++half) {
+    periods[half].toUTF8String(texts[half]);
+    names.dayPeriods[half] = texts[half];
+  }
+  names.twelveHourClock = cycle == UDAT_HOUR_CYCLE_11 || cycle == UDAT_HOUR_CYCLE_12;
+  names.dayPeriodFirst = DayPeriodFirst(twelveHour);
+}
+
 }  // namespace
 
 IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
@@ -210,6 +249,7 @@ IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
   CopyWeekdays(weekday, storage->weekday, storage->names.weekday);
   CopyWeekdays(shortWeekday, storage->shortWeekday, storage->names.shortWeekday);
   CopyWeekdays(narrowWeekday, storage->narrowWeekday, storage->names.narrowWeekday);
+  CopyClock(locale, symbols, storage->dayPeriods, storage->names);
   return {IcuCalendarNames(std::move(storage)), {}};
 }
 

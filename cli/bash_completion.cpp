@@ -27,10 +27,11 @@ struct OptionWords {
 };
 
 // Whether the parser itself takes the value for the option given alone, so
-// the script offers nothing the program would refuse. The PDF format comes
-// first, as the options only it reads are refused with any other.
+// the script offers nothing the program would refuse. The PDF format and a
+// holiday code come first, as the options only they read are refused without
+// them.
 bool Accepts(const CLI::Option& option, const std::string& value) {
-  std::vector<std::string> arguments{"--format=pdf"};
+  std::vector<std::string> arguments{"--format=pdf", "--holidays=DE"};
   if (option.get_lnames().empty()) {
     arguments.insert(arguments.end(), {"-" + option.get_snames().front(), value});
   } else {
@@ -39,12 +40,12 @@ bool Accepts(const CLI::Option& option, const std::string& value) {
   return ParseCliOptions(arguments, kAnyYear).settings.has_value();
 }
 
-// CLI11 writes a value's placeholder in capitals (FILE, TEXT, N); anything
-// else in the type name is a value itself.
+// CLI11 writes a value's placeholder in capitals (FILE, TEXT, N, FROM-TO);
+// anything else in the type name is a value itself.
 bool IsPlaceholder(std::string_view piece) {
-  return !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
+  return !piece.empty() && piece.front() >= 'A' && piece.front() <= 'Z' &&
+         std::all_of(piece.begin(), piece.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; });
 }
 
 std::vector<std::string> Split(const std::string& text, char at) {
@@ -67,7 +68,7 @@ void RefuseUnsafe(const std::string& word) {
   if (!plain) throw std::invalid_argument("'" + word + "' cannot be offered by the completion script as it is");
 }
 
-OptionWords WordsOf(const CLI::Option& option) {
+OptionWords WordsOf(const CLI::Option& option, const std::vector<std::string>& holidayCodes) {
   OptionWords words;
   for (const std::string& name : option.get_snames()) words.names.push_back("-" + name);
   for (const std::string& name : option.get_lnames()) words.names.push_back("--" + name);
@@ -80,6 +81,12 @@ OptionWords WordsOf(const CLI::Option& option) {
     if (IsPlaceholder(piece)) continue;
     onlyPlaceholders = false;
     if (Accepts(option, piece)) words.values.push_back(piece);
+  }
+  // Codes are data, not declared: the ones the installed data has.
+  if (option.check_lname("holidays")) {
+    for (const std::string& code : holidayCodes) {
+      if (Accepts(option, code)) words.values.push_back(code);
+    }
   }
   // A number whose few allowed values can be listed, such as a month; an
   // option that also takes a word is free text.
@@ -139,11 +146,11 @@ std::string CaseBranch(const OptionWords& words) {
 
 }  // namespace
 
-std::string BashCompletionScript() {
+std::string BashCompletionScript(const std::vector<std::string>& holidayCodes) {
   std::vector<OptionWords> options;
-  DescribeOptions(kAnyYear, [&options](const CLI::App& app) {
+  DescribeOptions(kAnyYear, [&options, &holidayCodes](const CLI::App& app) {
     for (const CLI::Option* option : app.get_options()) {
-      if (option->nonpositional()) options.push_back(WordsOf(*option));
+      if (option->nonpositional()) options.push_back(WordsOf(*option, holidayCodes));
     }
   });
 

@@ -1,6 +1,8 @@
-// cli/: the command-line generator mwvcalgen-cli. Its options are declared and
-// parsed here into the PlannerChoices the window would hold; cli_run.h then
-// previews or writes them through the same core, with no display and no Qt.
+// cli/: the command-line generator mwvcalgen-cli. Its options are declared
+// here (cli_options.cpp, in the groups --help lists) and read into the
+// PlannerChoices the window would hold, each value by its reader in
+// option_values.h; cli_run.h then previews or writes them through the same
+// core, with no display and no Qt.
 #pragma once
 
 #include <functional>
@@ -10,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "holidays.h"
 #include "language_names.h"
 #include "planner_choices.h"
 #include "planner_time_zone.h"
+#include "zone_rules.h"
 
 namespace CLI {
 class App;
@@ -41,6 +45,25 @@ struct CliSettings {
   bool preview = false;                  // print one entry instead of writing
   // The zone timed events with a zone go on their dates in; none: the system's, at the run.
   std::optional<PlannerTimeZone> timeZone;
+  // The rules of timeZone, read when its name was checked, so a run reads them once.
+  std::shared_ptr<const ZoneRules> zoneRules;
+  // Public holidays: the codes of countries and regions as the data spells
+  // them, in the order given, and their types; whether the data has them is
+  // asked when the run loads them.
+  std::vector<std::string> holidayCodes;
+  HolidayTypes holidayTypes = HolidayTypes::DaysOff();
+  // The language the holidays are named in: --language's tag, empty for English.
+  std::string languageTag;
+  bool listHolidays = false;  // print every holiday code instead of writing
+};
+
+// What only the system can tell of a value: whether a language has names,
+// whether a zone has rules. Each opens the module that brings its library, so
+// the options are read without them and asked of these afterwards, at most
+// once an option. Tests hand in fakes.
+struct SystemLookups {
+  std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
+  std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
 };
 
 // The outcome of reading the command line: either settings to run, or an exit
@@ -53,9 +76,10 @@ struct CliParse {
   std::string standardError;
 };
 
-// Reads the arguments after the program name. `defaultYear` is the year used
-// when none is given (and in the help's heading examples).
-CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear);
+// Reads the arguments after the program name, then asks `lookups` about the
+// language and the zone they name. `defaultYear` is the year used when none is
+// given (and in the help's heading examples).
+CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear, const SystemLookups& lookups = {});
 
 // Hands `describe` the options exactly as ParseCliOptions declares them, for
 // tools that describe them elsewhere (the shell completion).

@@ -18,6 +18,12 @@ struct CalendarNames {
   Weekdays weekday;
   Weekdays shortWeekday;
   Weekdays narrowWeekday;  // the initial a calendar grid heads its column with
+
+  // How the language tells the time of day: a 12-hour clock ("2 PM") or
+  // 24 hours ("14"), and the words for the two halves of the day.
+  bool twelveHourClock = false;
+  std::array<std::string_view, 2> dayPeriods{"AM", "PM"};
+  bool dayPeriodFirst = false;  // "PM 2" rather than "2 PM"
 };
 
 // The window's own English tables; each short form is the first three letters.

@@ -120,7 +120,8 @@ class PdfPageKinds {
  public:
   static constexpr PdfPageKinds All() {
     PdfPageKinds kinds;
-    for (PdfPageKind kind : {PdfPageKind::Year, PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day}) kinds.Add(kind);
+    for (PdfPageKind kind : {PdfPageKind::Year, PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day})
+      kinds.Add(kind);
     return kinds;
   }
   constexpr void Add(PdfPageKind kind) { bits_ = static_cast<std::uint8_t>(bits_ | (1U << static_cast<int>(kind))); }
@@ -144,6 +145,33 @@ struct PdfPageSize {
   friend constexpr bool operator==(const PdfPageSize&, const PdfPageSize&) = default;
 };
 
+// The hours a day page's schedule shows, in whole hours 0..24. A start after
+// the end runs past midnight: 20-4 shows 20, 21, ... 3, the night after the day.
+struct PdfHours {
+  bool shown = true;  // false: the day page is its heading, its dates and paper
+  int from = 7;
+  int to = 22;
+  int slotMinutes = 30;  // one rule per slot, a label per hour
+
+  // The hours shown, 1..24 for hours the renderer accepts; 0 when none are.
+  constexpr int Count() const {
+    if (from < 0 || from > 24 || to < 0 || to > 24) return 0;
+    const int start = from % 24;
+    return start < to ? to - start : to + 24 - start < 24 ? to + 24 - start : 0;
+  }
+  // Whether the slots are ones the schedule draws: quarter, half or whole hours.
+  constexpr bool SlotAllowed() const { return slotMinutes == 15 || slotMinutes == 30 || slotMinutes == 60; }
+  // The minute of the day the schedule starts at.
+  constexpr int StartMinute() const { return from % 24 * 60; }
+  friend constexpr bool operator==(const PdfHours&, const PdfHours&) = default;
+};
+
+// Whether the schedule's hours read "14" or "2 PM"; Language is the planner
+// language's own habit (the built-in English: 24 hours).
+enum class PdfClock { Language, TwelveHour, TwentyFourHour };
+
+inline constexpr int kMaxPdfNotesPages = 500;
+
 // Choices only the PDF format has; the defaults are a printed A4 planner.
 struct PdfChoices {
   PdfPageKinds pages = PdfPageKinds::All();
@@ -151,6 +179,9 @@ struct PdfChoices {
   int weekStart = 1;  // the weekday a week row starts on, 1 = Monday .. 7 = Sunday
   PdfPaper paper = PdfPaper::Lined;
   bool leftHanded = false;  // the toolbar margin moves to the right
+  PdfHours hours;
+  PdfClock clock = PdfClock::Language;
+  int notesPages = 0;  // 0..kMaxPdfNotesPages, after the day pages, with an index before them
   friend constexpr bool operator==(const PdfChoices&, const PdfChoices&) = default;
 };
 

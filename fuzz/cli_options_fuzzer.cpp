@@ -48,7 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace mwv;
   using namespace mwv::cli;
   const std::vector<std::string> arguments = Arguments(data, size);
-  const CliParse parse = ParseCliOptions(arguments, 2027);
+  // The system is asked about the language and the zone after the parse, once at most.
+  int languageLookups = 0;
+  int zoneLookups = 0;
+  const SystemLookups lookups{[&languageLookups](std::string_view tag) {
+                                ++languageLookups;
+                                return LoadLanguageNames(tag);
+                              },
+                              [&zoneLookups](const PlannerTimeZone& zone) {
+                                ++zoneLookups;
+                                return LoadZoneRules(zone);
+                              }};
+  const CliParse parse = ParseCliOptions(arguments, 2027, lookups);
+  MWV_FUZZ_CHECK(languageLookups <= 1 && zoneLookups <= 1, "a value looked up twice");
 
   if (!parse.settings) {
     if (parse.exitCode == kExitSuccess) {
@@ -65,10 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MWV_FUZZ_CHECK(parse.exitCode == kExitSuccess && parse.standardError.empty(), parse.standardError);
   MWV_FUZZ_CHECK(!RefusalOf(settings.choices), RootText(settings.choices));
   MWV_FUZZ_CHECK(!settings.outputPath.empty(), "an empty output name");
+  // A zone is checked with its rules, which the run then places times with.
+  MWV_FUZZ_CHECK(settings.timeZone.has_value() == (settings.zoneRules != nullptr), "a zone without its rules");
   if (settings.separator) MWV_FUZZ_CHECK(IsSingleSeparatorCharacter(*settings.separator), *settings.separator);
   // Options only PDF reads leave the choices of any other format as they were.
   if (settings.choices.format != OutputFormat::Pdf) MWV_FUZZ_CHECK(settings.choices.pdf == PdfChoices{}, "PDF options");
   MWV_FUZZ_CHECK(!settings.choices.pdf.pages.Empty(), "no kind of page");
+  // A schedule the renderer would refuse is refused here first.
+  const PdfHours& hours = settings.choices.pdf.hours;
+  MWV_FUZZ_CHECK(!hours.shown || hours.Count() > 0, "a schedule of no hours");
+  MWV_FUZZ_CHECK(hours.SlotAllowed(), "a slot");
+  MWV_FUZZ_CHECK(settings.choices.pdf.notesPages >= 0 && settings.choices.pdf.notesPages <= kMaxPdfNotesPages,
+                 "notes pages");
 
   // What the run step would write, into memory.
   const FixedDateSeparator separator(settings.separator.value_or("/"));

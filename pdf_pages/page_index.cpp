@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "page_geometry.h"
+
 namespace mwv::pdf {
 
 std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string& error) {
@@ -51,6 +53,11 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
     error = "the week start must be a weekday from 1 (Monday) to 7 (Sunday)";
     return std::nullopt;
   }
+  const PdfHours& hours = planner.choices.hours;
+  if (hours.shown && (hours.Count() == 0 || !hours.SlotAllowed())) {
+    error = "the day's hours must run from one whole hour 0 to 24 to another, in slots of 15, 30 or 60 minutes";
+    return std::nullopt;
+  }
   for (std::int64_t day = WeekRowOf(index.firstDay_, planner.choices.weekStart).firstDay;
        day < index.firstDay_ + static_cast<std::int64_t>(index.days_.size()); day += 7) {
     index.weeks_.push_back(WeekRowOf(day, planner.choices.weekStart));
@@ -70,6 +77,21 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
   if (kinds.Contains(PdfPageKind::Day)) {
     index.firstDayPage_ = page;
     page += index.DayCount();
+  }
+  const int notes = planner.choices.notesPages;
+  if (notes < 0 || notes > kMaxPdfNotesPages) {
+    error = "the PDF planner's notes pages must number 0 to " + std::to_string(kMaxPdfNotesPages);
+    return std::nullopt;
+  }
+  if (notes > 0) {
+    // As many index pages as its lines need, each line a tap high.
+    index.notesPages_ = notes;
+    index.notesLinesPerIndexPage_ = PageGeometry(planner.choices).NotesIndexLinesPerPage();
+    index.notesIndexPages_ = (notes + index.notesLinesPerIndexPage_ - 1) / index.notesLinesPerIndexPage_;
+    index.firstNotesIndexPage_ = page;
+    page += index.notesIndexPages_;
+    index.firstNotesPage_ = page;
+    page += notes;
   }
   index.pageCount_ = page;
   if (page == 0) {
@@ -105,21 +127,52 @@ int PageIndex::PageShowingMonth(int month) const {
   return PageShowingDay(FirstDayOfMonth(month));
 }
 
+PageIndex::PageOf PageIndex::What(int page) const {
+  if (page == yearPage_) return {Kind::Year, 0};
+  if (firstNotesPage_ >= 0 && page >= firstNotesPage_) return {Kind::Notes, page - firstNotesPage_};
+  if (firstNotesIndexPage_ >= 0 && page >= firstNotesIndexPage_) return {Kind::NotesIndex, page - firstNotesIndexPage_};
+  if (firstDayPage_ >= 0 && page >= firstDayPage_) return {Kind::Day, page - firstDayPage_};
+  if (firstWeekPage_ >= 0 && page >= firstWeekPage_) return {Kind::Week, page - firstWeekPage_};
+  return {Kind::Month, page - firstMonthPage_};
+}
+
 std::string PageIndex::Label(int page) const {
   char text[32];
-  if (page == yearPage_) {
-    std::snprintf(text, sizeof text, "%d", days_.front()->year);
-  } else if (firstDayPage_ >= 0 && page >= firstDayPage_) {
-    const PdfDay& day = Day(page - firstDayPage_);
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
-  } else if (firstWeekPage_ >= 0 && page >= firstWeekPage_) {
-    const WeekRow& week = Week(page - firstWeekPage_);
-    std::snprintf(text, sizeof text, "%04d-W%02d", week.isoYear, week.isoWeek);
-  } else {
-    const PdfMonth& month = planner_->months[static_cast<std::size_t>(page - firstMonthPage_)];
-    std::snprintf(text, sizeof text, "%04d-%02d", month.year, month.month);
+  const PageOf what = What(page);
+  switch (what.kind) {
+    case Kind::Year:
+      std::snprintf(text, sizeof text, "%d", days_.front()->year);
+      break;
+    case Kind::Month: {
+      const PdfMonth& month = planner_->months[static_cast<std::size_t>(what.item)];
+      std::snprintf(text, sizeof text, "%04d-%02d", month.year, month.month);
+      break;
+    }
+    case Kind::Week: {
+      const WeekRow& week = Week(what.item);
+      std::snprintf(text, sizeof text, "%04d-W%02d", week.isoYear, week.isoWeek);
+      break;
+    }
+    case Kind::Day: {
+      const PdfDay& day = Day(what.item);
+      std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+      break;
+    }
+    case Kind::NotesIndex:
+      if (what.item == 0) return "Notes";
+      std::snprintf(text, sizeof text, "Notes %d", what.item + 1);
+      break;
+    case Kind::Notes:
+      std::snprintf(text, sizeof text, "notes-%d", what.item + 1);
+      break;
   }
   return text;
+}
+
+std::string PageIndex::Name(int page) const {
+  const PageOf what = What(page);
+  if (what.kind != Kind::NotesIndex) return Label(page);
+  return what.item == 0 ? "notes" : "notes-index-" + std::to_string(what.item + 1);
 }
 
 }  // namespace mwv::pdf

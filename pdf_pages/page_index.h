@@ -42,12 +42,36 @@ class PageIndex {
   int MonthPage(int month) const { return firstMonthPage_ < 0 ? -1 : firstMonthPage_ + month; }
   int WeekPage(int week) const { return firstWeekPage_ < 0 ? -1 : firstWeekPage_ + week; }
   int DayPage(int day) const { return firstDayPage_ < 0 ? -1 : firstDayPage_ + day; }
+  // The notes index and the notes pages after the days; -1 when there are none.
+  int NotesPageCount() const { return notesPages_; }
+  int NotesIndexPageCount() const { return notesIndexPages_; }
+  int NotesIndexPage(int indexPage = 0) const {
+    return firstNotesIndexPage_ < 0 ? -1 : firstNotesIndexPage_ + indexPage;
+  }
+  int NotesPage(int note) const { return firstNotesPage_ < 0 ? -1 : firstNotesPage_ + note; }
+  int NotesLinesPerIndexPage() const { return notesLinesPerIndexPage_; }
+  // The index page that lists a notes page.
+  int IndexPageOfNote(int note) const { return NotesIndexPage(note / notesLinesPerIndexPage_); }
+  // The year page, or the first page when there is none.
+  int FirstPage() const { return yearPage_ >= 0 ? yearPage_ : 0; }
   // The page that shows a day or a month best among those there are.
   int PageShowingDay(int day) const;
   int PageShowingMonth(int month) const;
 
-  // "2027", "2027-08", "2027-W31", "2027-08-06".
+  // What kind of page a page is, and which of its kind (a month, week, day or note).
+  enum class Kind { Year, Month, Week, Day, NotesIndex, Notes };
+  struct PageOf {
+    Kind kind;
+    int item;
+  };
+  PageOf What(int page) const;
+
+  // Page labels: "2027", "2027-08", "2027-W31", "2027-08-06", "Notes",
+  // "Notes 2" for more of the index, "notes-7".
   std::string Label(int page) const;
+  // Named destinations: the labels, with "notes" for the index and
+  // "notes-index-2" for more of it.
+  std::string Name(int page) const;
 
  private:
   std::vector<const PdfDay*> days_;
@@ -57,6 +81,8 @@ class PageIndex {
   const PdfPlanner* planner_ = nullptr;
   std::int64_t firstDay_ = 0;
   int yearPage_ = -1, firstMonthPage_ = -1, firstWeekPage_ = -1, firstDayPage_ = -1, pageCount_ = 0;
+  int notesPages_ = 0, notesIndexPages_ = 0, notesLinesPerIndexPage_ = 1;
+  int firstNotesIndexPage_ = -1, firstNotesPage_ = -1;
 };
 
 }  // namespace mwv::pdf

@@ -84,8 +84,7 @@ class Outline {
 
 int AddOutline(IncrementalUpdate& update, const DrawnFile& file, const PdfPlanner& planner, const PageIndex& index) {
   Outline outline;
-  const int firstPage = index.YearPage() >= 0 ? index.YearPage() : 0;
-  const int root = outline.Add(-1, planner.rootText, firstPage);
+  const int root = outline.Add(-1, planner.rootText, index.FirstPage());
   int day = 0;
   for (std::size_t m = 0; m < planner.months.size(); ++m) {
     const PdfMonth& month = planner.months[m];
@@ -102,7 +101,13 @@ int AddOutline(IncrementalUpdate& update, const DrawnFile& file, const PdfPlanne
     outline[monthItem].count = -hidden;
   }
   outline[root].count = static_cast<long long>(planner.months.size());
-  return outline.Write(update, file, 1 + static_cast<long long>(planner.months.size()));
+  long long shown = 1 + static_cast<long long>(planner.months.size());
+  // The notes stand beside the planner's own outline, after it.
+  if (index.NotesPageCount() > 0) {
+    outline.Add(-1, index.Label(index.NotesIndexPage()), index.NotesIndexPage());
+    ++shown;
+  }
+  return outline.Write(update, file, shown);
 }
 
 // The page labels and the name tree of destinations, as catalog keys.
@@ -111,9 +116,8 @@ std::string AddLabelsAndNames(IncrementalUpdate& update, const DrawnFile& file, 
   names.reserve(file.pages.size());
   std::string labels = "<< /Nums [";
   for (int page = 0; page < index.PageCount(); ++page) {
-    std::string label = index.Label(page);
-    labels += ' ' + std::to_string(page) + " << /P " + TextString(label) + " >>";
-    names.emplace_back(std::move(label), page);
+    labels += ' ' + std::to_string(page) + " << /P " + TextString(index.Label(page)) + " >>";
+    names.emplace_back(index.Name(page), page);
   }
   const int labelTree = update.Reserve();
   update.Set(labelTree, labels + " ] >>");

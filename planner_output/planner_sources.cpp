@@ -24,19 +24,21 @@ SourcesLoad LoadPlannerSources(const PlannerSources& sources, const PlannerChoic
     if (!language.names) return failed(SourceKind::Language, std::move(language.error));
     names = std::move(language.names);
   }
-  // A zone is checked even with no dates to place, as the command line does.
+  // A zone is checked even with no dates to place, as the command line does;
+  // the rules read then are the ones the dates are placed with.
   PlannerTimeZone zone = PlannerTimeZone::Local();
+  ZoneRulesLoad rules;
   if (!sources.timeZone.empty()) {
     const std::optional<PlannerTimeZone> named = PlannerTimeZone::Named(sources.timeZone);
     if (!named) return failed(SourceKind::TimeZone, UnknownZone(sources.timeZone));
-    if (std::optional<std::string> unknown = CheckZone(*named))
-      return failed(SourceKind::TimeZone, std::move(*unknown));
+    rules = LoadZoneRules(*named);
+    if (!rules.rules) return failed(SourceKind::TimeZone, std::move(rules.error));
     zone = *named;
   }
   std::unique_ptr<const PlannerDates> dates;
   std::vector<std::string> warnings;
   if (!sources.datesFiles.empty()) {
-    const DatesRequest request{{choices.year, choices.startMonth}, zone};
+    const DatesRequest request{{choices.year, choices.startMonth}, zone, rules.rules.get()};
     LoadedDates read = LoadSpecialDates(sources.datesFiles, request, files);
     if (!read.dates) return failed(SourceKind::DatesFiles, std::move(read.error));
     warnings = std::move(read.warnings);

@@ -549,6 +549,31 @@ TEST(CliPdf, OptionsSetThePdfChoices) {
       {"dotted paper", {"--paper", "dotted"}, [](const PdfChoices& pdf) { return pdf.paper == PdfPaper::Dotted; }},
       {"blank paper", {"--paper", "blank"}, [](const PdfChoices& pdf) { return pdf.paper == PdfPaper::Blank; }},
       {"left hand", {"--left-handed"}, [](const PdfChoices& pdf) { return pdf.leftHanded; }},
+      {"hours by default 7 to 22 in half hours, the language's clock, no notes",
+       {},
+       [](const PdfChoices& pdf) {
+         return pdf.hours.shown && pdf.hours.from == 7 && pdf.hours.to == 22 && pdf.hours.slotMinutes == 30 &&
+                pdf.clock == PdfClock::Language && pdf.notesPages == 0;
+       }},
+      {"hours",
+       {"--hours", "7-19"},
+       [](const PdfChoices& pdf) {
+         return pdf.hours == PdfHours{true, 7, 19, 30};
+       }},
+      {"hours past midnight",
+       {"--hours", "20-4"},
+       [](const PdfChoices& pdf) { return pdf.hours.from == 20 && pdf.hours.to == 4 && pdf.hours.Count() == 8; }},
+      {"the whole day", {"--hours", "0-24"}, [](const PdfChoices& pdf) { return pdf.hours.Count() == 24; }},
+      {"no hours", {"--hours", "none"}, [](const PdfChoices& pdf) { return !pdf.hours.shown; }},
+      {"no hours keeps the slot given",
+       {"--slot", "15", "--hours", "none"},
+       [](const PdfChoices& pdf) { return !pdf.hours.shown && pdf.hours.slotMinutes == 15; }},
+      {"quarter hours", {"--slot", "15"}, [](const PdfChoices& pdf) { return pdf.hours.slotMinutes == 15; }},
+      {"whole hours", {"--slot=60"}, [](const PdfChoices& pdf) { return pdf.hours.slotMinutes == 60; }},
+      {"12-hour clock", {"--clock", "12"}, [](const PdfChoices& pdf) { return pdf.clock == PdfClock::TwelveHour; }},
+      {"24-hour clock", {"--clock", "24"}, [](const PdfChoices& pdf) { return pdf.clock == PdfClock::TwentyFourHour; }},
+      {"notes pages", {"--notes", "12"}, [](const PdfChoices& pdf) { return pdf.notesPages == 12; }},
+      {"the most notes pages", {"--notes", "500"}, [](const PdfChoices& pdf) { return pdf.notesPages == 500; }},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
@@ -567,8 +592,9 @@ TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {
 }
 
 TEST(CliPdf, OptionsOnlyPdfReadsAreRefusedWithAnyOtherFormat) {
-  const std::vector<std::vector<std::string>> options{
-      {"--pages", "day"}, {"--page", "a5"}, {"--week-start", "sun"}, {"--paper", "grid"}, {"--left-handed"}};
+  const std::vector<std::vector<std::string>> options{{"--pages", "day"},  {"--page", "a5"},  {"--week-start", "sun"},
+                                                      {"--paper", "grid"}, {"--left-handed"}, {"--hours", "7-19"},
+                                                      {"--slot", "15"},    {"--clock", "12"}, {"--notes", "3"}};
   const std::vector<std::vector<std::string>> elsewhere{
       {}, {"-f", "txt"}, {"-o", "plan.md"}, {"-o", "plan.pdf", "-f", "mm"}};
   for (const std::vector<std::string>& option : options) {
@@ -605,6 +631,22 @@ TEST(CliPdf, BadValuesAreRefusedNamingThem) {
       {"week start in full", {"--week-start", "sunday"}, "--week-start: 'sunday' is not allowed; use one of mon, tue"},
       {"week start as a number", {"--week-start", "7"}, "--week-start: '7' is not allowed"},
       {"unknown paper", {"--paper", "ruled"}, "--paper: 'ruled' is not allowed; use one of lined, dotted, grid, blank"},
+      {"hour past the day",
+       {"--hours", "25-3"},
+       "--hours: '25-3' is not allowed; use FROM-TO in whole hours 0 to 24 such as 7-22"},
+      {"negative hour", {"--hours=-1-5"}, "--hours: '-1-5' is not allowed; use FROM-TO in whole hours 0 to 24"},
+      {"one hour alone", {"--hours", "7"}, "--hours: '7' is not allowed; use FROM-TO"},
+      {"hours in half hours", {"--hours", "7.5-20"}, "--hours: '7.5-20' is not allowed"},
+      {"the same hour twice", {"--hours", "9-9"}, "--hours: '9-9' shows no hours: FROM and TO are the same time"},
+      {"midnight to midnight", {"--hours", "24-0"}, "--hours: '24-0' shows no hours"},
+      {"hours in capitals", {"--hours", "None"}, "--hours: 'None' is not allowed"},
+      {"odd slot", {"--slot", "7"}, "--slot: '7' is not allowed; use one of 15, 30, 60"},
+      {"clock past 12 and 24", {"--clock", "13"}, "--clock: '13' is not allowed; use one of 12, 24"},
+      {"negative notes", {"--notes", "-1"}, "--notes: -1 is outside 0 to 500"},
+      {"too many notes", {"--notes", "501"}, "--notes: 501 is outside 0 to 500"},
+      {"notes in words",
+       {"--notes", "ten"},
+       "--notes: 'ten' is not a whole number; use a number of notes pages from 0 to 500"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
@@ -620,6 +662,7 @@ TEST(CliPdf, HelpListsTheOptionsAndTheirValues) {
   const std::string help = Parse({"--help"}).standardOutput;
   for (const char* part : {"PDF:", "--pages year|month|week|day", "--week-start mon|tue|wed|thu|fri|sat|sun",
                            "--paper lined|dotted|grid|blank", "--left-handed", "remarkable|remarkable-pro",
+                           "--hours FROM-TO|none", "default 7-22", "--slot 15|30|60", "--clock 12|24", "--notes N",
                            "WIDTHxHEIGHTmm", "pdf (a PDF planner, .pdf)"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }

@@ -314,6 +314,7 @@ TEST_F(CliProcess, AnExistingFileIsReplaced) {
 // (Every refusal's message is checked in-process in cli_options_test.cpp.)
 TEST_F(CliProcess, ABadValueExits2AndWritesNothing) {
   WriteFile(folder_ / "plan.mwv", "earlier");
+  WriteFile(folder_ / "plan.pdf", "earlier");
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
@@ -322,6 +323,10 @@ TEST_F(CliProcess, ABadValueExits2AndWritesNothing) {
   const std::vector<Case> cases{
       {"year out of range", {"-y", "1752", "-o", "plan.mwv"}, "--year: 1752 is outside 1753 to 2199"},
       {"title leaves the folder", {"-y", "2027", "-t", "../mwv-cli-test-up"}, "--title: \"../mwv-cli-test-up "},
+      {"hour past the day", {"-o", "plan.pdf", "--hours", "25-3"}, "--hours: '25-3' is not allowed; use FROM-TO"},
+      {"odd slot", {"-o", "plan.pdf", "--slot", "7"}, "--slot: '7' is not allowed; use one of 15, 30, 60"},
+      {"negative notes", {"-o", "plan.pdf", "--notes", "-1"}, "--notes: -1 is outside 0 to 500"},
+      {"no such clock", {"-o", "plan.pdf", "--clock", "13"}, "--clock: '13' is not allowed; use one of 12, 24"},
   };
   for (const Case& c : cases) {
     const Finished finished = Run(c.arguments);
@@ -329,8 +334,9 @@ TEST_F(CliProcess, ABadValueExits2AndWritesNothing) {
     EXPECT_EQ(finished.err.rfind(std::string(kPrefix) + c.says, 0), 0u) << c.name << ": " << finished.err;
     EXPECT_EQ(finished.out, "") << c.name;
   }
-  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.mwv"});
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"plan.mwv", "plan.pdf"}));
   EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
+  EXPECT_EQ(ReadFile(folder_ / "plan.pdf"), "earlier");
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "mwv-cli-test-up 2027.mwv"));
 }
 

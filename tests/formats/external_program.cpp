@@ -17,6 +17,10 @@ namespace mwv::testing_support {
 namespace fs = std::filesystem;
 
 std::optional<std::string> FindProgram(const std::string& name) {
+  // A path names its program itself, as for a shell.
+  if (name.find('/') != std::string::npos) {
+    return ::access(name.c_str(), X_OK) == 0 ? std::optional<std::string>(name) : std::nullopt;
+  }
   const char* path = std::getenv("PATH");
   std::string folders = path ? path : "/usr/bin:/bin";
   std::size_t start = 0;

@@ -13,7 +13,7 @@ struct ProgramRun {
   std::string err;
 };
 
-// The program's full path when it is on PATH, else nothing.
+// The program's full path when it is on PATH (or `name` is a path to it), else nothing.
 std::optional<std::string> FindProgram(const std::string& name);
 
 // Runs `arguments` (the program first, found on PATH) with `environment`

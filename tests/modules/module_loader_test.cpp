@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <filesystem>
@@ -17,6 +18,11 @@ namespace mwv {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A folder of this test process's own: test programs of other builds may run at the same time.
+fs::path TestFolder(const std::string& name) {
+  return fs::path(testing::TempDir()) / (name + "." + std::to_string(::getpid()));
+}
 
 ModuleFacts FactsOfModule(std::string_view name) { return {name, "test answers", "libexample9"}; }
 
@@ -95,7 +101,7 @@ TEST(NeededLibraries, AreReadFromTheModulesOwnFile) {
 // without reading past its end (the sanitizer build watches), and a cut
 // that loses the names gives nothing rather than a wrong list.
 TEST(NeededLibraries, RefuseFilesThatAreNotWhole) {
-  const fs::path folder = fs::path(testing::TempDir()) / "cut_modules";
+  const fs::path folder = TestFolder("cut_modules");
   fs::create_directories(folder);
   std::ifstream in(std::string(MWV_TEST_MODULES) + "/needs_library.so", std::ios::binary);
   const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -123,7 +129,7 @@ TEST(Loader, GivesTheInterfaceOfAModuleOfThisBuild) {
 
 // Anyone who may change the file could run code as the user.
 TEST(Loader, RefusesAModuleEveryoneMayWrite) {
-  const fs::path folder = fs::path(testing::TempDir()) / "writable_modules";
+  const fs::path folder = TestFolder("writable_modules");
   fs::create_directories(folder);
   fs::copy_file(fs::path(MWV_TEST_MODULES) / "good.so", folder / "good.so", fs::copy_options::overwrite_existing);
   ASSERT_EQ(::chmod((folder / "good.so").c_str(), 0757), 0);
@@ -136,7 +142,7 @@ TEST(Loader, RefusesAModuleEveryoneMayWrite) {
 }
 
 TEST(Loader, RefusesAFolderOfTheModulesName) {
-  const fs::path folder = fs::path(testing::TempDir()) / "folder_modules";
+  const fs::path folder = TestFolder("folder_modules");
   fs::create_directories(folder / "good.so");
   const ModuleLoad load = OpenModuleFile(folder, FactsOfModule("good"));
   EXPECT_EQ(load.interface, nullptr);

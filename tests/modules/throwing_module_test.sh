@@ -14,7 +14,9 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # One C++ runtime in the process: the program's is the shared one the modules use.
-ldd "$1" | grep -q 'libstdc++\.so\.6' || fail "the program does not use the shared C++ runtime"
+# grep reads all of ldd's output: with -q it could stop early and, under
+# pipefail, ldd's broken pipe would read as a failure.
+ldd "$1" | grep 'libstdc++\.so\.6' >/dev/null || fail "the program does not use the shared C++ runtime"
 
 cd "$work"
 printf 'an earlier planner\n' >kept.pdf

@@ -43,6 +43,10 @@ expect ''                             --year ''
 expect ''                             --comma = ''
 expect 'plan b.mwv planner.txt plans ' -o plan
 expect 'planner.txt '                 --output = planner
+# Holiday codes are the data's, offered alone and in a list.
+expect 'DE-BY DE-BY-A DE-BY-EVANG DE-BY-KATH ' --holidays DE-BY
+expect 'AT,DE-BY AT,DE-BY-A AT,DE-BY-EVANG AT,DE-BY-KATH ' --holidays AT,DE-BY
+expect 'list '                        --holidays li
 
 bash -n "$script" || fail "the script does not parse"
 grep -q '^ *complete -F _mwvcalgen_cli mwvcalgen-cli$' "$script" || fail "the script registers no completion for mwvcalgen-cli"
@@ -54,8 +58,11 @@ while read -r first second _; do
   IFS=, read -ra flags <<<"$first"
   names+=("${flags[@]}")
   if [[ $second == *'|'* ]]; then
-    want=$(tr '|' '\n' <<<"$second" | sort | tr '\n' ' ')
+    # Placeholders in capitals (FROM-TO) stand for values typed, not offered.
+    want=$(tr '|' '\n' <<<"$second" | grep -vE '^[A-Z][A-Z0-9_-]*$' | sort | tr '\n' ' ')
     got=$(offered "${flags[0]}" '' | tr '\n' ' ')
+    # --holidays offers the data's codes beside its own words.
+    [ "${flags[0]}" = --holidays ] && got=$(offered "${flags[0]}" '' | grep -vE '^[A-Z]{2}(-[A-Z0-9]+)*$' | tr '\n' ' ')
     [ "$got" = "$want" ] || fail "${flags[0]} <Tab>: offered '$got', --help lists '$want'"
   fi
 done < <(grep -E '^  +-' <<<"$help")

@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix and checks what a user meets
 # there: both programs tell the project's version with no display, the manual
 # pages render and carry every option and working examples, the modules are
-# in place and found by the installed program, the completion completes, and
+# in place and found by the installed program, the holiday data is in place
+# with its attribution, the completion completes, and
 # the launcher entry and AppStream data validate.
 # Usage: installed_files_test.sh BUILD-DIR VERSION
 # Exit 77 (skipped) when a program the checks need is missing.
@@ -56,7 +57,7 @@ done
 for module in names_icu dates_icalendar zone_rules pdf_cairo; do
   file=$prefix/lib/mwvcalgen/$module.so
   [ -f "$file" ] || { fail "no $file"; continue; }
-  readelf -d "$file" | grep -qE 'RPATH|RUNPATH' && fail "$module.so carries a library search path"
+  readelf -d "$file" | grep -E 'RPATH|RUNPATH' >/dev/null && fail "$module.so carries a library search path"
 done
 got=$("$prefix/bin/mwvcalgen-cli" -y 2027 --language de --preview 2>&1)
 [ "$got" = "Freitag 6/8/2027" ] || fail "the installed --language de previews '$got'"
@@ -66,6 +67,19 @@ printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\n
 grep -q "Harvest party" "$prefix/party.txt" 2>/dev/null || fail "the installed program left the iCalendar event out"
 "$prefix/bin/mwvcalgen-cli" -y 2027 --time-zone Pacific/Kiritimati --preview >/dev/null ||
   fail "the installed program does not know the zone Pacific/Kiritimati"
+
+# The holiday data, with its attribution beside it and its licence in the
+# package's copyright file, within 5 MB.
+holidays=$prefix/share/mwvcalgen/holidays
+for file in index.hol DE.hol US.hol README; do
+  [ -f "$holidays/$file" ] || fail "no $holidays/$file"
+done
+grep -q "date-holidays" "$holidays/README" 2>/dev/null && grep -q "CC BY-SA 4.0" "$holidays/README" ||
+  fail "the holiday data's README does not credit date-holidays and its licence"
+size=$(du -sb "$holidays" | cut -f1)
+[ "$size" -le 5000000 ] || fail "the holiday data takes $size bytes, more than 5 MB"
+grep -q "^License: CC-BY-SA-4.0" "$prefix/share/doc/mwvcalgen/copyright" ||
+  fail "the copyright file lacks the holiday data's licence"
 
 # The generator's examples run as written.
 examples=$(LC_ALL=C MANWIDTH=250 MANPAGER=cat man -l "$prefix/share/man/man1/mwvcalgen-cli.1.gz" |

@@ -21,6 +21,7 @@
 #include "memory_sink.h"
 #include "pdf_planner.h"
 #include "pdf_planner_builder.h"
+#include "rendered_pdf.h"
 #include "week_rows.h"
 #include "year_walk.h"
 
@@ -54,12 +55,6 @@ std::vector<Node> TextOutline(PlannerChoices choices, const CalendarNames& names
   return nodes;
 }
 
-// qpdf writes text strings as "u:" and the rest as "b:".
-std::string Text(const Json& value) {
-  const std::string text = value.get<std::string>();
-  return text.substr(0, 2) == "u:" ? text.substr(2) : text;
-}
-
 FakeDayEvents& SampleDates(int year) {
   static std::map<int, std::unique_ptr<FakeDayEvents>> byYear;
   auto& events = byYear[year];
@@ -69,48 +64,6 @@ FakeDayEvents& SampleDates(int year) {
     events->Add(year, 12, 31, "Last day");
   }
   return *events;
-}
-
-// One rendered planner, its file on disk and what qpdf reads from it.
-class RenderedPdf {
- public:
-  RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events)
-      : path_(folder_.Path("planner.pdf")) {
-    planner_ = BuildPdfPlanner(choices, names, events);
-    PdfRendererLoad load = LoadPdfRenderer();
-    if (!load.renderer) throw std::runtime_error(load.error);
-    std::string pdf;
-    if (const auto error = load.renderer->Render(planner_, pdf)) throw std::runtime_error(*error);
-    WriteWholeFile(path_, pdf);
-    const ProgramRun json =
-        RunProgram({"qpdf", "--json=2", "--json-key=pages", "--json-key=outlines", "--json-key=qpdf", path_});
-    if (json.exitCode != 0) throw std::runtime_error("qpdf --json failed: " + json.err);
-    json_ = Json::parse(json.out);
-    for (const Json& page : json_["pages"]) pageOfObject_[page["object"].get<std::string>()] = page["pageposfrom1"];
-  }
-  const std::string& Path() const { return path_; }
-  const Json& Read() const { return json_; }
-  const PdfPlanner& Planner() const { return planner_; }
-  const Json& Object(const std::string& reference) const { return json_["qpdf"][1]["obj:" + reference]["value"]; }
-  // The 1-based page a destination array points at.
-  int PageOf(const Json& destination) const { return pageOfObject_.at(destination[0].get<std::string>()); }
-
- private:
-  TemporaryFolder folder_;
-  std::string path_;
-  PdfPlanner planner_;
-  Json json_;
-  std::map<std::string, int> pageOfObject_;
-};
-
-PlannerChoices Choices(int year, int startMonth = 1) {
-  PlannerChoices choices;
-  choices.year = year;
-  choices.startMonth = startMonth;
-  choices.format = OutputFormat::Pdf;
-  choices.weekNumbers = true;
-  choices.datesColour = Rgb{0xFF, 0xD7, 0x00};
-  return choices;
 }
 
 // The pages of a full planner, 1-based, worked out from the dates alone.
@@ -181,8 +134,17 @@ TEST(PdfOutline, EqualsTheTextOutlineNodeForNodeAndOpensEachNodesPage) {
   EXPECT_EQ(month, 12);
 }
 
+// What the tab column adds to a page's links: the year and every month,
+// but not the page itself.
+std::multiset<int> WithTabs(std::multiset<int> links, int page) {
+  for (int tab = 1; tab <= 13; ++tab) {
+    if (tab != page) links.insert(tab);
+  }
+  return links;
+}
+
 // Every link leads where its text says, and is big enough to hit.
-TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParents) {
+TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParentsAndTabs) {
   const PlannerChoices choices = Choices(2027, 9);
   const RenderedPdf& pdf = FullEnglish();
   const ExpectedPages pages(choices);
@@ -209,13 +171,13 @@ TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParents) {
       ++linkCount;
     }
   }
-  EXPECT_GT(linkCount, 3200);
+  EXPECT_GT(linkCount, 3200 + 13 * pages.Count());
 
-  // The year page: every month and every day, once each.
+  // The year page: every month and every day, once each, and the months' tabs.
   std::multiset<int> year;
   for (int m = 0; m < 12; ++m) year.insert(2 + m);
   for (int d = 0; d < SpanDayCount(pages.span); ++d) year.insert(pages.Day(pages.first + d));
-  EXPECT_EQ(linksOf[1], year);
+  EXPECT_EQ(linksOf[1], WithTabs(year, 1));
 
   const std::int64_t last = pages.first + SpanDayCount(pages.span) - 1;
   for (std::int64_t day = pages.first; day <= last; ++day) {
@@ -223,7 +185,8 @@ TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParents) {
     std::multiset<int> expected{1, pages.Month(static_cast<int>(date.year), date.month), pages.Week(day)};
     if (day > pages.first) expected.insert(pages.Day(day - 1));
     if (day < last) expected.insert(pages.Day(day + 1));
-    ASSERT_EQ(linksOf[pages.Day(day)], expected) << date.year << "-" << date.month << "-" << date.day;
+    ASSERT_EQ(linksOf[pages.Day(day)], WithTabs(expected, pages.Day(day)))
+        << date.year << "-" << date.month << "-" << date.day;
   }
   for (std::size_t w = 0; w < pages.weeks.size(); ++w) {
     std::multiset<int> expected{1};
@@ -236,7 +199,7 @@ TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParents) {
     for (std::int64_t day = firstDay; day < firstDay + 7; ++day) {
       if (day >= pages.first && day <= last) expected.insert(pages.Day(day));
     }
-    ASSERT_EQ(linksOf[pages.Week(firstDay)], expected) << "week row " << w;
+    ASSERT_EQ(linksOf[pages.Week(firstDay)], WithTabs(expected, pages.Week(firstDay))) << "week row " << w;
   }
   for (int m = 0; m < 12; ++m) {
     const int y = choices.year + (choices.startMonth + m - 1) / 12, month = (choices.startMonth + m - 1) % 12 + 1;
@@ -247,7 +210,7 @@ TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParents) {
       weeks.insert(pages.Week(DaysFromCivil(y, month, d)));
     }
     expected.insert(weeks.begin(), weeks.end());
-    EXPECT_EQ(linksOf[pages.Month(y, month)], expected) << y << "-" << month;
+    EXPECT_EQ(linksOf[pages.Month(y, month)], WithTabs(expected, pages.Month(y, month))) << y << "-" << month;
   }
 }
 
@@ -330,9 +293,11 @@ TEST_P(PdfPages, CountAndSizeFollowTheKindsAndThePage) {
     EXPECT_NEAR(width, c.size.width, 0.01);
     EXPECT_NEAR(box[3].get<double>() - box[1].get<double>(), c.size.height, 0.01);
     if (!object.contains("/Annots")) continue;
-    // Every link a tap big, the year page's day numbers a grid cell of 12 pt;
-    // none in the toolbar's strip.
-    const double smallest = hasYearPage && page["pageposfrom1"] == 1 ? 12 : 30;
+    // Every link a tap big, the year page's day numbers a grid cell of 12 pt
+    // and tabs on screens under 120 mm wide 24 pt; none in the toolbar's strip.
+    const double smallest = hasYearPage && page["pageposfrom1"] == 1            ? 12
+                            : c.size.toolbarMargin > 0 && c.size.width < 340.16 ? 24
+                                                                                : 30;
     for (const Json& reference : object["/Annots"]) {
       const Json& rect = pdf.Object(reference.get<std::string>())["/Rect"];
       EXPECT_GE(rect[2].get<double>() - rect[0].get<double>(), smallest) << "page " << page["pageposfrom1"];
@@ -351,18 +316,18 @@ constexpr PdfPageSize kSupernoteA6x{1404 * 72.0 / 300, 1872 * 72.0 / 300, 40};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PdfPages,
-    testing::Values(PagesCase{"AllA4",
-                              {PdfPageKind::Year, PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day},
-                              kA4,
-                              2027,
-                              1,
-                              1 + 12 + 53 + 365},
-                    PagesCase{"DaysOnRemarkable", {PdfPageKind::Day}, kRemarkable, 2028, 1, 366},
-                    PagesCase{"YearAndMonthsOnLetter", {PdfPageKind::Year, PdfPageKind::Month}, kLetter, 2027, 1, 13},
-                    PagesCase{
-                        "SundayWeeksOfALeapYearStartingSaturday", {PdfPageKind::Week}, kSupernoteA6x, 2000, 7, 54},
-                    PagesCase{"YearAndDaysOnTheSmallestScreen", {PdfPageKind::Year, PdfPageKind::Day}, kSupernoteA6x,
-                              2027, 1, 366}),
+    testing::Values(
+        PagesCase{"AllA4",
+                  {PdfPageKind::Year, PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day},
+                  kA4,
+                  2027,
+                  1,
+                  1 + 12 + 53 + 365},
+        PagesCase{"DaysOnRemarkable", {PdfPageKind::Day}, kRemarkable, 2028, 1, 366},
+        PagesCase{"YearAndMonthsOnLetter", {PdfPageKind::Year, PdfPageKind::Month}, kLetter, 2027, 1, 13},
+        PagesCase{"SundayWeeksOfALeapYearStartingSaturday", {PdfPageKind::Week}, kSupernoteA6x, 2000, 7, 54},
+        PagesCase{
+            "YearAndDaysOnTheSmallestScreen", {PdfPageKind::Year, PdfPageKind::Day}, kSupernoteA6x, 2027, 1, 366}),
     [](const testing::TestParamInfo<PagesCase>& param) { return std::string(param.param.name); });
 
 // The texts each kind of page shows, read back by pdftotext in four scripts.
@@ -374,13 +339,6 @@ void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 
 class PdfText : public testing::TestWithParam<LanguageCase> {};
 
-std::string PageText(const std::string& path, int page) {
-  const ProgramRun run =
-      RunProgram({"pdftotext", "-enc", "UTF-8", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  return run.out;
-}
-
 std::u32string CodePoints(const std::string& text) {
   std::u32string points;
   for (std::size_t i = 0; i < text.size();) {
@@ -388,7 +346,8 @@ std::u32string CodePoints(const std::string& text) {
     const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
     char32_t point = static_cast<char32_t>(length == 1 ? byte : byte & (0x7F >> length));
     for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k) {
-      point = point << 6 | static_cast<char32_t>(static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+      point =
+          point << 6 | static_cast<char32_t>(static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
     }
     points.push_back(point);
     i += static_cast<std::size_t>(length);
@@ -484,6 +443,11 @@ TEST(PdfRenderer, RefusesPlannersItCannotDraw) {
       {"PageTooSmall", [](PdfPlanner& p) { p.choices.page.width = 10; }, "page size"},
       {"PageNotANumber", [](PdfPlanner& p) { p.choices.page.height = std::nan(""); }, "page size"},
       {"ToolbarWiderThanAThird", [](PdfPlanner& p) { p.choices.page.toolbarMargin = 300; }, "toolbar"},
+      {"HoursOfNoLength", [](PdfPlanner& p) { p.choices.hours.from = p.choices.hours.to = 9; }, "day's hours"},
+      {"HourPastTheDay", [](PdfPlanner& p) { p.choices.hours.to = 25; }, "day's hours"},
+      {"SlotOfSevenMinutes", [](PdfPlanner& p) { p.choices.hours.slotMinutes = 7; }, "slots of 15, 30 or 60"},
+      {"NotesPagesBelowNone", [](PdfPlanner& p) { p.choices.notesPages = -1; }, "notes pages must number 0 to 500"},
+      {"TooManyNotesPages", [](PdfPlanner& p) { p.choices.notesPages = 501; }, "notes pages must number 0 to 500"},
   };
   PdfRendererLoad load = LoadPdfRenderer();
   ASSERT_TRUE(load.renderer) << load.error;

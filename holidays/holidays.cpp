@@ -1,0 +1,294 @@
+#include "holidays.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "ascii_text.h"
+#include "calendar.h"
+#include "module_loader.h"
+#include "utf8_text.h"
+
+namespace mwv {
+namespace {
+
+constexpr std::string_view kIndexFile = "index.hol";
+constexpr std::string_view kCodeForms = "a country (DE), a state (DE-BY) or a region (DE-BY-A)";
+
+std::string Text(std::string_view view) { return std::string(view); }
+
+std::string Reinstall() {
+  return "reinstall the " + Text(kProgramPackage) + " package: sudo apt-get install --reinstall " +
+         Text(kProgramPackage);
+}
+
+struct FileBytes {
+  std::string bytes;
+  int error = 0;  // errno when the file could not be read
+  bool tooLarge = false;
+};
+
+FileBytes ReadFile(const std::string& path) {
+  FileBytes result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.error = errno;
+    return result;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    result.error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  } else if (static_cast<std::uint64_t>(status.st_size) > kMaxHolidayFileBytes) {
+    result.tooLarge = true;
+  } else {
+    result.bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t got = 0;
+    while (got < result.bytes.size()) {
+      const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result.error = errno;
+        break;
+      }
+      if (n == 0) break;  // shrank while read: the parse finds it cut short
+      got += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(got);
+  }
+  ::close(fd);
+  return result;
+}
+
+std::string Unreadable(const std::string& path, const FileBytes& read) {
+  const std::string why = read.tooLarge ? "it is too large" : std::strerror(read.error);
+  return "the holiday data file " + path + " cannot be read (" + why + "): " + Reinstall();
+}
+
+std::string Damaged(const std::string& path, const std::string& why) {
+  return "the holiday data file " + path + " is damaged (" + why + "): " + Reinstall();
+}
+
+std::string UnknownCode(std::string_view code) {
+  return "there are no holidays for the code " + Text(code) + ": --holidays list shows the codes there are";
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = c == '_' ? '-' : AsciiLower(c);
+  return lower;
+}
+
+// The file's languages to take a name in, best first, for a code and a
+// language tag: the tag and its shorter forms, its language, English, the
+// code's own languages, and names written without a language.
+std::vector<std::uint32_t> LanguageChain(const HolidayFile& file, std::size_t code, std::string_view language) {
+  const std::string tag = language.empty() ? std::string("en") : Lower(language);
+  const std::string country = Lower(file.Codes()[code].code.substr(0, 2));
+  std::vector<std::string> tags;
+  for (std::string shorter = tag; shorter.find('-') != std::string::npos;) {
+    tags.push_back(shorter);
+    shorter.erase(shorter.rfind('-'));
+    // A singleton opens an extension, which means nothing without what follows.
+    if (const std::size_t hyphen = shorter.rfind('-'); hyphen != std::string::npos && shorter.size() - hyphen == 2) {
+      shorter.erase(hyphen);
+    }
+  }
+  // A bare language is taken in the country's form where the data has one
+  // ("de" in AT as "de-at"), and so is English.
+  const bool bare = tag.find('-') == std::string::npos;
+  if (bare) tags.push_back(tag + "-" + country);
+  tags.push_back(tag.substr(0, tag.find('-')));
+  tags.push_back("en-" + country);
+  tags.push_back("en");
+  std::vector<std::uint32_t> chain;
+  const auto add = [&chain](std::uint32_t index) {
+    if (std::find(chain.begin(), chain.end(), index) == chain.end()) chain.push_back(index);
+  };
+  for (const std::string& candidate : tags) {
+    if (const std::optional<std::uint32_t> index = file.FindLanguage(candidate)) add(*index);
+  }
+  for (const std::uint32_t own : file.Codes()[code].languages) add(own);
+  if (const std::optional<std::uint32_t> none = file.FindLanguage("")) add(*none);
+  return chain;
+}
+
+// The name of a set in the first language of the chain that has one, and that language.
+std::pair<std::string_view, std::optional<std::uint32_t>> ChooseName(const HolidayFile& file, std::uint32_t nameSet,
+                                                                     const std::vector<std::uint32_t>& chain) {
+  for (const std::uint32_t language : chain) {
+    if (const std::optional<std::string_view> name = file.Name(nameSet, language)) return {*name, language};
+  }
+  return {file.FirstName(nameSet), std::nullopt};
+}
+
+std::string NameOf(const HolidayFile& file, const StoredHoliday& holiday, const std::vector<std::uint32_t>& chain) {
+  const auto [name, language] = ChooseName(file, holiday.nameSet, chain);
+  std::string text(name);
+  if (holiday.substitute) {
+    // The word in the name's own language where there is one.
+    std::vector<std::uint32_t> wordChain;
+    if (language) wordChain.push_back(*language);
+    wordChain.insert(wordChain.end(), chain.begin(), chain.end());
+    text += " (" + Text(ChooseName(file, file.SubstituteNameSet(), wordChain).first) + ")";
+  }
+  return text;
+}
+
+std::string YearsMessage(std::string_view code, int first, int last, int asked) {
+  return "the holidays of " + Text(code) + " cover the years " + std::to_string(first) + " to " + std::to_string(last) +
+         ": " + std::to_string(asked) + " is outside them";
+}
+
+struct LoadedCountry {
+  std::optional<HolidayFile> file;
+  std::string path;
+};
+
+HolidayLoad Problem(HolidayProblem problem, std::string message) { return {{}, problem, std::move(message)}; }
+
+}  // namespace
+
+std::string HolidayFolder() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const ssize_t got = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (got < 0) return {};
+    if (static_cast<std::size_t>(got) < buffer.size()) {
+      std::string_view exe(buffer.data(), static_cast<std::size_t>(got));
+      for (int i = 0; i < 2; ++i) {
+        const std::size_t slash = exe.rfind('/');
+        exe = slash == std::string_view::npos ? std::string_view() : exe.substr(0, slash);
+      }
+      return Text(exe) + "/share/mwvcalgen/holidays";
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::optional<std::string> CanonicalHolidayCode(std::string_view text) {
+  std::string code(text);
+  for (char& c : code) c = AsciiUpper(c);
+  if (!IsHolidayCode(code)) return std::nullopt;
+  return code;
+}
+
+HolidayCodeList HolidayCodes(const std::string& folder) {
+  const std::string path = folder + "/" + Text(kIndexFile);
+  const FileBytes read = ReadFile(path);
+  if (read.error != 0 || read.tooLarge) return {{}, Unreadable(path, read)};
+  HolidayIndexParse parse = ParseHolidayIndex(read.bytes);
+  if (!parse.entries) return {{}, Damaged(path, parse.error)};
+  return {std::move(*parse.entries), {}};
+}
+
+std::string HolidayName(const HolidayFile& file, std::size_t code, const StoredHoliday& holiday,
+                        std::string_view language) {
+  return NameOf(file, holiday, LanguageChain(file, code, language));
+}
+
+HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& request) {
+  if (request.firstYear > request.lastYear) {
+    return Problem(HolidayProblem::YearOutOfRange, "the years " + std::to_string(request.firstYear) + " to " +
+                                                       std::to_string(request.lastYear) + " are reversed");
+  }
+  std::vector<std::string> codes;
+  for (const std::string& typed : request.codes) {
+    std::optional<std::string> code = CanonicalHolidayCode(typed);
+    if (!code) {
+      return Problem(HolidayProblem::MalformedCode, "'" + ShownSafely(typed) + "' is not a holiday code: a code is " +
+                                                        Text(kCodeForms) + "; --holidays list shows them");
+    }
+    codes.push_back(std::move(*code));
+  }
+
+  // Each country's file once, in the order the codes name them.
+  std::map<std::string, LoadedCountry, std::less<>> countries;
+  struct Wanted {
+    const HolidayFile* file;
+    std::size_t code;
+  };
+  std::vector<Wanted> wanted;
+  for (const std::string& code : codes) {
+    const std::string country = code.substr(0, 2);
+    auto [place, isNew] = countries.try_emplace(country);
+    LoadedCountry& loaded = place->second;
+    if (isNew) {
+      // The country part is two capital letters, checked above: it cannot name another path.
+      loaded.path = folder + "/" + country + ".hol";
+      const FileBytes read = ReadFile(loaded.path);
+      if (read.error == ENOENT) {
+        // No file: an unknown country, unless the index knows it.
+        const HolidayCodeList list = HolidayCodes(folder);
+        const bool listed = std::any_of(list.codes.begin(), list.codes.end(),
+                                        [&country](const HolidayIndexEntry& entry) { return entry.code == country; });
+        if (list.error.empty() && !listed) return Problem(HolidayProblem::UnknownCode, UnknownCode(code));
+      }
+      if (read.error != 0 || read.tooLarge)
+        return Problem(HolidayProblem::DataUnreadable, Unreadable(loaded.path, read));
+      HolidayFileParse parse = HolidayFile::Parse(read.bytes);
+      if (!parse.file) return Problem(HolidayProblem::DataUnreadable, Damaged(loaded.path, parse.error));
+      if (parse.file->Codes().front().code != country) {
+        return Problem(HolidayProblem::DataUnreadable, Damaged(loaded.path, "it holds another country"));
+      }
+      loaded.file = std::move(parse.file);
+    }
+    const HolidayFile& file = *loaded.file;
+    const std::optional<std::size_t> index = file.FindCode(code);
+    if (!index) return Problem(HolidayProblem::UnknownCode, UnknownCode(code));
+    const HolidayFileCode& facts = file.Codes()[*index];
+    for (const int year : {request.firstYear, request.lastYear}) {
+      if (year < facts.firstYear || year > facts.lastYear) {
+        return Problem(HolidayProblem::YearOutOfRange, YearsMessage(code, facts.firstYear, facts.lastYear, year));
+      }
+    }
+    wanted.push_back({&file, *index});
+  }
+
+  HolidayLoad load;
+  for (const Wanted& one : wanted) {
+    const std::vector<std::uint32_t> chain = LanguageChain(*one.file, one.code, request.language);
+    for (int year = request.firstYear; year <= request.lastYear; ++year) {
+      std::string error;
+      const std::optional<std::vector<StoredHoliday>> days = one.file->Year(one.code, year, error);
+      if (!days) {
+        return Problem(HolidayProblem::DataUnreadable,
+                       Damaged(countries.find(one.file->Codes().front().code)->second.path, error));
+      }
+      for (const StoredHoliday& day : *days) {
+        if (!request.types.Has(day.type)) continue;
+        const DayNumberDate date = CivilFromDays(DaysFromCivil(year, 1, 1) + day.dayOfYear);
+        load.holidays.push_back({year, date.month, date.day, day.type, day.substitute, NameOf(*one.file, day, chain)});
+      }
+    }
+  }
+
+  // By date; codes and the data's order kept within a date.
+  const auto earlier = [](const Holiday& a, const Holiday& b) {
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+  };
+  std::stable_sort(load.holidays.begin(), load.holidays.end(), earlier);
+  // One of each name on a date, in the place of the first, as the most important type of them.
+  std::vector<Holiday> once;
+  std::size_t dateStart = 0;
+  for (Holiday& holiday : load.holidays) {
+    if (!once.empty() && earlier(once.back(), holiday)) dateStart = once.size();
+    const auto same = std::find_if(once.begin() + static_cast<std::ptrdiff_t>(dateStart), once.end(),
+                                   [&holiday](const Holiday& kept) { return kept.name == holiday.name; });
+    if (same == once.end()) {
+      once.push_back(std::move(holiday));
+    } else {
+      same->type = std::min(same->type, holiday.type);
+    }
+  }
+  load.holidays = std::move(once);
+  return load;
+}
+
+}  // namespace mwv

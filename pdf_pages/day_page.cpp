@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "clock_text.h"
+#include "day_schedule.h"
+#include "event_lines.h"
+#include "page_header.h"
+#include "page_kinds.h"
+#include "paper_pattern.h"
+#include "schedule_plan.h"
+
+namespace mwv::pdf {
+namespace {
+
+constexpr int kListRows = 3;             // special dates above the schedule, in one or two columns
+constexpr double kHeadingShare = 1.6;    // of the text size: the day's entry
+constexpr double kShadeStrip = 0.5;      // text sizes: the day's colour beside its entry
+constexpr double kGap = 0.8;             // text sizes between the schedule, the to-do list and the notes
+constexpr double kCheckBoxShare = 0.42;  // of a to-do line
+constexpr double kTitleShare = 0.85;     // of the text size: the to-do list's and the notes' titles
+
+// The day's regions below its list of dates.
+struct DayRegions {
+  Box schedule, toDo, notes;
+};
+
+DayRegions RegionsOf(const PageCanvas& canvas, const Box& area) {
+  const double gap = canvas.Size() * kGap;
+  DayRegions regions;
+  if (canvas.geometry.WideDayPage()) {
+    // Side by side: the hours on the left, the to-do list over the notes on the right.
+    const double scheduleW = area.w * kScheduleWideShare;
+    regions.schedule = {area.x, area.y, scheduleW, area.h};
+    const Box side{area.x + scheduleW + gap, area.y, area.w - scheduleW - gap, area.h};
+    const double toDoH = side.h * kToDoShare;
+    regions.toDo = {side.x, side.y, side.w, toDoH};
+    regions.notes = {side.x, side.y + toDoH + gap, side.w, side.h - toDoH - gap};
+  } else {
+    // Stacked: the hours, then the to-do list beside the notes.
+    const double scheduleH = area.h * kScheduleNarrowShare;
+    regions.schedule = {area.x, area.y, area.w, scheduleH};
+    const Box below{area.x, area.y + scheduleH + gap, area.w, area.h - scheduleH - gap};
+    const double toDoW = below.w * kToDoShare;
+    regions.toDo = {below.x, below.y, toDoW, below.h};
+    regions.notes = {below.x + toDoW + gap, below.y, below.w - toDoW - gap, below.h};
+  }
+  return regions;
+}
+
+// A titled frame; returns what lies under its title.
+Box TitledFrame(cairo_t* cr, TextDrawer& text, const Box& box, const char* title, double size) {
+  const double titleH = size * kTitleShare * kLineHeight * 1.3;
+  cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+  Stroke(cr, kFrameWidth, kFrameGrey);
+  SetGrey(cr, 0);
+  text.Draw(cr, title, Box{box.x + size * 0.5, box.y, box.w - size, titleH}, {size * kTitleShare, true});
+  return {box.x, box.y + titleH, box.w, box.h - titleH};
+}
+
+void DrawToDo(cairo_t* cr, TextDrawer& text, const Box& box, double size) {
+  const Box lines = TitledFrame(cr, text, box, "To do", size);
+  const double side = kLineSpacing * kCheckBoxShare;
+  const double pad = size * 0.5;
+  for (double y = lines.y; y + kLineSpacing <= lines.Bottom() + 0.01; y += kLineSpacing) {
+    cairo_rectangle(cr, lines.x + pad, y + (kLineSpacing - side) / 2, side, side);
+    HorizontalLine(cr, lines.x + 2 * pad + side, lines.Right() - pad, y + kLineSpacing - 0.5);
+  }
+  Stroke(cr, kRuleWidth, kRuleGrey);
+}
+
+void DrawNotes(cairo_t* cr, TextDrawer& text, const Box& box, double size, PdfPaper paper) {
+  const Box area = TitledFrame(cr, text, box, "Notes", size);
+  const SavedState saved(cr);
+  cairo_translate(cr, area.x, area.y);
+  DrawPaper(cr, paper, area.w, area.h);
+}
+
+// A listed date's line: a timed one outside the hours with its times.
+std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, const ClockText& clock) {
+  std::vector<EventLine> lines;
+  for (const PdfEvent* event : listed) {
+    if (event->kind == DayEventKind::Timed) {
+      lines.push_back({TimeRange(clock, event->startMinute, event->endMinute, event->beganEarlier, event->endsLater) +
+                           " " + event->text,
+                       false});
+    } else {
+      lines.push_back({event->text, event->kind == DayEventKind::Holiday});
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+void DrawDayPage(const PageCanvas& canvas, int d) {
+  const PageIndex& index = canvas.index;
+  const PdfPlanner& planner = canvas.planner;
+  const PdfDay& day = index.Day(d);
+  const int month = index.MonthOfDay(d);
+  const int week = index.WeekOfDay(d);
+  const double size = canvas.Size();
+  const std::string previous =
+      d > 0 ? "\u2039 " + std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d - 1).day)]) : "";
+  const std::string next = d + 1 < index.DayCount()
+                               ? std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d + 1).day)]) + " \u203A"
+                               : "";
+  const double navBottom = NavigationRow(
+      canvas,
+      {{planner.rootText, index.YearPage()},
+       {canvas.Month(month).heading, index.MonthPage(month)},
+       {WeekText(index.Week(week)), index.WeekPage(week)}},
+      {{previous, d > 0 ? index.DayPage(d - 1) : -1}, {next, d + 1 < index.DayCount() ? index.DayPage(d + 1) : -1}});
+  const Box& body = canvas.Body();
+  double top = navBottom + size * 0.3;
+  const double headingH = size * kHeadingShare * kHeadingHeight;
+  if (day.shade) Fill(canvas.cr, Box{body.x, top, size * kShadeStrip, headingH}, *day.shade);
+  const Box heading{body.x + size, top, body.w - size, headingH};
+  canvas.Ink();
+  canvas.text.Draw(canvas.cr, day.entry, heading, {size * kHeadingShare, true});
+  top = heading.Bottom();
+  const PdfHours& hours = planner.choices.hours;
+  const int listColumns = hours.shown && canvas.geometry.WideDayPage() ? 2 : 1;
+  const Box list{body.x, top, body.w, kListRows * size * kLineHeight};
+  top = list.Bottom() + size * 0.5;
+  const Box area{body.x, top, body.w, body.Bottom() - top};
+  const PdfPaper paper = planner.choices.paper;
+
+  if (!hours.shown) {
+    HorizontalLine(canvas.cr, body.x, body.Right(), top);
+    Stroke(canvas.cr, kFrameWidth, kFrameGrey);
+    const ClockText clock(*planner.names, planner.choices.clock);
+    DrawEventLines(canvas, ListedLines(PlanDay(day, nullptr, hours, 1, 0).listed, clock), list, size);
+    if (paper != PdfPaper::Blank) {
+      canvas.stamps.Paint(canvas.cr, SizeKey("daypaper", area.w, area.h), area,
+                          [&](cairo_t* cr) { DrawPaper(cr, paper, area.w, area.h); });
+    }
+    return;
+  }
+
+  const ClockText clock(*planner.names, planner.choices.clock);
+  const DayRegions regions = RegionsOf(canvas, Box{area.x, area.y + size * 0.4, area.w, area.h - size * 0.4});
+  const ScheduleLayout schedule(canvas, regions.schedule, clock);
+  canvas.stamps.Paint(canvas.cr, SizeKey("daybody", area.w, area.h), area, [&](cairo_t* cr) {
+    // Recorded in the page's own coordinates.
+    cairo_translate(cr, -area.x, -area.y);
+    HorizontalLine(cr, body.x, body.Right(), area.y);
+    Stroke(cr, kFrameWidth, kFrameGrey);
+    schedule.DrawGrid(cr, canvas.text);
+    DrawToDo(cr, canvas.text, regions.toDo, size);
+    DrawNotes(cr, canvas.text, regions.notes, size, paper);
+  });
+  const PdfDay* following = d + 1 < index.DayCount() ? &index.Day(d + 1) : nullptr;
+  const DayPlan plan = PlanDay(day, following, hours, schedule.Columns(), schedule.ShortestMinutes());
+  schedule.DrawBlocks(canvas, plan);
+  DrawEventLines(canvas, ListedLines(plan.listed, clock), list, size, listColumns, plan.hidden);
+}
+
+}  // namespace mwv::pdf

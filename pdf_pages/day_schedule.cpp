@@ -1,0 +1,117 @@
+#include "day_schedule.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mwv::pdf {
+namespace {
+
+constexpr double kLabelShare = 0.8;      // of the body text size
+constexpr double kEventShare = 0.78;     // of the body text size
+constexpr double kNarrowestBlock = 3.5;  // text sizes: a few letters of an event beside others
+constexpr double kBlockBar = 2;          // the dark bar down a block's left side
+constexpr double kHalfHourGrey = 0.55;   // the slot rules between the hours, lighter
+constexpr double kCutMarkShare = 0.8;    // of the event text size: the arrow at a cut edge
+
+}  // namespace
+
+ScheduleLayout::ScheduleLayout(const PageCanvas& canvas, const Box& box, const ClockText& clock)
+    : hours_(canvas.planner.choices.hours), clock_(clock), box_(box) {
+  labelSize_ = canvas.Size() * kLabelShare;
+  eventSize_ = canvas.Size() * kEventShare;
+  const TextDrawer::Style style{labelSize_};
+  double widest = 0;
+  for (int hour = 0; hour < 24; ++hour) widest = std::max(widest, canvas.text.Width(clock.Hour(hour), style));
+  labelWidth_ = widest + labelSize_ * 0.8;
+  area_ = {box.x + labelWidth_, box.y, std::max(1.0, box.w - labelWidth_), box.h};
+  minuteHeight_ = box.h / (hours_.Count() * 60);
+}
+
+int ScheduleLayout::Columns() const {
+  return std::max(1, static_cast<int>(std::floor(area_.w / (eventSize_ * kNarrowestBlock))));
+}
+
+int ScheduleLayout::ShortestMinutes() const {
+  return static_cast<int>(std::ceil(eventSize_ * kLineHeight / minuteHeight_));
+}
+
+void ScheduleLayout::DrawGrid(cairo_t* cr, TextDrawer& text) const {
+  const int count = hours_.Count();
+  const int slotsPerHour = 60 / hours_.slotMinutes;
+  const double slotH = box_.h / (count * slotsPerHour);
+  // Slot rules between the hours, then the hours' own, darker.
+  for (int slot = 0; slot < count * slotsPerHour; ++slot) {
+    if (slot % slotsPerHour != 0) HorizontalLine(cr, area_.x, area_.Right(), box_.y + slot * slotH);
+  }
+  const double dash = 1.5;
+  cairo_set_dash(cr, &dash, 1, 0);
+  Stroke(cr, kRuleWidth, kHalfHourGrey);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (int hour = 0; hour <= count; ++hour)
+    HorizontalLine(cr, box_.x, area_.Right(), box_.y + hour * 60 * minuteHeight_);
+  VerticalLine(cr, area_.x, box_.y, box_.Bottom());
+  Stroke(cr, kRuleWidth, kRuleGrey);
+  SetGrey(cr, 0);
+  const double hourH = 60 * minuteHeight_;
+  for (int hour = 0; hour < count; ++hour) {
+    const Box label{box_.x, box_.y + hour * hourH + 1, labelWidth_ - labelSize_ * 0.4,
+                    std::min(hourH - 1, labelSize_ * kLineHeight)};
+    text.Draw(cr, clock_.Hour(hours_.from + hour), label, {labelSize_, false, PANGO_ALIGN_RIGHT, false, false});
+  }
+}
+
+void ScheduleLayout::DrawBlocks(const PageCanvas& canvas, const DayPlan& plan) const {
+  cairo_t* cr = canvas.cr;
+  const double shortest = eventSize_ * kLineHeight;
+  for (const ScheduleBlock& block : plan.blocks) {
+    const double columnW = area_.w / block.columns;
+    const double top = Y(block.top);
+    const double bottom = std::min(area_.Bottom(), std::max(Y(block.bottom), top + shortest));
+    const Box box{area_.x + block.column * columnW + 1, std::min(top, bottom - shortest), columnW - 2,
+                  std::max(shortest, bottom - top)};
+    // White under the text hides the rules; a dark bar and frame read on e-ink.
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    SetGrey(cr, 1);
+    cairo_fill_preserve(cr);
+    Stroke(cr, kFrameWidth, kFrameGrey);
+    SetGrey(cr, kFrameGrey);
+    cairo_rectangle(cr, box.x, box.y, kBlockBar, box.h);
+    cairo_fill(cr);
+    const double mark = eventSize_ * kCutMarkShare;
+    const double middle = box.x + box.w / 2;
+    if (block.cutTop) {
+      cairo_move_to(cr, middle - mark, box.y + mark * 0.9);
+      cairo_line_to(cr, middle + mark, box.y + mark * 0.9);
+      cairo_line_to(cr, middle, box.y);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    }
+    if (block.cutBottom) {
+      cairo_move_to(cr, middle - mark, box.Bottom() - mark * 0.9);
+      cairo_line_to(cr, middle + mark, box.Bottom() - mark * 0.9);
+      cairo_line_to(cr, middle, box.Bottom());
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    }
+    canvas.Ink();
+    const std::string text =
+        TimeRange(clock_, block.startMinute, block.endMinute, block.openStart, block.openEnd) + " " + block.event->text;
+    const double pad = eventSize_ * 0.3;
+    // As far down as the hour's label, so the text stands beside it.
+    const double above = block.cutTop ? mark : 1;
+    canvas.text.Draw(cr, text,
+                     Box{box.x + kBlockBar + pad, box.y + above, box.w - kBlockBar - 2 * pad,
+                         box.h - above - (block.cutBottom ? mark : 0)},
+                     {eventSize_, false, PANGO_ALIGN_LEFT, true, false});
+  }
+}
+
+std::string TimeRange(const ClockText& clock, int startMinute, int endMinute, bool openStart, bool openEnd) {
+  std::string range = openStart ? "\u2026" : clock.Time(startMinute);
+  if (!openEnd && endMinute == startMinute) return range;
+  range += "\u2013";
+  range += openEnd ? "\u2026" : clock.Time(endMinute);
+  return range;
+}
+
+}  // namespace mwv::pdf

@@ -1,0 +1,48 @@
+#include "event_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mwv::pdf {
+
+std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, const ClockText* clock) {
+  std::vector<EventLine> lines;
+  lines.reserve(events.size());
+  for (const PdfEvent& event : events) {
+    if (clock != nullptr && event.kind == DayEventKind::Timed) {
+      lines.push_back(
+          {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + event.text, false});
+    } else {
+      lines.push_back({event.text, event.kind == DayEventKind::Holiday});
+    }
+  }
+  return lines;
+}
+
+int LinesIn(double height, double size) {
+  return std::max(0, static_cast<int>(std::floor(height / (size * kLineHeight) + 1e-6)));
+}
+
+void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& lines, const Box& box, double size,
+                    int columns, int alsoHidden) {
+  const int rows = LinesIn(box.h, size);
+  const int places = rows * columns;
+  if (places == 0 || (lines.empty() && alsoHidden == 0)) return;
+  const int count = static_cast<int>(lines.size());
+  const bool overflow = count > places || (alsoHidden > 0 && count >= places);
+  const int shown = overflow ? std::min(count, places - 1) : count;
+  const double lineH = size * kLineHeight, columnW = box.w / columns;
+  const auto place = [&](int at) {
+    return Box{box.x + (at / rows) * columnW, box.y + (at % rows) * lineH, columnW - size * 0.5, lineH};
+  };
+  canvas.Ink();
+  for (int i = 0; i < shown; ++i) {
+    const EventLine& line = lines[static_cast<std::size_t>(i)];
+    canvas.text.Draw(canvas.cr, line.text, place(i), {size, line.holiday});
+  }
+  if (shown < count || alsoHidden > 0) {
+    canvas.text.Draw(canvas.cr, "+" + std::to_string(count - shown + alsoHidden), place(shown), {size, true});
+  }
+}
+
+}  // namespace mwv::pdf

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "clock_text.h"
+#include "page_canvas.h"
+
+namespace mwv::pdf {
+
+// A special date as one line of a list; a holiday stands out in bold.
+struct EventLine {
+  std::string text;
+  bool holiday = false;
+};
+
+// The lines of a day's special dates as they come, holidays marked; with a
+// clock, a timed event's line starts with its time.
+std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, const ClockText* clock = nullptr);
+
+// One line per date down `box`, in `columns` columns filled one after the
+// other, each cut with an ellipsis. When they do not all fit, or `alsoHidden`
+// more were left out elsewhere, the last place says "+N" for all those not shown.
+void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& lines, const Box& box, double size,
+                    int columns = 1, int alsoHidden = 0);
+
+// How many lines of `size` a box of this height holds.
+int LinesIn(double height, double size);
+
+}  // namespace mwv::pdf

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "page_geometry.h"
+#include "page_index.h"
+#include "pdf_planner.h"
+#include "stamps.h"
+#include "text_drawer.h"
+
+namespace mwv::pdf {
+
+inline void SetGrey(cairo_t* cr, double grey) { cairo_set_source_rgb(cr, grey, grey, grey); }
+
+inline void Fill(cairo_t* cr, const Box& box, Rgb colour) {
+  cairo_set_source_rgb(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+  cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+  cairo_fill(cr);
+}
+
+inline void HorizontalLine(cairo_t* cr, double x0, double x1, double y) {
+  cairo_move_to(cr, x0, y);
+  cairo_line_to(cr, x1, y);
+}
+
+inline void VerticalLine(cairo_t* cr, double x, double y0, double y1) {
+  cairo_move_to(cr, x, y0);
+  cairo_line_to(cr, x, y1);
+}
+
+inline void Stroke(cairo_t* cr, double width, double grey) {
+  cairo_set_line_width(cr, width);
+  SetGrey(cr, grey);
+  cairo_stroke(cr);
+}
+
+inline constexpr std::array<std::string_view, 32> kDayNumbers{
+    "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15",
+    "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
+
+// What every kind of page draws with: the planner, where its pages go, the
+// page's geometry, the shared text layouts and stamps, and the page being
+// drawn with the links it collects.
+struct PageCanvas {
+  const PdfPlanner& planner;
+  const PageIndex& index;
+  const PageGeometry& geometry;
+  TextDrawer& text;
+  Stamps& stamps;
+  cairo_t* cr = nullptr;
+  int page = 0;
+  std::vector<Link>* links = nullptr;
+
+  // A link from `box` to a page; none to the page itself or to no page.
+  void AddLink(const Box& box, int target) const {
+    if (target < 0 || target == page) return;
+    links->push_back(Link{box.x, box.y, box.w, box.h, target});
+  }
+  // Ink for text and frames.
+  void Ink() const { SetGrey(cr, 0); }
+  double Size() const { return geometry.text; }
+  const Box& Body() const { return geometry.body; }
+  const PdfMonth& Month(int month) const { return planner.months[static_cast<std::size_t>(month)]; }
+};
+
+}  // namespace mwv::pdf

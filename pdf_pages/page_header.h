@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page_canvas.h"
+#include "week_rows.h"
+
+namespace mwv::pdf {
+
+// A link of the navigation row: the planner's own text and where it leads
+// (-1: left out).
+struct NavItem {
+  std::string text;
+  int target;
+};
+
+// The row of links along the body's top, each at least a tap wide: `left`
+// from the left (up to the year, the month, the week), `right` from the right
+// (the pages before and after). Returns the row's bottom.
+double NavigationRow(const PageCanvas& canvas, const std::vector<NavItem>& left, const std::vector<NavItem>& right);
+
+// A page's heading across the body from `top`; returns its bottom.
+double Heading(const PageCanvas& canvas, std::string_view text, double top, double size);
+
+// "W31".
+std::string WeekText(const WeekRow& week);
+
+}  // namespace mwv::pdf

@@ -1,0 +1,87 @@
+#include "side_tabs.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace mwv::pdf {
+namespace {
+
+constexpr double kTabTextShare = 0.24;  // of the tab's width: a short month name fits
+constexpr double kTabInset = 0.75;      // between neighbouring tabs
+
+struct Tab {
+  std::string text;
+  int target;
+};
+
+std::vector<Tab> TabsOf(const PageCanvas& canvas) {
+  const PageIndex& index = canvas.index;
+  std::vector<Tab> tabs;
+  if (index.YearPage() >= 0) tabs.push_back({std::to_string(index.Day(0).year), index.YearPage()});
+  for (int month = 0; month < 12; ++month) {
+    tabs.push_back(
+        {std::string(canvas.planner.names->shortMonthAlone[static_cast<std::size_t>(canvas.Month(month).month)]),
+         index.PageShowingMonth(month)});
+  }
+  if (index.NotesPageCount() > 0) tabs.push_back({"Notes", index.NotesIndexPage()});
+  return tabs;
+}
+
+// The tab marked on a page: its year, its month or its notes.
+int MarkedTab(const PageCanvas& canvas) {
+  const PageIndex& index = canvas.index;
+  const int firstMonth = index.YearPage() >= 0 ? 1 : 0;
+  const PageIndex::PageOf what = index.What(canvas.page);
+  switch (what.kind) {
+    case PageIndex::Kind::Year:
+      return 0;
+    case PageIndex::Kind::Month:
+      return firstMonth + what.item;
+    case PageIndex::Kind::Week:
+      return firstMonth + index.MonthOfWeek(what.item);
+    case PageIndex::Kind::Day:
+      return firstMonth + index.MonthOfDay(what.item);
+    case PageIndex::Kind::NotesIndex:
+    case PageIndex::Kind::Notes:
+      break;
+  }
+  return firstMonth + 12;
+}
+
+}  // namespace
+
+void DrawTabs(const PageCanvas& canvas) {
+  const PageGeometry& geometry = canvas.geometry;
+  if (!geometry.HasTabs()) return;
+  const std::vector<Tab> tabs = TabsOf(canvas);
+  const int marked = MarkedTab(canvas);
+  const double tabH = geometry.TabHeight();
+  const Box& column = geometry.tabs;
+  const TextDrawer::Style style{std::clamp(column.w * kTabTextShare, 5.5, 8.0), false, PANGO_ALIGN_CENTER};
+  canvas.stamps.Paint(canvas.cr, SizeKey(("tabs " + std::to_string(marked)).c_str(), column.w, column.h), column,
+                      [&](cairo_t* cr) {
+                        for (std::size_t t = 0; t < tabs.size(); ++t) {
+                          const Box tab{kTabInset, static_cast<double>(t) * tabH + kTabInset, column.w - 2 * kTabInset,
+                                        tabH - 2 * kTabInset};
+                          cairo_rectangle(cr, tab.x, tab.y, tab.w, tab.h);
+                          const bool isMarked = static_cast<int>(t) == marked;
+                          if (isMarked) {
+                            // Dark, not coloured: it reads on greyscale e-ink.
+                            SetGrey(cr, kFrameGrey);
+                            cairo_fill(cr);
+                            SetGrey(cr, 1);
+                          } else {
+                            Stroke(cr, kFrameWidth, kFrameGrey);
+                            SetGrey(cr, 0);
+                          }
+                          canvas.text.Draw(cr, tabs[t].text, Box{tab.x + 1, tab.y, tab.w - 2, tab.h},
+                                           {style.size, isMarked, PANGO_ALIGN_CENTER});
+                        }
+                      });
+  for (std::size_t t = 0; t < tabs.size(); ++t) {
+    canvas.AddLink(Box{column.x, column.y + static_cast<double>(t) * tabH, column.w, tabH}, tabs[t].target);
+  }
+}
+
+}  // namespace mwv::pdf

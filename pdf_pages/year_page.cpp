@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <vector>
+
+#include "page_header.h"
+#include "page_kinds.h"
+#include "week_rows.h"
+
+namespace mwv::pdf {
+namespace {
+
+constexpr double kNumberShare = 0.62;   // of a day cell's height, for its number
+constexpr double kInitialsShare = 0.4;  // of a tap: the weekday initials under a month's name
+constexpr double kHolidayBar = 0.08;    // of a day cell's height: the bar under a holiday's number
+
+bool HasHoliday(const PdfDay& day) {
+  return std::any_of(day.events.begin(), day.events.end(),
+                     [](const PdfEvent& event) { return event.kind == DayEventKind::Holiday; });
+}
+
+}  // namespace
+
+void DrawYearPage(const PageCanvas& canvas) {
+  const Box& body = canvas.Body();
+  const PdfPlanner& planner = canvas.planner;
+  const PageIndex& index = canvas.index;
+  const double size = canvas.Size();
+  const bool portrait = canvas.geometry.height >= canvas.geometry.width;
+  const int columns = portrait ? 3 : 4, rows = portrait ? 4 : 3;
+  const double gapX = size, gapY = size * 0.4;
+  // The heading gives way first so the day cells keep their size on small screens.
+  const double headingSize =
+      std::clamp((body.h - rows * (kTap + 6 * 13.0) - (rows - 1) * gapY) / kHeadingHeight, 7.0, size * 2);
+  const double top = Heading(canvas, planner.rootText, body.y, headingSize);
+  const double blockW = (body.w - (columns - 1) * gapX) / columns;
+  const double blockH = (body.Bottom() - top - (rows - 1) * gapY) / rows;
+  const double cellW = blockW / 7, cellH = (blockH - kTap) / 6;
+  const double numberSize = std::min({size, cellH * kNumberShare, cellW * 0.5});
+  const int weekStart = planner.choices.weekStart;
+  for (int m = 0; m < 12; ++m) {
+    const PdfMonth& month = canvas.Month(m);
+    const Box block{body.x + (m % columns) * (blockW + gapX), top + (m / columns) * (blockH + gapY), blockW, blockH};
+    // The month's name and the weekday initials under it make one link a tap high.
+    const double initialsH = std::min(cellH, kTap * kInitialsShare);
+    const Box title{block.x, block.y, block.w, kTap - initialsH};
+    canvas.Ink();
+    canvas.text.Draw(canvas.cr, planner.names->monthAlone[static_cast<std::size_t>(month.month)], title, {size, true});
+    canvas.AddLink(Box{block.x, block.y, block.w, kTap}, index.PageShowingMonth(m));
+    for (int column = 0; column < 7; ++column) {
+      const int weekday = (weekStart - 1 + column) % 7 + 1;
+      canvas.text.Draw(canvas.cr, planner.names->narrowWeekday[static_cast<std::size_t>(weekday)],
+                       Box{block.x + column * cellW, title.Bottom(), cellW, initialsH},
+                       {std::min(numberSize, initialsH * 0.8), false, PANGO_ALIGN_CENTER});
+    }
+    const std::vector<WeekRow> weeks = MonthWeekRows(month.year, month.month, weekStart);
+    for (std::size_t row = 0; row < weeks.size(); ++row) {
+      for (int column = 0; column < 7; ++column) {
+        const int day = index.DayAt(weeks[row].firstDay + column);
+        if (day < 0 || index.MonthOfDay(day) != m) continue;
+        const Box cell{block.x + column * cellW, block.y + kTap + static_cast<double>(row) * cellH, cellW, cellH};
+        const PdfDay& pdfDay = index.Day(day);
+        if (pdfDay.shade) Fill(canvas.cr, cell, *pdfDay.shade);
+        canvas.Ink();
+        const bool holiday = HasHoliday(pdfDay);
+        canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.day)], cell,
+                         {numberSize, holiday, PANGO_ALIGN_CENTER});
+        if (holiday) {
+          // Bold alone is faint at this size: a dark bar under the number too.
+          const double bar = std::max(1.0, cellH * kHolidayBar);
+          cairo_rectangle(canvas.cr, cell.x + cellW * 0.25, cell.Bottom() - bar * 1.5, cellW * 0.5, bar);
+          cairo_fill(canvas.cr);
+        }
+        canvas.AddLink(cell, index.PageShowingDay(day));
+      }
+    }
+  }
+}
+
+}  // namespace mwv::pdf

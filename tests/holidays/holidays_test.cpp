@@ -1,0 +1,264 @@
+// LoadHolidays and HolidayCodes on the installed data: every code loads in
+// the years it covers; codes, years and files that cannot be used are refused
+// with a message naming them; codes add up, and a shared holiday appears once.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "holidays.h"
+#include "row_names.h"
+
+namespace mwv {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+HolidayLoad Load(std::vector<std::string> codes, int first, int last, HolidayTypes types = HolidayTypes::DaysOff(),
+                 std::string language = "", const std::string& folder = MWV_HOLIDAY_DATA) {
+  HolidayRequest request;
+  request.codes = std::move(codes);
+  request.firstYear = first;
+  request.lastYear = last;
+  request.types = types;
+  request.language = std::move(language);
+  return LoadHolidays(folder, request);
+}
+
+std::vector<std::string> DatesAndNames(const HolidayLoad& load, int month) {
+  std::vector<std::string> out;
+  for (const Holiday& holiday : load.holidays) {
+    if (holiday.month == month) out.push_back(std::to_string(holiday.day) + " " + holiday.name);
+  }
+  return out;
+}
+
+TEST(HolidayCodes, ListCountriesStatesAndRegionsInOrder) {
+  const HolidayCodeList list = HolidayCodes(MWV_HOLIDAY_DATA);
+  ASSERT_EQ(list.error, "");
+  EXPECT_GT(list.codes.size(), 600u);
+  EXPECT_TRUE(std::is_sorted(list.codes.begin(), list.codes.end(),
+                             [](const HolidayIndexEntry& a, const HolidayIndexEntry& b) { return a.code < b.code; }));
+  std::vector<std::string> codes;
+  for (const HolidayIndexEntry& entry : list.codes) codes.push_back(entry.code);
+  EXPECT_THAT(codes, ::testing::IsSupersetOf({"DE", "DE-BY", "DE-BY-A", "GB", "GB-ENG", "US", "US-CA"}));
+  const auto germany = std::find_if(list.codes.begin(), list.codes.end(),
+                                    [](const HolidayIndexEntry& entry) { return entry.code == "DE"; });
+  ASSERT_NE(germany, list.codes.end());
+  EXPECT_EQ(germany->name, "Germany");
+  EXPECT_LE(germany->firstYear, 1970);
+  EXPECT_GE(germany->lastYear, 2100);
+}
+
+// Each code of the list, in its first and last year and in 2027: a year that
+// loads must have days, or a calendar stopped giving dates without a word.
+TEST(HolidayCodes, EveryCodeLoadsItsYearsWithHolidaysInThem) {
+  const HolidayCodeList list = HolidayCodes(MWV_HOLIDAY_DATA);
+  ASSERT_EQ(list.error, "");
+  for (const HolidayIndexEntry& entry : list.codes) {
+    for (const int year : {entry.firstYear, 2027, entry.lastYear}) {
+      if (year < entry.firstYear || year > entry.lastYear) continue;
+      const HolidayLoad load = Load({entry.code}, year, year, HolidayTypes::All());
+      EXPECT_EQ(load.problem, HolidayProblem::None) << entry.code << " " << year << ": " << load.error;
+      EXPECT_FALSE(load.holidays.empty()) << entry.code << " has no holiday in " << year;
+    }
+    // One past the range is refused, naming it.
+    const HolidayLoad after = Load({entry.code}, entry.lastYear + 1, entry.lastYear + 1);
+    EXPECT_EQ(after.problem, HolidayProblem::YearOutOfRange) << entry.code;
+  }
+}
+
+struct BadCode {
+  const char* name;
+  const char* text;
+  HolidayProblem problem;
+};
+
+const BadCode kBadCodes[] = {
+    {"Empty", "", HolidayProblem::MalformedCode},
+    {"Semicolon", "de;rm", HolidayProblem::MalformedCode},
+    {"PathUp", "../x", HolidayProblem::MalformedCode},
+    {"Slash", "DE/BY", HolidayProblem::MalformedCode},
+    {"OneLetter", "D", HolidayProblem::MalformedCode},
+    {"ThreeLetterCountry", "DEU", HolidayProblem::MalformedCode},
+    {"DigitsInTheCountry", "D1", HolidayProblem::MalformedCode},
+    {"TrailingHyphen", "DE-", HolidayProblem::MalformedCode},
+    {"DoubleHyphen", "DE--BY", HolidayProblem::MalformedCode},
+    {"FourParts", "DE-BY-A-B", HolidayProblem::MalformedCode},
+    {"Blank", "DE BY", HolidayProblem::MalformedCode},
+    {"NotAscii", "DÉ", HolidayProblem::MalformedCode},
+    {"UnknownCountry", "XX", HolidayProblem::UnknownCode},
+    {"UnknownState", "DE-XX", HolidayProblem::UnknownCode},
+    {"UnknownRegion", "DE-BY-ZZ", HolidayProblem::UnknownCode},
+    {"RegionOfAnotherState", "DE-NW-A", HolidayProblem::UnknownCode},
+};
+
+class BadHolidayCode : public ::testing::TestWithParam<BadCode> {};
+
+TEST_P(BadHolidayCode, IsRefusedNamingItAndTheList) {
+  const HolidayLoad load = Load({"DE", GetParam().text}, 2027, 2027);
+  EXPECT_EQ(load.problem, GetParam().problem);
+  EXPECT_TRUE(IsRequestProblem(load.problem));
+  EXPECT_TRUE(load.holidays.empty());
+  EXPECT_THAT(load.error,
+              HasSubstr(GetParam().problem == HolidayProblem::UnknownCode ? std::string(GetParam().text)
+                                                                          : "'" + std::string(GetParam().text) + "'"));
+  EXPECT_THAT(load.error, HasSubstr("--holidays list"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, BadHolidayCode, ::testing::ValuesIn(kBadCodes), testing_support::RowName());
+
+TEST(CanonicalHolidayCode, TakesEitherCase) {
+  EXPECT_EQ(CanonicalHolidayCode("de-by-a"), "DE-BY-A");
+  EXPECT_EQ(CanonicalHolidayCode("Gt-1-101"), "GT-1-101");
+  EXPECT_EQ(CanonicalHolidayCode("de_by"), std::nullopt);
+  const HolidayLoad lower = Load({"de-by"}, 2027, 2027);
+  const HolidayLoad upper = Load({"DE-BY"}, 2027, 2027);
+  ASSERT_EQ(lower.problem, HolidayProblem::None) << lower.error;
+  EXPECT_EQ(DatesAndNames(lower, 1), DatesAndNames(upper, 1));
+}
+
+TEST(LoadHolidays, YearsOutsideTheCoveredRangeAreRefusedWithTheRange) {
+  const HolidayLoad before = Load({"DE-BY"}, 1969, 1969);
+  EXPECT_EQ(before.problem, HolidayProblem::YearOutOfRange);
+  EXPECT_EQ(before.error, "the holidays of DE-BY cover the years 1970 to 2100: 1969 is outside them");
+  // A planner from September 2100 reaches into 2101.
+  EXPECT_EQ(Load({"DE"}, 2100, 2101).problem, HolidayProblem::YearOutOfRange);
+  // The Islamic calendar's table ends earlier, so does a country that keeps its holidays.
+  const HolidayLoad islamic = Load({"DE", "SA"}, 2080, 2080);
+  EXPECT_EQ(islamic.problem, HolidayProblem::YearOutOfRange);
+  EXPECT_THAT(islamic.error, HasSubstr("SA cover the years 1970 to 2076"));
+  EXPECT_EQ(Load({"SA"}, 2076, 2076).problem, HolidayProblem::None);
+}
+
+TEST(LoadHolidays, TwoCodesAddUpAndSharedHolidaysAppearOnce) {
+  const HolidayLoad both = Load({"DE-BY", "AT"}, 2027, 2027, HolidayTypes::DaysOff(), "de");
+  ASSERT_EQ(both.problem, HolidayProblem::None) << both.error;
+  const std::vector<std::string> january = DatesAndNames(both, 1);
+  // New Year and Epiphany are holidays on both sides of the border, under the same names.
+  EXPECT_EQ(std::count(january.begin(), january.end(), "1 Neujahr"), 1);
+  EXPECT_EQ(std::count(january.begin(), january.end(), "6 Heilige Drei Könige"), 1);
+  // Austria's national day (Feiertagsruhegesetz § 1: 26 October) joins Bavaria's days.
+  EXPECT_THAT(DatesAndNames(both, 10), ::testing::Contains(::testing::StartsWith("26 ")));
+  EXPECT_THAT(DatesAndNames(both, 10), ::testing::Contains("3 Tag der Deutschen Einheit"));
+  EXPECT_TRUE(std::is_sorted(both.holidays.begin(), both.holidays.end(), [](const Holiday& a, const Holiday& b) {
+    return std::tie(a.month, a.day) < std::tie(b.month, b.day);
+  }));
+  // A code named twice adds nothing.
+  EXPECT_EQ(Load({"DE-BY", "DE-BY", "DE"}, 2027, 2027).holidays.size(), Load({"DE-BY"}, 2027, 2027).holidays.size());
+}
+
+TEST(LoadHolidays, TypesChooseTheDays) {
+  const HolidayLoad daysOff = Load({"DE-BY"}, 2027, 2027);
+  const HolidayLoad all = Load({"DE-BY"}, 2027, 2027, HolidayTypes::All());
+  const HolidayLoad observances = Load({"DE-BY"}, 2027, 2027, HolidayTypes().With(HolidayType::Observance));
+  ASSERT_EQ(all.problem, HolidayProblem::None) << all.error;
+  for (const Holiday& holiday : daysOff.holidays) {
+    EXPECT_TRUE(holiday.type == HolidayType::Public || holiday.type == HolidayType::Bank) << holiday.name;
+  }
+  ASSERT_FALSE(observances.holidays.empty());
+  for (const Holiday& holiday : observances.holidays) EXPECT_EQ(holiday.type, HolidayType::Observance);
+  EXPECT_EQ(all.holidays.size(),
+            daysOff.holidays.size() + observances.holidays.size() +
+                Load({"DE-BY"}, 2027, 2027, HolidayTypes().With(HolidayType::School).With(HolidayType::Optional))
+                    .holidays.size());
+  EXPECT_TRUE(Load({"DE-BY"}, 2027, 2027, HolidayTypes()).holidays.empty());
+}
+
+TEST(LoadHolidays, YearsInARowComeInOrder) {
+  const HolidayLoad span = Load({"GB-ENG"}, 2027, 2028);
+  ASSERT_EQ(span.problem, HolidayProblem::None) << span.error;
+  ASSERT_FALSE(span.holidays.empty());
+  EXPECT_EQ(span.holidays.front().year, 2027);
+  EXPECT_EQ(span.holidays.back().year, 2028);
+}
+
+// A folder with copies of some of the real files, to damage.
+class HolidayFolderCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("mwv_holidays_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+    for (const char* name : {"DE.hol", "index.hol"}) fs::copy_file(fs::path(MWV_HOLIDAY_DATA) / name, folder_ / name);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Bytes(const char* name) {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Write(const char* name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  HolidayLoad LoadHere(const char* code) { return Load({code}, 2027, 2027, HolidayTypes::DaysOff(), "", folder_); }
+  std::string Path(const char* name) { return (folder_ / name).string(); }
+
+  fs::path folder_;
+};
+
+TEST_F(HolidayFolderCopy, CopiedFilesLoad) { EXPECT_EQ(LoadHere("DE-BY").problem, HolidayProblem::None); }
+
+TEST_F(HolidayFolderCopy, TruncatedFileIsNamedWithThePackageToReinstall) {
+  const std::string bytes = Bytes("DE.hol");
+  Write("DE.hol", bytes.substr(0, bytes.size() / 2));
+  const HolidayLoad load = LoadHere("DE-BY");
+  EXPECT_EQ(load.problem, HolidayProblem::DataUnreadable);
+  EXPECT_FALSE(IsRequestProblem(load.problem));
+  EXPECT_EQ(load.error, "the holiday data file " + Path("DE.hol") +
+                            " is damaged (it is cut short): reinstall the mwvcalgen package: sudo apt-get install "
+                            "--reinstall mwvcalgen");
+}
+
+TEST_F(HolidayFolderCopy, FlippedByteIsFound) {
+  std::string bytes = Bytes("DE.hol");
+  bytes[bytes.size() * 2 / 3] = static_cast<char>(bytes[bytes.size() * 2 / 3] ^ 1);
+  Write("DE.hol", bytes);
+  const HolidayLoad load = LoadHere("DE");
+  EXPECT_EQ(load.problem, HolidayProblem::DataUnreadable);
+  EXPECT_THAT(load.error, HasSubstr(Path("DE.hol") + " is damaged (its checksum does not match)"));
+}
+
+TEST_F(HolidayFolderCopy, MissingFileOfAListedCountryIsUnreadableData) {
+  fs::remove(folder_ / "DE.hol");
+  const HolidayLoad load = LoadHere("DE-BY");
+  EXPECT_EQ(load.problem, HolidayProblem::DataUnreadable);
+  EXPECT_THAT(load.error, HasSubstr(Path("DE.hol") + " cannot be read (No such file or directory): reinstall the "
+                                                     "mwvcalgen package"));
+}
+
+TEST_F(HolidayFolderCopy, CountryWithoutAFileIsUnknownUnlessTheIndexListsIt) {
+  EXPECT_EQ(LoadHere("XX").problem, HolidayProblem::UnknownCode);
+  // Listed, so its file is missing from the installation.
+  EXPECT_EQ(LoadHere("FR").problem, HolidayProblem::DataUnreadable);
+  // Without the index, so is every missing file.
+  fs::remove(folder_ / "index.hol");
+  EXPECT_EQ(LoadHere("XX").problem, HolidayProblem::DataUnreadable);
+}
+
+TEST_F(HolidayFolderCopy, OneCountrysFileUnderAnothersNameIsRefused) {
+  fs::copy_file(folder_ / "DE.hol", folder_ / "FR.hol");
+  const HolidayLoad load = LoadHere("FR");
+  EXPECT_EQ(load.problem, HolidayProblem::DataUnreadable);
+  EXPECT_THAT(load.error, HasSubstr("holds another country"));
+}
+
+TEST_F(HolidayFolderCopy, DamagedIndexIsNamed) {
+  Write("index.hol", "MWVHOLI");
+  const HolidayCodeList list = HolidayCodes(folder_.string());
+  EXPECT_TRUE(list.codes.empty());
+  EXPECT_THAT(list.error, HasSubstr(Path("index.hol") + " is damaged (it is not a holiday data file)"));
+  fs::remove(folder_ / "index.hol");
+  EXPECT_THAT(HolidayCodes(folder_.string()).error, HasSubstr(Path("index.hol") + " cannot be read"));
+}
+
+}  // namespace
+}  // namespace mwv

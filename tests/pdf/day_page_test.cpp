@@ -1,0 +1,208 @@
+// Day pages read back: timed events at their hours (pdftotext -bbox), the
+// dates listed above the schedule, a crowded day's "+N", holidays in bold
+// (pypdf), the schedule's labels for the hours and clock chosen, and pages
+// that stay where they are whatever the dates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+#include "external_program.h"
+#include "fake_day_events.h"
+#include "icu_calendar_names.h"
+#include "page_geometry.h"
+#include "rendered_pdf.h"
+
+namespace mwv {
+namespace {
+
+using namespace testing_support;
+
+PlannerChoices DaysOnly(int year) {
+  PlannerChoices choices = Choices(year);
+  choices.pdf.pages = PdfPageKinds();
+  choices.pdf.pages.Add(PdfPageKind::Day);
+  return choices;
+}
+
+// Week and day pages: the ones a day's dates show on.
+PlannerChoices WeeksAndDays(int year) {
+  PlannerChoices choices = DaysOnly(year);
+  choices.pdf.pages.Add(PdfPageKind::Week);
+  return choices;
+}
+
+constexpr int kWeeksOf2027 = 53;
+
+int DayPage(int year, int month, int day) {
+  return 1 + kWeeksOf2027 + static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1));
+}
+
+const FakeDayEvents& BusyDates() {
+  static const FakeDayEvents events = [] {
+    FakeDayEvents added;
+    added.Add(2027, 8, 6, "Foundersday", {{}, DayEventKind::Holiday}).Add(2027, 8, 6, "Anniversary");
+    added.AddTimed(2027, 8, 6, "Breakfast", 6 * 60, 6 * 60 + 45).AddTimed(2027, 8, 6, "Review", 14 * 60, 15 * 60);
+    for (int n = 1; n <= 10; ++n) added.Add(2027, 6, 17, "Crowd" + std::to_string(n));
+    return added;
+  }();
+  return events;
+}
+
+const RenderedPdf& BusyDays() {
+  static const RenderedPdf pdf(WeeksAndDays(2027), EnglishNames(), &BusyDates());
+  return pdf;
+}
+
+const Word& Only(const std::vector<Word>& words, const std::string& text) {
+  const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
+  if (found == words.end()) throw std::runtime_error("no word " + text);
+  EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; }), 1) << text;
+  return *found;
+}
+
+// The schedule's hour labels from top to bottom: the words at the body's left
+// edge below the day's heading, a line's words joined.
+std::vector<std::string> HourLabels(const std::vector<Word>& words, const PdfChoices& choices, const Word& heading) {
+  const pdf::PageGeometry geometry(choices);
+  std::map<int, std::string> lines;
+  for (const Word& word : words) {
+    if (word.yMin <= heading.yMax || word.xMax > geometry.body.x + geometry.body.w * 0.12) continue;
+    std::string& line = lines[static_cast<int>(word.yMin)];
+    line += (line.empty() ? "" : " ") + word.text;
+  }
+  std::vector<std::string> labels;
+  for (const auto& [y, line] : lines) labels.push_back(line);
+  return labels;
+}
+
+TEST(PdfDayPage, ATimedEventStandsAtItsHourAndOneBeforeTheHoursAboveThem) {
+  const RenderedPdf& pdf = BusyDays();
+  const std::vector<Word> words = PageWords(pdf.Path(), DayPage(2027, 8, 6));
+  const Word& review = Only(words, "Review");
+  const Word& reviewTime = Only(words, "14:00\u201315:00");
+  // The labels are the words "14" and "15" left of the event.
+  std::vector<Word> labels;
+  std::copy_if(words.begin(), words.end(), std::back_inserter(labels),
+               [&](const Word& w) { return w.xMax < reviewTime.xMin; });
+  const Word& fourteen = Only(labels, "14");
+  const Word& fifteen = Only(labels, "15");
+  const Word& seven = Only(labels, "7");
+  for (const Word* word : {&review, &reviewTime}) {
+    EXPECT_GE(word->yMin, fourteen.yMin - 0.5) << word->text;
+    EXPECT_LE(word->yMax, fifteen.yMin) << word->text;
+  }
+  // 06:00 is before the hours: it is listed, with its times, above them.
+  const Word& breakfast = Only(words, "Breakfast");
+  const Word& breakfastTime = Only(words, "06:00\u201306:45");
+  EXPECT_LT(breakfast.yMax, seven.yMin);
+  EXPECT_LT(breakfastTime.yMax, seven.yMin);
+  EXPECT_NEAR(breakfastTime.yMin, breakfast.yMin, 1);
+  // The dates without times are listed there too.
+  EXPECT_LT(Only(words, "Foundersday").yMax, seven.yMin);
+  EXPECT_LT(Only(words, "Anniversary").yMax, seven.yMin);
+}
+
+TEST(PdfDayPage, ACrowdedDayStaysOnePageAndCountsWhatItLeavesOut) {
+  const RenderedPdf& pdf = BusyDays();
+  ASSERT_EQ(pdf.PageCount(), kWeeksOf2027 + 365);
+  std::set<std::string> shown;
+  std::string more;
+  for (const Word& word : PageWords(pdf.Path(), DayPage(2027, 6, 17))) {
+    if (word.text.rfind("Crowd", 0) == 0) shown.insert(word.text);
+    if (word.text[0] == '+') more = word.text;
+  }
+  ASSERT_FALSE(shown.empty());
+  ASSERT_LT(shown.size(), 10U);
+  // The first ones in order, then "+N" for all the rest.
+  for (std::size_t n = 1; n <= shown.size(); ++n) EXPECT_TRUE(shown.count("Crowd" + std::to_string(n))) << n;
+  EXPECT_EQ(more, "+" + std::to_string(10 - shown.size()));
+  // The day after is not crowded: nothing left out there.
+  for (const Word& word : PageWords(pdf.Path(), DayPage(2027, 6, 18))) EXPECT_NE(word.text[0], '+') << word.text;
+}
+
+TEST(PdfDayPage, AHolidayStandsOutInBoldAndOtherDatesDoNot) {
+  const RenderedPdf& pdf = BusyDays();
+  const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(2027, 8, 6));
+  ASSERT_TRUE(fonts.count("Foundersday")) << "no holiday text on the page";
+  ASSERT_TRUE(fonts.count("Anniversary"));
+  EXPECT_NE(fonts.at("Foundersday").find("Bold"), std::string::npos) << fonts.at("Foundersday");
+  EXPECT_EQ(fonts.at("Anniversary").find("Bold"), std::string::npos) << fonts.at("Anniversary");
+}
+
+struct LabelsCase {
+  const char* name;
+  const char* language;  // nullptr: the built-in English
+  PdfHours hours;
+  PdfClock clock;
+  std::vector<std::string> labels;
+};
+void PrintTo(const LabelsCase& c, std::ostream* out) { *out << c.name; }
+
+class PdfScheduleLabels : public testing::TestWithParam<LabelsCase> {};
+
+TEST_P(PdfScheduleLabels, FollowTheHoursAndTheClock) {
+  const LabelsCase& c = GetParam();
+  std::optional<IcuCalendarNames> icu;
+  if (c.language != nullptr) {
+    IcuNamesResult loaded = LoadIcuCalendarNames(c.language);
+    ASSERT_TRUE(loaded.names) << loaded.error;
+    icu = std::move(loaded.names);
+  }
+  PlannerChoices choices = DaysOnly(2027);
+  choices.pdf.hours = c.hours;
+  choices.pdf.clock = c.clock;
+  const RenderedPdf pdf(choices, icu ? icu->Names() : EnglishNames(), nullptr);
+  const std::vector<Word> words = PageWords(pdf.Path(), 2);
+  const Word& heading =
+      Only(words, pdf.Planner().months[0].days[1].entry.substr(pdf.Planner().months[0].days[1].entry.rfind(' ') + 1));
+  EXPECT_EQ(HourLabels(words, choices.pdf, heading), c.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfScheduleLabels,
+    testing::Values(LabelsCase{"SevenToTenByDefault",
+                               nullptr,
+                               {},
+                               PdfClock::Language,
+                               {"7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"}},
+                    LabelsCase{"PastMidnight",
+                               nullptr,
+                               {true, 20, 4, 15},
+                               PdfClock::Language,
+                               {"20", "21", "22", "23", "0", "1", "2", "3"}},
+                    LabelsCase{"TwelveHoursForUsEnglish",
+                               "en-US",
+                               {true, 7, 13, 60},
+                               PdfClock::Language,
+                               {"7 AM", "8 AM", "9 AM", "10 AM", "11 AM", "12 PM"}},
+                    LabelsCase{"TwentyFourHoursAskedForInUsEnglish",
+                               "en-US",
+                               {true, 9, 12, 30},
+                               PdfClock::TwentyFourHour,
+                               {"9", "10", "11"}},
+                    LabelsCase{"NoneKeepsTheWritingLinesAlone", nullptr, {false, 7, 22, 30}, PdfClock::Language, {}}),
+    [](const testing::TestParamInfo<LabelsCase>& param) { return std::string(param.param.name); });
+
+// Handwriting on a tablet stays with its day: the same planner with and
+// without dates has every named destination on the same page. The week and
+// day pages are the ones dates show on; the pages before them only add to
+// every number alike.
+TEST(PdfPagesStayPut, EveryNamedPageIsWhereItWasWithoutTheDates) {
+  const RenderedPdf plain(WeeksAndDays(2027), EnglishNames(), nullptr);
+  const RenderedPdf& dated = BusyDays();
+  const std::map<std::string, int> plainPages = plain.NamedPages(), datedPages = dated.NamedPages();
+  EXPECT_EQ(plain.PageCount(), kWeeksOf2027 + 365);
+  EXPECT_EQ(dated.PageCount(), plain.PageCount());
+  EXPECT_EQ(datedPages.size(), static_cast<std::size_t>(plain.PageCount()));
+  EXPECT_EQ(datedPages, plainPages);
+  EXPECT_EQ(plainPages.at("2027-08-06"), DayPage(2027, 8, 6));
+  EXPECT_EQ(plainPages.at("2027-W31"), 32);  // after 2026-W53, the row of 1 January
+}
+
+}  // namespace
+}  // namespace mwv

@@ -1,0 +1,129 @@
+#include "rendered_pdf.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "pdf_planner_builder.h"
+
+namespace mwv::testing_support {
+
+std::string Text(const Json& value) {
+  const std::string text = value.get<std::string>();
+  return text.substr(0, 2) == "u:" ? text.substr(2) : text;
+}
+
+RenderedPdf::RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events)
+    : RenderedPdf(BuildPdfPlanner(choices, names, events)) {}
+
+RenderedPdf::RenderedPdf(PdfPlanner planner) : path_(folder_.Path("planner.pdf")), planner_(std::move(planner)) {
+  PdfRendererLoad load = LoadPdfRenderer();
+  if (!load.renderer) throw std::runtime_error(load.error);
+  std::string pdf;
+  if (const auto error = load.renderer->Render(planner_, pdf)) throw std::runtime_error(*error);
+  Read(pdf);
+}
+
+void RenderedPdf::Read(const std::string& pdf) {
+  WriteWholeFile(path_, pdf);
+  const ProgramRun json =
+      RunProgram({"qpdf", "--json=2", "--json-key=pages", "--json-key=outlines", "--json-key=qpdf", path_});
+  if (json.exitCode != 0) throw std::runtime_error("qpdf --json failed: " + json.err);
+  json_ = Json::parse(json.out);
+  for (const Json& page : json_["pages"]) pageOfObject_[page["object"].get<std::string>()] = page["pageposfrom1"];
+}
+
+std::map<std::string, int> RenderedPdf::NamedPages() const {
+  const Json& root = Object(json_["qpdf"][1]["trailer"]["value"]["/Root"].get<std::string>());
+  const Json& names = Object(root["/Names"]["/Dests"].get<std::string>())["/Names"];
+  std::map<std::string, int> pages;
+  for (std::size_t i = 0; i + 1 < names.size(); i += 2) pages[Text(names[i])] = PageOf(names[i + 1]);
+  return pages;
+}
+
+std::vector<ReadLink> RenderedPdf::Links(int page) const {
+  std::vector<ReadLink> links;
+  const Json& object = Object(json_["pages"][static_cast<std::size_t>(page - 1)]["object"].get<std::string>());
+  if (!object.contains("/Annots")) return links;
+  for (const Json& reference : object["/Annots"]) {
+    const Json& link = Object(reference.get<std::string>());
+    const Json& rect = link["/Rect"];
+    links.push_back({rect[0].get<double>(), rect[1].get<double>(), rect[2].get<double>(), rect[3].get<double>(),
+                     PageOf(link["/Dest"])});
+  }
+  return links;
+}
+
+std::string RenderedPdf::Label(int page) const {
+  return Text(json_["pages"][static_cast<std::size_t>(page - 1)]["label"]["/P"]);
+}
+
+PlannerChoices Choices(int year, int startMonth) {
+  PlannerChoices choices;
+  choices.year = year;
+  choices.startMonth = startMonth;
+  choices.format = OutputFormat::Pdf;
+  choices.weekNumbers = true;
+  choices.datesColour = Rgb{0xFF, 0xD7, 0x00};
+  return choices;
+}
+
+std::string PageText(const std::string& path, int page) {
+  const ProgramRun run =
+      RunProgram({"pdftotext", "-enc", "UTF-8", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return run.out;
+}
+
+namespace {
+
+double Attribute(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find(name + "=\"");
+  return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 2));
+}
+
+// pdftotext's XHTML escapes these in words.
+std::string Unescaped(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, plain] : entities) {
+    for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
+      text.replace(at, std::string(entity).size(), plain);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<Word> PageWords(const std::string& path, int page) {
+  const ProgramRun run = RunProgram(
+      {"pdftotext", "-bbox", "-enc", "UTF-8", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::vector<Word> words;
+  for (std::size_t start = 0; (start = run.out.find("<word ", start)) != std::string::npos;) {
+    const std::size_t close = run.out.find('>', start);
+    const std::size_t end = run.out.find("</word>", close);
+    if (close == std::string::npos || end == std::string::npos) break;
+    const std::string tag = run.out.substr(start, close - start);
+    words.push_back({Unescaped(run.out.substr(close + 1, end - close - 1)), Attribute(tag, "xMin"),
+                     Attribute(tag, "yMin"), Attribute(tag, "xMax"), Attribute(tag, "yMax")});
+    start = end;
+  }
+  return words;
+}
+
+// Debian's pypdf is the system Python's.
+std::map<std::string, std::string> TextFonts(const std::string& path, int page) {
+  const ProgramRun run = RunProgram(
+      {"/usr/bin/python3", std::string(MWV_SOURCE_DIR) + "/tests/pdf/text_fonts.py", path, std::to_string(page)});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::map<std::string, std::string> fonts;
+  for (std::size_t start = 0, end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = run.out.substr(start, end - start);
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos) fonts[line.substr(tab + 1)] = line.substr(0, tab);
+  }
+  return fonts;
+}
+
+}  // namespace mwv::testing_support

@@ -1,0 +1,75 @@
+// A PDF planner rendered by the real module and read back by qpdf's JSON and
+// poppler, shared by the PDF suites.
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "calendar_names.h"
+#include "day_events.h"
+#include "external_program.h"
+#include "pdf_planner.h"
+#include "planner_choices.h"
+
+namespace mwv::testing_support {
+
+using Json = nlohmann::json;
+
+// qpdf writes text strings as "u:" and the rest as "b:".
+std::string Text(const Json& value);
+
+// A link as read back: its rectangle in PDF points (y up) and its page, 1-based.
+struct ReadLink {
+  double left, bottom, right, top;
+  int target;
+};
+
+// One rendered planner, its file on disk and what qpdf reads from it.
+class RenderedPdf {
+ public:
+  RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events);
+  // A planner built by hand.
+  explicit RenderedPdf(PdfPlanner planner);
+  const std::string& Path() const { return path_; }
+  const Json& Read() const { return json_; }
+  const PdfPlanner& Planner() const { return planner_; }
+  const Json& Object(const std::string& reference) const { return json_["qpdf"][1]["obj:" + reference]["value"]; }
+  // The 1-based page a destination array points at.
+  int PageOf(const Json& destination) const { return pageOfObject_.at(destination[0].get<std::string>()); }
+  int PageCount() const { return static_cast<int>(json_["pages"].size()); }
+  // Every named destination and its page.
+  std::map<std::string, int> NamedPages() const;
+  // The links of a page, 1-based.
+  std::vector<ReadLink> Links(int page) const;
+  // A page's label.
+  std::string Label(int page) const;
+
+ private:
+  void Read(const std::string& pdf);
+
+  TemporaryFolder folder_;
+  std::string path_;
+  PdfPlanner planner_;
+  Json json_;
+  std::map<std::string, int> pageOfObject_;
+};
+
+// A PDF planner's choices as the tests start from: week numbers, a dates colour.
+PlannerChoices Choices(int year, int startMonth = 1);
+
+// A page's text as pdftotext reads it, 1-based.
+std::string PageText(const std::string& path, int page);
+
+// The words pdftotext -bbox finds on a page, with their boxes (y down).
+struct Word {
+  std::string text;
+  double xMin, yMin, xMax, yMax;
+};
+std::vector<Word> PageWords(const std::string& path, int page);
+
+// Each text run of a page and the font pypdf reads it in, 1-based.
+std::map<std::string, std::string> TextFonts(const std::string& path, int page);
+
+}  // namespace mwv::testing_support
