@@ -179,10 +179,9 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
 
   const bool pdf = request.format == mwv::OutputFormat::Pdf;
   auto* top = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("For %1").arg(QString::fromUtf8(
-                                 mwv::FactsOf(request.format).kindOfFile.data(),
-                                 static_cast<qsizetype>(mwv::FactsOf(request.format).kindOfFile.size()))),
-                             this);
+  const std::string_view kind = mwv::FactsOf(request.format).kindOfFile;
+  auto* heading = new QLabel(
+      QStringLiteral("For %1").arg(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size()))), this);
   heading->setFont(WindowFont(FontFace::MsSansSerif, 13, true));
   top->addWidget(heading);
 
@@ -248,7 +247,7 @@ void PlannerOptionsDialog::OfferLanguages(const std::vector<mwv::LanguageOffered
 void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   if (afterFirstPaint_) {
-    QTimer::singleShot(0, this, [this, task = std::move(afterFirstPaint_)] { task(); });
+    QTimer::singleShot(0, this, [task = std::move(afterFirstPaint_)] { task(); });
     afterFirstPaint_ = nullptr;
   }
 }

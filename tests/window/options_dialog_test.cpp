@@ -549,19 +549,19 @@ TEST_F(WindowOptionsTest, ADatesFileThatCannotBeReadIsNamedAndTheDialogStaysOpen
   filePicker_.answer = {bad};
   Show();
   Generate(mwv::OutputFormat::OrgOutline, QStringLiteral("plan"), [this, &bad](QDialog& dialog) {
+    auto* files = dialog.findChild<QListWidget*>("datesFileList");
     Click(Qt::Key_A, Qt::AltModifier);  // Add...
-    QTest::qWait(250);                  // a mnemonic clicks with an animation
+    // A mnemonic clicks with an animation.
+    ASSERT_TRUE(QTest::qWaitFor([files] { return files->count() == 1; }));
     Click(Qt::Key_Return);
     ASSERT_THAT(dialogs_.errors, SizeIs(1));
     EXPECT_THAT(dialogs_.errors[0], HasSubstr(bad.toStdString() + ", line 2"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(QFileInfo::exists(folder_.filePath("plan.org"))) << "nothing is written";
 
-    auto* files = dialog.findChild<QListWidget*>("datesFileList");
     files->setCurrentRow(0);
     Click(Qt::Key_M, Qt::AltModifier);  // Remove
-    QTest::qWait(250);
-    EXPECT_EQ(files->count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([files] { return files->count() == 0; }));
     Click(Qt::Key_Return);
   });
   EXPECT_TRUE(Written(QStringLiteral("plan.org")).startsWith("* Diary 2025"));
