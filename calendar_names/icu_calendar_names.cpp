@@ -186,7 +186,8 @@ void CopyClock(const icu::Locale& locale, const icu::DateFormatSymbols& symbols,
 
 }  // namespace
 
-IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
+// No tag that has names is refused for its clock.
+IcuNamesResult IcuCalendarNames::Read(std::string_view tag, bool withClock) {
   using Symbols = icu::DateFormatSymbols;
   if (tag.empty()) return Refused("no language given; give a language tag " + std::string(kExamples));
   if (tag.size() > kLongestLocaleId) return TooLong(tag);
@@ -249,8 +250,12 @@ IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
   CopyWeekdays(weekday, storage->weekday, storage->names.weekday);
   CopyWeekdays(shortWeekday, storage->shortWeekday, storage->names.shortWeekday);
   CopyWeekdays(narrowWeekday, storage->narrowWeekday, storage->names.narrowWeekday);
-  CopyClock(locale, symbols, storage->dayPeriods, storage->names);
+  if (withClock) CopyClock(locale, symbols, storage->dayPeriods, storage->names);
   return {IcuCalendarNames(std::move(storage)), {}};
 }
+
+IcuNamesResult LoadIcuCalendarNames(std::string_view tag) { return IcuCalendarNames::Read(tag, true); }
+
+bool HasIcuCalendarNames(std::string_view tag) { return IcuCalendarNames::Read(tag, false).names.has_value(); }
 
 }  // namespace mwv

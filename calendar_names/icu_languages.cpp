@@ -38,7 +38,7 @@ std::vector<LanguageOffered> IcuLanguages() {
     if (*locale.getCountry() != '\0' || *locale.getVariant() != '\0') continue;
     UErrorCode status = U_ZERO_ERROR;
     const std::string tag = locale.toLanguageTag<std::string>(status);
-    if (U_FAILURE(status) || !LoadIcuCalendarNames(tag).names) continue;
+    if (U_FAILURE(status) || !HasIcuCalendarNames(tag)) continue;
     std::string name = OwnName(locale);
     if (name.empty()) name = tag;
     languages.push_back({tag, std::move(name)});

@@ -6,10 +6,9 @@
 
 namespace mwv {
 
-// Every language ICU has month and weekday names for (LoadIcuCalendarNames
-// gives them), with its script where ICU keeps several ("sr-Latn") but no
-// regional variants; each named in itself as a menu shows it, sorted by that
-// name in the root collation.
+// Every language ICU has month and weekday names for (HasIcuCalendarNames), with its script where ICU keeps several
+// ("sr-Latn") but no regional variants; each named in itself as a menu shows it, sorted by that name in the root
+// collation.
 std::vector<LanguageOffered> IcuLanguages();
 
 }  // namespace mwv

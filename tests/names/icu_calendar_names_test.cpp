@@ -289,6 +289,7 @@ TEST(IcuLocales, EveryOneWithNamesLoads) {
     uloc_toLanguageTag(uloc_getAvailable(i), tag, sizeof tag, true, &status);
     ASSERT_TRUE(U_SUCCESS(status)) << uloc_getAvailable(i);
     const IcuNamesResult result = LoadIcuCalendarNames(tag);
+    EXPECT_EQ(HasIcuCalendarNames(tag), result.names.has_value()) << tag << ": the quick answer is the same";
     const bool placeholder = std::find(placeholderOnly.begin(), placeholderOnly.end(), tag) != placeholderOnly.end();
     if (result.names) {
       EXPECT_NE(result.names->Names().monthInDate[1], "M01") << tag;
@@ -328,6 +329,7 @@ TEST_P(RefusedTags, GiveAMessageAndNoNames) {
   const RefusedCase& c = GetParam();
   const IcuNamesResult result = LoadIcuCalendarNames(c.tag);
   EXPECT_FALSE(result.names.has_value());
+  EXPECT_FALSE(HasIcuCalendarNames(c.tag));
   EXPECT_NE(result.error.find(c.messagePart), std::string::npos) << result.error;
   EXPECT_NE(result.error.find("pt-BR"), std::string::npos) << "no example: " << result.error;
   EXPECT_TRUE(IsUtf8(result.error)) << result.error;
