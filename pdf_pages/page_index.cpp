@@ -58,9 +58,11 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
     error = "the day's hours must run from one whole hour 0 to 24 to another, in slots of 15, 30 or 60 minutes";
     return std::nullopt;
   }
-  for (std::int64_t day = WeekRowOf(index.firstDay_, planner.choices.weekStart).firstDay;
+  index.numbering_ = PlannerWeekNumbering(planner.choices.weekStart,
+                                          planner.names != nullptr ? planner.names->minimalDaysInFirstWeek : 4);
+  for (std::int64_t day = WeekRowOf(index.firstDay_, index.numbering_).firstDay;
        day < index.firstDay_ + static_cast<std::int64_t>(index.days_.size()); day += 7) {
-    index.weeks_.push_back(WeekRowOf(day, planner.choices.weekStart));
+    index.weeks_.push_back(WeekRowOf(day, index.numbering_));
   }
 
   const PdfPageKinds kinds = planner.choices.pages;
@@ -150,7 +152,7 @@ std::string PageIndex::Label(int page) const {
     }
     case Kind::Week: {
       const WeekRow& week = Week(what.item);
-      std::snprintf(text, sizeof text, "%04d-W%02d", week.isoYear, week.isoWeek);
+      std::snprintf(text, sizeof text, "%04d-W%02d", week.weekYear, week.week);
       break;
     }
     case Kind::Day: {

@@ -51,7 +51,7 @@ void DrawYearPage(const PageCanvas& canvas) {
                        Box{block.x + column * cellW, title.Bottom(), cellW, initialsH},
                        {std::min(numberSize, initialsH * 0.8), false, PANGO_ALIGN_CENTER});
     }
-    const std::vector<WeekRow> weeks = MonthWeekRows(month.year, month.month, weekStart);
+    const std::vector<WeekRow> weeks = MonthWeekRows(month.year, month.month, index.Numbering());
     for (std::size_t row = 0; row < weeks.size(); ++row) {
       for (int column = 0; column < 7; ++column) {
         const int day = index.DayAt(weeks[row].firstDay + column);

@@ -71,7 +71,7 @@ struct ExpectedPages {
   explicit ExpectedPages(const PlannerChoices& choices)
       : span{choices.year, choices.startMonth},
         first(DaysFromCivil(choices.year, choices.startMonth, 1)),
-        weeks(PlannerWeeks(span, choices.pdf.weekStart)) {}
+        weeks(PlannerWeeks(span, PlannerWeekNumbering(choices.pdf.weekStart, 4))) {}
   int Month(int year, int month) const { return 2 + ((year - span.year) * 12 + month - span.startMonth); }
   int Week(std::int64_t dayNumber) const { return 14 + static_cast<int>((dayNumber - weeks.front().firstDay) / 7); }
   int Day(std::int64_t dayNumber) const {
