@@ -245,7 +245,7 @@ void DeclarePdf(CLI::App& app, RawOptions& raw) {
                                });
   AddValueOption<PdfPageSize>(
       app, "--page", PdfPageNames("|"),
-      "The page: paper (a4, a5, letter), a tablet's screen at its real size with room for its toolbar, or "
+      "The page: paper (a4, a5, a6, letter), a tablet's screen at its real size with room for its toolbar, or "
       "WIDTHxHEIGHTmm such as 148x210mm (default a4)",
       ReadPageSize, [&pdf, &given](const PdfPageSize& page) {
         pdf.page = page;

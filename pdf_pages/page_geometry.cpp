@@ -14,7 +14,8 @@ PageGeometry::PageGeometry(const PdfChoices& choices, bool rightToLeft)
   const double left = margin + (choices.leftHanded ? 0 : toolbar);
   const double right = margin + (choices.leftHanded ? toolbar : 0);
   content = {left, margin, std::max(1.0, width - left - right), std::max(1.0, height - 2 * margin)};
-  text = std::clamp(content.w / 48, 7.0, 11.0);
+  // By the shorter side, so a wide page's rows keep room for their text.
+  text = std::clamp(std::min(content.w, content.h) / 48, 7.0, 11.0);
 
   // The year, every month, and the notes when there are some.
   tabCount = (choices.pages.Contains(PdfPageKind::Year) ? 1 : 0) + 12 + (choices.notesPages > 0 ? 1 : 0);

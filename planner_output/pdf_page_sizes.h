@@ -35,9 +35,10 @@ struct PdfPaperSize {
   double height;
 };
 
-inline constexpr std::array<PdfPaperSize, 3> kPdfPaperSizes{{
+inline constexpr std::array<PdfPaperSize, 4> kPdfPaperSizes{{
     {"a4", 595.276, 841.89},
     {"a5", 419.528, 595.276},
+    {"a6", 297.638, 419.528},
     {"letter", 612, 792},
 }};
 

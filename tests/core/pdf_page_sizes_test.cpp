@@ -70,7 +70,7 @@ TEST(PdfPageSizes, RefusesWhatIsNoSaneSizeNamingTheValue) {
     const char* says;
   };
   const std::vector<Case> cases{
-      {"A4", "'A4' is not a page size; use one of a4, a5, letter, remarkable,"},
+      {"A4", "'A4' is not a page size; use one of a4, a5, a6, letter, remarkable,"},
       {"", "'' is not a page size"},
       {"remarkable2", "'remarkable2' is not a page size"},
       {"50x50mm", "'50x50mm' has a side outside 105 to 1000 mm, the sizes its pages are laid out for"},
