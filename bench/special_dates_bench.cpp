@@ -1,6 +1,7 @@
 // Reading generated dates files for a planner year and asking every day's
 // events, at 5,000 and 50,000 events: ten times the events should take about
-// ten times as long. Compare the two within one run.
+// ten times as long. Compare the two within one run. Then the texts and day
+// parts the writers are given, made from the loaded dates once per planner.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "icalendar_file.h"
 #include "plain_list.h"
+#include "planner_dates.h"
 #include "special_dates.h"
 
 namespace {
@@ -139,5 +141,42 @@ void BM_AskEveryDay(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(AskEveryDay(dates));
 }
 BENCHMARK(BM_AskEveryDay);
+
+// The loaded dates of a year with `events` events, a fifth of them all-day
+// dates and the rest timed ones, some over midnight, each on three days.
+mwv::SpecialDates MakeDates(int events) {
+  Numbers numbers;
+  mwv::SpecialDatesBuilder builder(kSpan);
+  const std::uint32_t file = builder.AddFile("bench");
+  for (int i = 0; i < events; ++i) {
+    const bool allDay = i % 5 == 0;
+    const std::uint32_t event = builder.AddEvent("Event number " + std::to_string(i),
+                                                 allDay ? mwv::DayEventKind::AllDay : mwv::DayEventKind::Timed, file,
+                                                 1 + 5 * static_cast<std::uint32_t>(i));
+    for (int d = 0; d < 3; ++d) {
+      const int day = static_cast<int>(numbers.Next(365));
+      const auto start = static_cast<std::int32_t>(numbers.Next(86400));
+      const mwv::DayPart part = allDay ? mwv::DayPart{} : mwv::DayPart{start, 86400, false, true};
+      builder.AddOccurrence(event, day, part);
+    }
+  }
+  return std::move(builder).Build();
+}
+
+void BM_PlannerDates(benchmark::State& state) {
+  const mwv::EventTextLimits limits{"a benchmark", 255, std::nullopt, nullptr};
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    mwv::SpecialDates dates = MakeDates(static_cast<int>(state.range(0)));
+    std::vector<std::string> warnings;
+    state.ResumeTiming();
+    const mwv::PlannerDates planner(std::move(dates), limits, warnings);
+    shown = planner.On(2027, 10, 1).size();
+    benchmark::DoNotOptimize(shown);
+  }
+  state.counters["events"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PlannerDates)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

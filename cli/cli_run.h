@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "cli_options.h"
 #include "dates_loader.h"
@@ -20,13 +21,16 @@ struct CliPlatform {
   std::ostream& err;
   // Draws PDF pages; empty in a build without them.
   PdfRendererSource pdfRenderer = {};
+  // Where the holiday files are; empty: HolidayFolder(), beside the program.
+  std::string holidayFolder = {};
 };
 
 // What the format holds of a special date's text, from its row of the table.
 EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format);
 
-// Carries out parsed settings: prints the preview, or reads the dates files
-// and writes the planner to the named file or to standard output.
+// Carries out parsed settings: prints the preview or the holiday codes, or
+// reads the holidays and the dates files and writes the planner to the named
+// file or to standard output.
 // Returns the exit code; failures and warnings are reported on `err`.
 int RunCli(const CliSettings& settings, const CliPlatform& platform);
 

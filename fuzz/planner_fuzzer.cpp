@@ -138,14 +138,15 @@ std::optional<PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const PlannerC
   const PlannerSpan span{choices.year, choices.startMonth};
   SpecialDatesBuilder builder(span);
   const std::uint32_t file = builder.AddFile("fuzz.txt");
-  for (std::uint32_t i = 0; i < fuzz.texts.size(); ++i) builder.AddEvent(fuzz.texts[i], true, file, i + 1);
+  for (std::uint32_t i = 0; i < fuzz.texts.size(); ++i)
+    builder.AddEvent(fuzz.texts[i], DayEventKind::AllDay, file, i + 1);
   std::vector<bool> taken(static_cast<std::size_t>(fuzz.texts.size()) * 512, false);
   for (const auto& [event, day] : fuzz.occurrences) {
     if (day >= builder.DayCount()) continue;
     const std::size_t key = event * 512u + static_cast<std::size_t>(day);
     if (!taken[key]) ++occurrences;
     taken[key] = true;
-    builder.AddOccurrence(event, day, 0);
+    builder.AddOccurrence(event, day, DayPart{});
   }
   std::vector<std::string> warnings;
   return std::optional<PlannerDates>(std::in_place, std::move(builder).Build(), cli::EventTextLimitsOf(facts),

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "ascii_text.h"
@@ -17,6 +18,43 @@ namespace {
 
 std::string SystemFailure(const std::string& path, int errorNumber) {
   return "Cannot read the dates file " + path + ": " + std::strerror(errorNumber);
+}
+
+std::string DateText(const HolidayDate& holiday) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", holiday.year, holiday.month, holiday.day);
+  return text;
+}
+
+// What is wrong with a holiday, for a message after "holidays: ", or nothing.
+std::optional<std::string> HolidayProblem(const HolidayDate& holiday) {
+  if (holiday.month < 1 || holiday.month > 12 || holiday.day < 1 ||
+      holiday.day > DaysInMonthOfYear(holiday.year, holiday.month)) {
+    return DateText(holiday) + " is not a date";
+  }
+  const std::string what = "the name of the holiday on " + DateText(holiday);
+  if (TrimBlanks(holiday.name).empty()) return "the holiday on " + DateText(holiday) + " has no name";
+  if (FirstMalformedUtf8(holiday.name)) return what + " is not valid UTF-8";
+  if (const auto control = FirstControlCharacter(holiday.name)) {
+    return what + " holds the control character " + CodePointName(*control);
+  }
+  return std::nullopt;
+}
+
+// Adds the holidays of the span as events of their own "file", before any
+// dates file, so that messages name them as such.
+std::optional<std::string> AddHolidays(std::span<const HolidayDate> holidays, SpecialDatesBuilder& builder) {
+  if (holidays.empty()) return std::nullopt;
+  const std::string name(kHolidaysName);
+  const std::uint32_t file = builder.AddFile(name);
+  for (const HolidayDate& holiday : holidays) {
+    if (auto problem = HolidayProblem(holiday)) return name + ": " + *problem;
+    const int day = DayOfSpan(builder.Span(), holiday.year, holiday.month, holiday.day);
+    if (day < 0) continue;
+    const std::uint32_t event = builder.AddEvent(std::string(TrimBlanks(holiday.name)), DayEventKind::Holiday, file, 0);
+    if (!builder.AddOccurrence(event, day, DayPart{})) return name + ": " + std::string(kTooManyDays);
+  }
+  return std::nullopt;
 }
 
 // Rules read before the dates, handed on as they are.
@@ -73,8 +111,9 @@ bool IsICalendarFile(std::string_view path, std::string_view text) {
 }
 
 LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
-                             const DatesFileReader& files) {
+                             const DatesFileReader& files, std::span<const HolidayDate> holidays) {
   SpecialDatesBuilder builder(request.span);
+  if (auto error = AddHolidays(holidays, builder)) return LoadedDates{std::nullopt, std::move(*error), {}};
   std::vector<std::string> warnings;
   ZoneRulesOnFirstUse onFirstUse(request.zone);
   std::optional<GivenZoneRules> given;

@@ -75,12 +75,12 @@ std::optional<std::string> ReadPlainList(std::string_view text, std::uint32_t fi
       return fail("the text holds the control character " + CodePointName(*control));
     }
 
-    const std::uint32_t event = dates.AddEvent(std::string(eventText), true, file, lineNumber);
+    const std::uint32_t event = dates.AddEvent(std::string(eventText), DayEventKind::AllDay, file, lineNumber);
     for (const int year : {span.year, span.year + 1}) {
       if (date->year != 0 && date->year != year) continue;
       if (date->day > DaysInMonthOfYear(year, date->month)) continue;  // 02-29 outside leap years
       const int day = DayOfSpan(span, year, date->month, date->day);
-      if (day >= 0 && !dates.AddOccurrence(event, day, 0)) return fail(std::string(kTooManyDays));
+      if (day >= 0 && !dates.AddOccurrence(event, day, DayPart{})) return fail(std::string(kTooManyDays));
     }
   }
   return std::nullopt;

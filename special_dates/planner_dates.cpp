@@ -17,6 +17,26 @@ std::string EventName(const SpecialDates& dates, const SpecialEvent& event) {
   return dates.Where(event) + ": \"" + std::string(start) + (start.size() < event.text.size() ? "...\"" : "\"");
 }
 
+// A day's special date as the writers take it: a timed event's part of the
+// day in the minutes it touches, so that a part of some seconds still shows;
+// one that lasts no time stays so.
+DayEvent Shown(const DayOccurrence& occurrence) {
+  DayEvent shown;
+  shown.text = occurrence.event->text;
+  shown.kind = occurrence.event->kind;
+  if (shown.kind != DayEventKind::Timed) return shown;
+  const DayPart& part = occurrence.part;
+  constexpr int kSecondsPerMinute = 60;
+  const int start = part.startSecond / kSecondsPerMinute;
+  const int end =
+      part.endSecond == part.startSecond ? start : (part.endSecond + kSecondsPerMinute - 1) / kSecondsPerMinute;
+  shown.startMinute = static_cast<std::int16_t>(start);
+  shown.endMinute = static_cast<std::int16_t>(end);
+  shown.beganEarlier = part.beganEarlier;
+  shown.endsLater = part.endsLater;
+  return shown;
+}
+
 }  // namespace
 
 PlannerDates::PlannerDates(SpecialDates dates, const EventTextLimits& limits, std::vector<std::string>& warnings)
@@ -26,7 +46,8 @@ PlannerDates::PlannerDates(SpecialDates dates, const EventTextLimits& limits, st
   std::unordered_set<const SpecialEvent*> seen;
   std::unordered_map<const SpecialEvent*, std::size_t> cuts;  // into cutTexts_
   for (int day = 0; day < days; ++day) {
-    for (const SpecialEvent* event : dates_.On(day)) {
+    for (const DayOccurrence& occurrence : dates_.On(day)) {
+      const SpecialEvent* event = occurrence.event;
       if (!seen.insert(event).second) continue;
       if (limits.textProblem != nullptr) {
         if (const std::optional<std::string_view> problem = limits.textProblem(event->text)) {
@@ -52,13 +73,17 @@ PlannerDates::PlannerDates(SpecialDates dates, const EventTextLimits& limits, st
   }
   // Views are taken once cutTexts_ no longer grows.
   dayBegins_.reserve(static_cast<std::size_t>(days) + 1);
+  // Reserved whole: growing by doubling would hold the old copy too, and this
+  // is the load's largest table.
+  std::size_t shownCount = 0;
+  for (int day = 0; day < days; ++day) shownCount += dates_.On(day).size();
+  texts_.reserve(shownCount);
   for (int day = 0; day < days; ++day) {
     dayBegins_.push_back(texts_.size());
-    for (const SpecialEvent* event : dates_.On(day)) {
-      const auto cut = cuts.find(event);
-      DayEvent& shown = texts_.emplace_back();
-      shown.text = cut == cuts.end() ? std::string_view(event->text) : std::string_view(cutTexts_[cut->second]);
-      shown.kind = event->allDay ? DayEventKind::AllDay : DayEventKind::Timed;
+    for (const DayOccurrence& occurrence : dates_.On(day)) {
+      const auto cut = cuts.find(occurrence.event);
+      DayEvent& shown = texts_.emplace_back(Shown(occurrence));
+      if (cut != cuts.end()) shown.text = cutTexts_[cut->second];
     }
   }
   dayBegins_.push_back(texts_.size());

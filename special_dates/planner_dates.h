@@ -25,8 +25,9 @@ struct EventTextLimits {
   std::optional<std::string_view> (*textProblem)(std::string_view text) = nullptr;
 };
 
-// The special dates read from the dates files, as the year walk asks for
-// them, with every text cut to what the chosen format holds.
+// The special dates of the holidays and the dates files, as the year walk
+// asks for them: each with its kind, a timed one with its part of the day in
+// minutes, and every text cut to what the chosen format holds.
 class PlannerDates final : public DayEvents {
  public:
   // Each text that had to be cut, or that the format shows otherwise than
@@ -37,9 +38,9 @@ class PlannerDates final : public DayEvents {
 
  private:
   SpecialDates dates_;
-  std::vector<std::string> cutTexts_;    // only the ones that were too long
-  std::vector<DayEvent> texts_;          // every day's events, day after day
-  std::vector<std::size_t> dayBegins_;   // one more than the span has days
+  std::vector<std::string> cutTexts_;   // only the ones that were too long
+  std::vector<DayEvent> texts_;         // every day's events, day after day
+  std::vector<std::size_t> dayBegins_;  // one more than the span has days
 };
 
 }  // namespace mwv

@@ -5,14 +5,31 @@
 #include <utility>
 
 namespace mwv {
+namespace {
 
-std::span<const SpecialEvent* const> SpecialDates::On(int dayOfSpan) const {
+// Holidays, then all-day events, then timed ones.
+constexpr int KindRank(DayEventKind kind) {
+  switch (kind) {
+    case DayEventKind::Holiday:
+      return 0;
+    case DayEventKind::AllDay:
+      return 1;
+    case DayEventKind::Timed:
+      return 2;
+  }
+  return 2;
+}
+
+}  // namespace
+
+std::span<const DayOccurrence> SpecialDates::On(int dayOfSpan) const {
   if (dayOfSpan < 0 || static_cast<std::size_t>(dayOfSpan) + 1 >= dayBegins_.size()) return {};
   const auto day = static_cast<std::size_t>(dayOfSpan);
-  return std::span<const SpecialEvent* const>(byDay_.data() + dayBegins_[day], dayBegins_[day + 1] - dayBegins_[day]);
+  return std::span<const DayOccurrence>(byDay_.data() + dayBegins_[day], dayBegins_[day + 1] - dayBegins_[day]);
 }
 
 std::string SpecialDates::Where(const SpecialEvent& event) const {
+  if (event.line == 0) return files_[event.file];
   return files_[event.file] + ", line " + std::to_string(event.line);
 }
 
@@ -23,15 +40,19 @@ std::uint32_t SpecialDatesBuilder::AddFile(std::string name) {
   return static_cast<std::uint32_t>(files_.size() - 1);
 }
 
-std::uint32_t SpecialDatesBuilder::AddEvent(std::string text, bool allDay, std::uint32_t file, std::uint32_t line) {
-  events_.push_back(SpecialEvent{std::move(text), allDay, file, line});
+std::uint32_t SpecialDatesBuilder::AddEvent(std::string text, DayEventKind kind, std::uint32_t file,
+                                            std::uint32_t line) {
+  events_.push_back(SpecialEvent{std::move(text), kind, file, line});
   return static_cast<std::uint32_t>(events_.size() - 1);
 }
 
-bool SpecialDatesBuilder::AddOccurrence(std::uint32_t event, int dayOfSpan, int startSecond) {
-  assert(event < events_.size() && dayOfSpan >= 0 && dayOfSpan < dayCount_ && startSecond >= 0 && startSecond < 86400);
+bool SpecialDatesBuilder::AddOccurrence(std::uint32_t event, int dayOfSpan, DayPart part) {
+  assert(event < events_.size() && dayOfSpan >= 0 && dayOfSpan < dayCount_);
+  assert(0 <= part.startSecond && part.startSecond <= part.endSecond && part.endSecond <= kSecondsPerDay);
+  assert((!part.beganEarlier || part.startSecond == 0) && (!part.endsLater || part.endSecond == kSecondsPerDay));
   if (occurrences_.size() >= kMaxOccurrences) return false;
-  occurrences_.push_back(Occurrence{event, startSecond, dayOfSpan});
+  occurrences_.push_back(Occurrence{event, part.startSecond, part.endSecond, static_cast<std::uint16_t>(dayOfSpan),
+                                    part.beganEarlier, part.endsLater});
   return true;
 }
 
@@ -55,12 +76,15 @@ SpecialDates SpecialDatesBuilder::Build() && {
   occurrences_.shrink_to_fit();
 
   const std::vector<SpecialEvent>& events = dates.events_;
+  // Timed events by start; the others all start with their day. Of one
+  // event's parts of a day, the one KeptOver the others comes first.
   const auto showingOrder = [&events](const Occurrence& a, const Occurrence& b) {
-    const bool aTimed = !events[a.event].allDay;
-    const bool bTimed = !events[b.event].allDay;
-    if (aTimed != bTimed) return bTimed;
-    if (a.startSecond != b.startSecond) return a.startSecond < b.startSecond;
-    return a.event < b.event;  // events were added in file and line order
+    const DayEventKind aKind = events[a.event].kind;
+    const DayEventKind bKind = events[b.event].kind;
+    if (aKind != bKind) return KindRank(aKind) < KindRank(bKind);
+    if (aKind == DayEventKind::Timed && a.startSecond != b.startSecond) return a.startSecond < b.startSecond;
+    if (a.event != b.event) return a.event < b.event;  // events were added in file and line order
+    return KeptOver(a.Part(), b.Part());
   };
 
   // lastDay[event] marks the day the event was last kept, to keep it once a day.
@@ -72,9 +96,9 @@ SpecialDates SpecialDatesBuilder::Build() && {
     const auto last = sorted.begin() + begins[d + 1];
     std::sort(first, last, showingOrder);
     for (auto o = first; o != last; ++o) {
-      if (lastDay[o->event] == o->day) continue;  // a later start of the same event
+      if (lastDay[o->event] == o->day) continue;  // a part not kept of the same event
       lastDay[o->event] = o->day;
-      dates.byDay_.push_back(&events[o->event]);
+      dates.byDay_.push_back(DayOccurrence{&events[o->event], o->Part()});
     }
     dates.dayBegins_[d + 1] = static_cast<std::uint32_t>(dates.byDay_.size());
   }

@@ -43,7 +43,7 @@ inline std::vector<std::string> Listing(const SpecialDates& dates) {
     if (events.empty()) continue;
     const DayNumberDate date = CivilFromDays(DaysFromCivil(span.year, span.startMonth, 1) + day);
     std::string line = DateName(static_cast<int>(date.year), date.month, date.day) + " ";
-    for (std::size_t i = 0; i < events.size(); ++i) line += (i == 0 ? "" : " | ") + events[i]->text;
+    for (std::size_t i = 0; i < events.size(); ++i) line += (i == 0 ? "" : " | ") + events[i].event->text;
     lines.push_back(line);
   }
   return lines;
@@ -51,7 +51,7 @@ inline std::vector<std::string> Listing(const SpecialDates& dates) {
 
 inline std::vector<std::string> TextsOn(const SpecialDates& dates, int year, int month, int day) {
   std::vector<std::string> texts;
-  for (const SpecialEvent* event : dates.On(year, month, day)) texts.push_back(event->text);
+  for (const DayOccurrence& occurrence : dates.On(year, month, day)) texts.push_back(occurrence.event->text);
   return texts;
 }
 

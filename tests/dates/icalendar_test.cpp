@@ -398,8 +398,8 @@ TEST(ICalendarOrder, AllDayFirstThenByStartWithCarriedOnEventsAtMidnight) {
               ElementsAre("Harvest festival", "Night shift", "Check the oven", "Breakfast"));
   EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 1), ElementsAre("Night shift"));
   const auto day = read.dates->On(2027, 10, 2);
-  EXPECT_TRUE(day[0]->allDay);
-  EXPECT_FALSE(day[1]->allDay);
+  EXPECT_EQ(day[0].event->kind, DayEventKind::AllDay);
+  EXPECT_EQ(day[1].event->kind, DayEventKind::Timed);
 }
 
 TEST(ICalendarText, SummaryIsUnescapedAndKeptOnOneLine) {
@@ -433,7 +433,7 @@ TEST(ICalendarText, EventsWithoutSummaryCancelledEventsAndOtherComponentsAreLeft
   const Read read = ReadCalendar(Calendar(lines));
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-06 Kept"));
-  EXPECT_EQ(read.dates->Where(*read.dates->On(2027, 10, 6)[0]), "dates.ics, line 25");
+  EXPECT_EQ(read.dates->Where(*read.dates->On(2027, 10, 6)[0].event), "dates.ics, line 25");
 }
 
 TEST(ICalendarText, ProblemsThatDoNotDecideTheDaysDoNotStopTheLoad) {

@@ -67,9 +67,9 @@ TEST(PlainList, SkipsCommentsAndBlankLinesAndTakesAByteOrderMarkAndCrLf) {
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-12-25 Christmas Day", "2027-12-31 Zoë's party"));
   const auto christmas = read.dates->On(2027, 12, 25);
   ASSERT_EQ(christmas.size(), 1u);
-  EXPECT_TRUE(christmas[0]->allDay);
-  EXPECT_EQ(read.dates->Where(*christmas[0]), "dates.txt, line 4");
-  EXPECT_EQ(read.dates->Where(*read.dates->On(2027, 12, 31)[0]), "dates.txt, line 6");
+  EXPECT_EQ(christmas[0].event->kind, DayEventKind::AllDay);
+  EXPECT_EQ(read.dates->Where(*christmas[0].event), "dates.txt, line 4");
+  EXPECT_EQ(read.dates->Where(*read.dates->On(2027, 12, 31)[0].event), "dates.txt, line 6");
 }
 
 TEST(PlainList, AnEmptyFileHasNoDates) {

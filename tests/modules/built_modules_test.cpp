@@ -76,7 +76,7 @@ TEST(BuiltModules, ICalendarReadsAnEventInThePlannersZone) {
   ASSERT_FALSE(error) << *error;
   const SpecialDates dates = std::move(builder).Build();
   ASSERT_EQ(dates.On(2027, 8, 6).size(), 1u) << "20:00 UTC is the next day in the planner's zone";
-  EXPECT_EQ(dates.On(2027, 8, 6)[0]->text, "Harvest party");
+  EXPECT_EQ(dates.On(2027, 8, 6)[0].event->text, "Harvest party");
   EXPECT_TRUE(warnings.empty());
 }
 
