@@ -223,9 +223,9 @@ std::u32string CodePointsOf(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    char32_t point = length == 1 ? byte : byte & (0x7F >> length);
+    char32_t point = static_cast<char32_t>(length == 1 ? byte : byte & (0x7F >> length));
     for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-      point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      point = point << 6 | static_cast<char32_t>(static_cast<unsigned char>(text[i + k]) & 0x3F);
     points.push_back(point);
     i += length;
   }
