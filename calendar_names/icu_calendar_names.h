@@ -27,8 +27,9 @@ class IcuCalendarNames {
   explicit IcuCalendarNames(std::unique_ptr<const Storage> storage);
   friend IcuNamesResult LoadIcuCalendarNames(std::string_view tag);
   friend bool HasIcuCalendarNames(std::string_view tag);
-  // Both of them; the clock's words, the dearest part, only when asked.
-  static IcuNamesResult Read(std::string_view tag, bool withClock);
+  // Both of them; the clock's words, the week and the script, the dearest
+  // part, only when asked.
+  static IcuNamesResult Read(std::string_view tag, bool withClockAndWeek);
 
   std::unique_ptr<const Storage> storage_;
 };
@@ -44,7 +45,8 @@ struct IcuNamesResult {
 // quiet fallback to the default or root locale is not accepted. Any bytes.
 IcuNamesResult LoadIcuCalendarNames(std::string_view tag);
 
-// Whether LoadIcuCalendarNames gives names for the tag, told at a fraction of its cost.
+// Whether LoadIcuCalendarNames gives names for the tag, told at a fraction
+// of its cost.
 bool HasIcuCalendarNames(std::string_view tag);
 
 }  // namespace mwv

@@ -1,6 +1,8 @@
 #include "pdf_page_sizes.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace mwv {
 namespace {
@@ -40,8 +42,13 @@ PdfPageSizeRead Millimetres(std::string_view name) {
   }
   for (const double side : {*width, *height}) {
     if (side < kPdfSmallestSideMm || side > kPdfLargestSideMm) {
-      return {std::nullopt, Quoted(name) + " has a side outside " + Bounds()};
+      return {std::nullopt,
+              Quoted(name) + " has a side outside " + Bounds() + ", the sizes its pages are laid out for"};
     }
+  }
+  if (std::max(*width, *height) > kPdfLongestRatio * std::min(*width, *height)) {
+    return {std::nullopt, Quoted(name) + " is too narrow to lay out its pages: the long side may be at most " +
+                              std::to_string(static_cast<int>(kPdfLongestRatio)) + " times the short one"};
   }
   const double points = kPointsPerInch / kMillimetresPerInch;
   return {PdfPageSize{*width * points, *height * points, 0}, {}};
@@ -65,6 +72,25 @@ PdfPageSizeRead PdfPageSizeNamed(std::string_view name) {
   if (EndsWithMillimetres(name)) return Millimetres(name);
   return {std::nullopt, Quoted(name) + " is not a page size; use one of " + PdfPageNames(", ") +
                             ", or WIDTHxHEIGHTmm such as 148x210mm"};
+}
+
+std::string MillimetreText(double millimetres) {
+  const long tenths = std::lround(millimetres * 10);
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  return text;
+}
+
+std::string PdfPageNameOf(const PdfPageSize& page) {
+  for (const PdfPaperSize& paper : kPdfPaperSizes) {
+    if (PdfPageSizeNamed(paper.name).size == page) return std::string(paper.name);
+  }
+  for (const PdfDeviceProfile& device : kPdfDeviceProfiles) {
+    if (PdfPageSizeNamed(device.name).size == page) return std::string(device.name);
+  }
+  const double millimetresPerPoint = kMillimetresPerInch / kPointsPerInch;
+  return MillimetreText(page.width * millimetresPerPoint) + "x" + MillimetreText(page.height * millimetresPerPoint) +
+         "mm";
 }
 
 std::string PdfPageNames(std::string_view between) {

@@ -1,5 +1,7 @@
 #include "planner_options.h"
 
+#include "pdf_page_sizes.h"
+
 namespace mwv {
 
 PlannerOptions OptionsToShow(const OptionsMemory& memory, const PlannerChoices& window, const PdfPageSize& paper) {
@@ -8,7 +10,7 @@ PlannerOptions OptionsToShow(const OptionsMemory& memory, const PlannerChoices& 
   if (memory.confirmed) {
     shown = *memory.confirmed;
   } else {
-    shown.pdf.page = paper;
+    shown.page = PdfPageNameOf(paper);
   }
   if (!memory.confirmed || memory.windowDays != windowDays) shown.highlightDays = windowDays;
   if (!memory.confirmed || memory.windowColour != window.colour) shown.colour = window.colour;
@@ -22,9 +24,10 @@ void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, con
 }
 
 std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputFormat format) {
-  if (format == OutputFormat::Pdf && options.pdf.pages.Empty()) {
-    return "A PDF planner needs at least one kind of page: tick year, month, week or day.";
-  }
+  if (format != OutputFormat::Pdf) return std::nullopt;
+  if (options.pdf.pages.Empty()) return "A PDF planner needs at least one kind of page: tick year, month, week or day.";
+  PdfPageSizeRead page = PdfPageSizeNamed(options.page);
+  if (!page.size) return "The page: " + page.error + ".";
   return std::nullopt;
 }
 
@@ -36,7 +39,11 @@ PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat for
   written.highlightDays = options.highlightDays;
   written.colour = options.colour;
   written.datesColour = options.datesColour;
-  written.pdf = format == OutputFormat::Pdf ? options.pdf : PdfChoices{};
+  written.pdf = PdfChoices{};
+  if (format == OutputFormat::Pdf) {
+    written.pdf = options.pdf;
+    written.pdf.page = PdfPageSizeNamed(options.page).size.value_or(written.pdf.page);
+  }
   return written;
 }
 

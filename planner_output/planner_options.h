@@ -18,7 +18,10 @@ struct PlannerOptions {
   WeekdaySet highlightDays = WeekdaysOf(Highlight::Monday);
   Rgb colour = kAqua;
   std::optional<Rgb> datesColour;
-  PdfChoices pdf;  // read by the PDF format only
+  // The PDF's page as --page names it (a4, remarkable, 148x210mm), refused
+  // by OptionsRefusal when it names none.
+  std::string page = "a4";
+  PdfChoices pdf;  // read by the PDF format only, its page from `page`
   friend bool operator==(const PlannerOptions&, const PlannerOptions&) = default;
 };
 

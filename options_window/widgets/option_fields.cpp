@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "paper_size.h"
 #include "pdf_page_sizes.h"
 #include "ports/desktop_ports.h"
 
@@ -427,30 +428,22 @@ void PageField::EnableSides() {
 }
 
 void PageField::Show(const mwv::PlannerOptions& options) {
-  const mwv::PdfPageSize& page = options.pdf.page;
-  int found = list_->count() - 1;  // a size of the user's own
-  for (int i = 0; i + 1 < list_->count(); ++i) {
-    if (mwv::PdfPageSizeNamed(list_->itemData(i).toString().toStdString()).size == page) {
-      found = i;
-      break;
-    }
-  }
-  list_->setCurrentIndex(found);
+  const QString name = QString::fromStdString(options.page);
+  const int found = list_->findData(name);
+  list_->setCurrentIndex(found >= 0 ? found : list_->count() - 1);  // else a size of the user's own
   const QSignalBlocker quietWidth(width_);
   const QSignalBlocker quietHeight(height_);
+  const mwv::PdfPageSize page = mwv::PdfPageSizeNamed(options.page).size.value_or(mwv::kA4Page);
   width_->setValue(page.width / kPointsPerMillimetre);
   height_->setValue(page.height / kPointsPerMillimetre);
   EnableSides();
 }
 
 void PageField::Read(mwv::PlannerOptions& options) const {
-  QString name = list_->currentData().toString();
-  if (name.isEmpty()) {
-    name = QStringLiteral("%1x%2mm").arg(width_->value(), 0, 'f', 1).arg(height_->value(), 0, 'f', 1);
-  }
-  if (const std::optional<mwv::PdfPageSize> size = mwv::PdfPageSizeNamed(name.toStdString()).size) {
-    options.pdf.page = *size;
-  }
+  const QString name = list_->currentData().toString();
+  options.page = name.isEmpty()
+                     ? mwv::MillimetreText(width_->value()) + "x" + mwv::MillimetreText(height_->value()) + "mm"
+                     : name.toStdString();
 }
 
 QList<QWidget*> PageField::TabStops() const { return {list_, width_, height_}; }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "dates_loader.h"
 #include "disk_files.h"
@@ -14,6 +15,7 @@
 #include "generate_command.h"
 #include "language_names.h"
 #include "options_print.h"
+#include "pdf_page_sizes.h"
 #include "planner_options.h"
 #include "planner_sources.h"
 
@@ -48,7 +50,7 @@ TEST(OptionsToShow, FirstTheCommandLinesDefaultsOnTheWindowsHighlightAndTheLocal
   PlannerOptions expected;
   expected.highlightDays = Days({6, 7});
   expected.colour = kGold;
-  expected.pdf.page = kLetterPage;
+  expected.page = "letter";
   EXPECT_EQ(OptionsToShow({}, window, kLetterPage), expected);
 
   window.highlight = Highlight::None;
@@ -63,7 +65,7 @@ TEST(OptionsToShow, ThenTheLastConfirmedWithTheWindowsHighlightWhereItChangedSin
   confirmed.startMonth = 9;
   confirmed.highlightDays = Days({1, 3, 5});
   confirmed.colour = kRed;
-  confirmed.pdf.page = kA4Page;
+  confirmed.page = "a5";
   struct Case {
     const char* name;
     Highlight windowHighlight;
@@ -100,6 +102,7 @@ TEST(ChoicesWithOptions, SetsEveryOptionAndThePdfChoicesForAPdfOnly) {
   options.datesColour = kRed;
   options.pdf.weekStart = 7;
   options.pdf.leftHanded = true;
+  options.page = "148x210mm";
 
   const PlannerChoices opml = ChoicesWithOptions(window, OutputFormat::Opml, options);
   EXPECT_EQ(opml.format, OutputFormat::Opml);
@@ -112,16 +115,49 @@ TEST(ChoicesWithOptions, SetsEveryOptionAndThePdfChoicesForAPdfOnly) {
   EXPECT_EQ(opml.datesColour, kRed);
   EXPECT_EQ(opml.pdf, PdfChoices{});
 
-  EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Pdf, options).pdf, options.pdf);
+  PdfChoices pdf = options.pdf;
+  pdf.page = *PdfPageSizeNamed("148x210mm").size;
+  EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Pdf, options).pdf, pdf);
 }
 
-TEST(OptionsRefusal, APdfNeedsAKindOfPage) {
-  PlannerOptions options;
-  options.pdf.pages = {};
-  EXPECT_THAT(OptionsRefusal(options, OutputFormat::Pdf).value_or(""), HasSubstr("at least one kind of page"));
-  EXPECT_EQ(OptionsRefusal(options, OutputFormat::Markdown), std::nullopt) << "only a PDF has pages";
-  options.pdf.pages.Add(PdfPageKind::Day);
-  EXPECT_EQ(OptionsRefusal(options, OutputFormat::Pdf), std::nullopt);
+TEST(OptionsRefusal, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
+  struct Case {
+    const char* name;
+    std::function<void(PlannerOptions&)> edit;
+    const char* says;  // nothing: taken
+  };
+  const std::vector<Case> cases{
+      {"the defaults", [](PlannerOptions&) {}, nullptr},
+      {"no kind of page", [](PlannerOptions& o) { o.pdf.pages = {}; }, "at least one kind of page"},
+      {"only day pages",
+       [](PlannerOptions& o) {
+         o.pdf.pages = {};
+         o.pdf.pages.Add(PdfPageKind::Day);
+       },
+       nullptr},
+      {"a tablet", [](PlannerOptions& o) { o.page = "remarkable"; }, nullptr},
+      {"a page of one's own", [](PlannerOptions& o) { o.page = "148.5x210mm"; }, nullptr},
+      {"a side too short", [](PlannerOptions& o) { o.page = "100x200mm"; }, "The page: '100x200mm' has a side outside"},
+      {"too long for its width", [](PlannerOptions& o) { o.page = "110x400mm"; }, "The page: '110x400mm'"},
+  };
+  for (const Case& c : cases) {
+    PlannerOptions options;
+    c.edit(options);
+    const std::optional<std::string> refusal = OptionsRefusal(options, OutputFormat::Pdf);
+    if (c.says == nullptr) {
+      EXPECT_EQ(refusal, std::nullopt) << c.name;
+    } else {
+      EXPECT_THAT(refusal.value_or(""), HasSubstr(c.says)) << c.name;
+    }
+    EXPECT_EQ(OptionsRefusal(options, OutputFormat::Markdown), std::nullopt) << c.name << ": only a PDF has pages";
+  }
+}
+
+TEST(PdfPageNameOf, NamesAPaperOrATabletElseItsSides) {
+  for (const char* name : {"a4", "a5", "a6", "letter", "remarkable", "kindle-scribe", "148x210mm", "148.5x210.3mm"}) {
+    EXPECT_EQ(PdfPageNameOf(*PdfPageSizeNamed(name).size), name);
+  }
+  EXPECT_EQ(PdfPageNameOf(kLetterPage), "letter");
 }
 
 // --- A language typed or picked ---

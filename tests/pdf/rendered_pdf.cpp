@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "pdf_planner_builder.h"
@@ -110,6 +112,36 @@ std::vector<Word> PageWords(const std::string& path, int page) {
     start = end;
   }
   return words;
+}
+
+Pixels RenderPage(const std::string& path, int page, int dpi) {
+  const ProgramRun run =
+      RunProgram({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l", std::to_string(page), path});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // A binary PPM: "P6", width, height, the largest value, one white space, the bytes.
+  Pixels pixels;
+  std::size_t at = 0;
+  std::vector<int> header;
+  while (header.size() < 4 && at < run.out.size()) {
+    while (at < run.out.size() && std::isspace(static_cast<unsigned char>(run.out[at]))) ++at;
+    const std::size_t start = at;
+    while (at < run.out.size() && !std::isspace(static_cast<unsigned char>(run.out[at]))) ++at;
+    const std::string field = run.out.substr(start, at - start);
+    header.push_back(header.empty() ? (field == "P6" ? 6 : -1) : std::atoi(field.c_str()));
+  }
+  ++at;
+  if (header.size() != 4 || header[0] != 6 || header[3] != 255) {
+    ADD_FAILURE() << "pdftoppm wrote no binary PPM";
+    return pixels;
+  }
+  pixels.width = header[1];
+  pixels.height = header[2];
+  pixels.rgb = run.out.substr(at);
+  if (pixels.rgb.size() != 3 * static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height)) {
+    ADD_FAILURE() << "a cut PPM";
+    pixels.width = pixels.height = 0;
+  }
+  return pixels;
 }
 
 // Debian's pypdf is the system Python's.

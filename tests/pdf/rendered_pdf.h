@@ -69,6 +69,22 @@ struct Word {
 };
 std::vector<Word> PageWords(const std::string& path, int page);
 
+// A page as pdftoppm draws it at `dpi`, 1-based: rows of red, green, blue.
+struct Pixel {
+  int red, green, blue;
+};
+struct Pixels {
+  int width = 0, height = 0;
+  std::string rgb;
+  Pixel At(int x, int y) const {
+    const std::size_t at =
+        3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+    return {static_cast<unsigned char>(rgb[at]), static_cast<unsigned char>(rgb[at + 1]),
+            static_cast<unsigned char>(rgb[at + 2])};
+  }
+};
+Pixels RenderPage(const std::string& path, int page, int dpi);
+
 // Each text run of a page and the font pypdf reads it in, 1-based.
 std::map<std::string, std::string> TextFonts(const std::string& path, int page);
 

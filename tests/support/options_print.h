@@ -22,8 +22,7 @@ inline void PrintTo(const PlannerOptions& options, std::ostream* out) {
     if (options.highlightDays.Contains(weekday)) *out << " " << weekday;
   }
   *out << ", colour " << hex(options.colour) << ", dates colour "
-       << (options.datesColour ? hex(*options.datesColour) : "none") << ", page " << options.pdf.page.width << "x"
-       << options.pdf.page.height << "+" << options.pdf.page.toolbarMargin << ", pages";
+       << (options.datesColour ? hex(*options.datesColour) : "none") << ", page " << options.page << ", pages";
   for (const PdfPageKind kind : {PdfPageKind::Year, PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day}) {
     if (options.pdf.pages.Contains(kind)) *out << " " << static_cast<int>(kind);
   }

@@ -49,8 +49,6 @@ mwv::WeekdaySet Days(std::initializer_list<int> weekdays) {
   return days;
 }
 
-mwv::PdfPageSize Page(const char* name) { return *mwv::PdfPageSizeNamed(name).size; }
-
 QWidget* Focus() { return QApplication::focusWidget(); }
 void Click(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
@@ -65,7 +63,7 @@ void EscapeFrom(QDialog& dialog) {
 // what it is given unless told otherwise.
 class OptionsDialogTest : public ::testing::Test {
  public:
-  OptionsDialogTest() { shown.pdf.page = mwv::kA4Page; }
+  OptionsDialogTest() = default;
 
   void Open(mwv::OutputFormat format = mwv::OutputFormat::Pdf, const OptionsDialogLists& lists = Lists()) {
     mwv::PlannerChoices window;
@@ -115,6 +113,13 @@ class OptionsDialogTest : public ::testing::Test {
     Click(Qt::Key_A, Qt::ControlModifier);
     Click(Qt::Key_Backspace);
     Type(text);
+  }
+  // Picks the item whose text starts so with the arrow keys, as a user would.
+  void PickStarting(QComboBox* list, const QString& start) {
+    FocusOn(list);
+    Click(Qt::Key_Home);
+    for (int i = 0; i < list->count() && !list->currentText().startsWith(start); ++i) Click(Qt::Key_Down);
+    ASSERT_TRUE(list->currentText().startsWith(start)) << start.toStdString();
   }
   void Press(QWidget* control, int key, int times = 1) {
     FocusOn(control);
@@ -248,10 +253,10 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
        [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("timeZoneList"), ""); },
        [](mwv::PlannerOptions& o) { o.sources.timeZone = ""; },
        [](mwv::PlannerOptions& o) { o.sources.timeZone = "Europe/Berlin"; }},
-      {"a paper page", [](OptionsDialogTest& t) { t.Press(t.Get<QComboBox>("pageList"), Qt::Key_Down, 2); },
-       [](mwv::PlannerOptions& o) { o.pdf.page = mwv::kLetterPage; }},
-      {"a tablet's page", [](OptionsDialogTest& t) { t.Press(t.Get<QComboBox>("pageList"), Qt::Key_Down, 3); },
-       [](mwv::PlannerOptions& o) { o.pdf.page = Page("remarkable"); }},
+      {"a paper page", [](OptionsDialogTest& t) { t.PickStarting(t.Get<QComboBox>("pageList"), "letter "); },
+       [](mwv::PlannerOptions& o) { o.page = "letter"; }},
+      {"a tablet's page", [](OptionsDialogTest& t) { t.PickStarting(t.Get<QComboBox>("pageList"), "remarkable "); },
+       [](mwv::PlannerOptions& o) { o.page = "remarkable"; }},
       {"a page of one's own",
        [](OptionsDialogTest& t) {
          t.Press(t.Get<QComboBox>("pageList"), Qt::Key_End);
@@ -261,7 +266,7 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
            Type(QString::fromLatin1(text));
          }
        },
-       [](mwv::PlannerOptions& o) { o.pdf.page = Page("148x210mm"); }},
+       [](mwv::PlannerOptions& o) { o.page = "148x210mm"; }},
       {"the paper", [](OptionsDialogTest& t) { t.Press(t.In<QComboBox>("paper"), Qt::Key_Down); },
        [](mwv::PlannerOptions& o) { o.pdf.paper = mwv::PdfPaper::Dotted; }},
       {"kinds of pages", [](OptionsDialogTest& t) { Tick(t.In<QCheckBox>("pages", 2)); },
@@ -278,7 +283,6 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
   };
   for (const ControlCase& c : cases) {
     shown = {};
-    shown.pdf.page = mwv::kA4Page;
     colourDialog = {};
     filePicker = {};
     Run(c);
@@ -302,7 +306,7 @@ TEST_F(OptionsDialogTest, OpensWithTheOptionsItIsGiven) {
   shown.highlightDays = Days({2, 4});
   shown.colour = kGoldRgb;
   shown.datesColour = kRedRgb;
-  shown.pdf.page = Page("150x200mm");
+  shown.page = "150.5x200mm";
   shown.pdf.paper = mwv::PdfPaper::Grid;
   shown.pdf.pages = {};
   shown.pdf.pages.Add(mwv::PdfPageKind::Day);
@@ -314,7 +318,7 @@ TEST_F(OptionsDialogTest, OpensWithTheOptionsItIsGiven) {
   EXPECT_EQ(In<QComboBox>("startMonth")->currentText(), "September");
   EXPECT_EQ(Get<QComboBox>("timeZoneList")->currentText(), "Asia/Tokyo");
   EXPECT_EQ(Get<QComboBox>("pageList")->currentText(), "Own size");
-  EXPECT_DOUBLE_EQ(Get<QDoubleSpinBox>("pageWidth")->value(), 150);
+  EXPECT_DOUBLE_EQ(Get<QDoubleSpinBox>("pageWidth")->value(), 150.5);
   EXPECT_TRUE(Get<QDoubleSpinBox>("pageWidth")->isEnabled());
   EXPECT_EQ(In<QPushButton>("colour")->text(), "#FFD700");
   EXPECT_EQ(In<QComboBox>("weekStart")->currentText(), "Sunday");
