@@ -363,6 +363,8 @@ TEST_F(GenerateWithOptions, AProblemKeepsTheDialogOpenAndNothingIsWritten) {
       {"a start month the year cannot take", OutputFormat::Markdown, [](PlannerOptions& o) { o.startMonth = 9; },
        "runs into 2200", kLastYear},
       {"a PDF of no pages", OutputFormat::Pdf, [](PlannerOptions& o) { o.pdf.pages = {}; }, "kind of page"},
+      {"a page too long for its width", OutputFormat::Pdf, [](PlannerOptions& o) { o.page = "110x400mm"; },
+       "The page: '110x400mm'"},
   };
   for (const Case& c : cases) {
     options = {};
