@@ -20,7 +20,7 @@ class OptionsDialogBench : public QObject {
     mwv::PlannerChoices window;
     window.format = format;
     PlannerOptionsDialog dialog(
-        {format, options, window}, [](const mwv::PlannerOptions&) { return std::nullopt; },
+        {format, options, window, "/"}, [](const mwv::PlannerOptions&) { return std::nullopt; },
         {colours_, picker_, dialogs_, QColor(212, 208, 200), customColours_}, lists);
     dialog.show();
     QApplication::processEvents();
@@ -40,7 +40,7 @@ class OptionsDialogBench : public QObject {
     static const double milliseconds = [this] {
       QElapsedTimer timer;
       timer.start();
-      lists_ = SystemOptionsLists(false);
+      lists_ = SystemOptionsLists(mwv::HolidayFolder(), false);
       ShowOnce(*lists_, mwv::OutputFormat::Pdf);
       return static_cast<double>(timer.nsecsElapsed()) / 1e6;
     }();
@@ -51,7 +51,7 @@ class OptionsDialogBench : public QObject {
     static const double milliseconds = [this] {
       mwv::PlannerChoices window;
       PlannerOptionsDialog dialog(
-          {mwv::OutputFormat::Pdf, {}, window}, [](const mwv::PlannerOptions&) { return std::nullopt; },
+          {mwv::OutputFormat::Pdf, {}, window, "/"}, [](const mwv::PlannerOptions&) { return std::nullopt; },
           {colours_, picker_, dialogs_, QColor(212, 208, 200), customColours_}, *lists_);
       dialog.show();
       QApplication::processEvents();

@@ -38,26 +38,6 @@ int ListHolidayCodes(const CliPlatform& platform) {
   return kExitSuccess;
 }
 
-// The holidays the options ask for, over the planner's years; nothing with
-// the exit code when they cannot be had.
-std::optional<std::vector<HolidayDate>> LoadAskedHolidays(const CliSettings& settings, const CliPlatform& platform,
-                                                          int& exitCode) {
-  std::vector<HolidayDate> dates;
-  if (settings.holidayCodes.empty()) return dates;
-  const PlannerChoices& choices = settings.choices;
-  const HolidayLoad load = LoadHolidays(
-      FolderOfHolidays(platform),
-      {settings.holidayCodes, choices.year, LastYearOf(choices), settings.holidayTypes, settings.languageTag});
-  if (load.problem != HolidayProblem::None) {
-    exitCode = IsRequestProblem(load.problem) ? kExitBadOption : kExitWriteFailed;
-    platform.err << kMessagePrefix << (IsRequestProblem(load.problem) ? "--holidays: " : "") << load.error << '\n';
-    return std::nullopt;
-  }
-  dates.reserve(load.holidays.size());
-  for (const Holiday& holiday : load.holidays) dates.push_back({holiday.year, holiday.month, holiday.day, holiday.name});
-  return dates;
-}
-
 int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlatform& platform) {
   const PlannerChoices& choices = settings.choices;
   std::ostream& err = platform.err;
@@ -69,25 +49,26 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
     return kExitSuccess;
   }
 
-  // The holidays and every dates file are read before anything is written.
-  int refused = kExitSuccess;
-  const std::optional<std::vector<HolidayDate>> holidays = LoadAskedHolidays(settings, platform, refused);
-  if (!holidays) return refused;
-  std::optional<PlannerDates> dates;
-  if (!settings.datesFiles.empty() || !holidays->empty()) {
-    const DatesRequest request{{choices.year, choices.startMonth},
-                               settings.timeZone.value_or(PlannerTimeZone::Local()),
-                               settings.zoneRules.get()};
-    LoadedDates loaded = LoadSpecialDates(settings.datesFiles, request, platform.datesFiles, *holidays);
-    if (!loaded.dates) {
-      err << kMessagePrefix << "--dates: " << loaded.error << '\n';
+  // The holidays and every dates file are read before anything is written;
+  // the language and the zone were read with the options.
+  PlannerSources sources;
+  sources.language = settings.languageTag;
+  sources.datesFiles = settings.datesFiles;
+  sources.holidayCodes = settings.holidayCodes;
+  sources.holidayTypes = settings.holidayTypes;
+  const DatesLoad dates = LoadPlannerDates(sources, choices, settings.timeZone.value_or(PlannerTimeZone::Local()),
+                                           settings.zoneRules.get(), {platform.datesFiles, FolderOfHolidays(platform)});
+  if (const std::optional<SourceProblem>& problem = dates.problem) {
+    if (problem->kind == SourceKind::DatesFiles) {
+      err << kMessagePrefix << "--dates: " << problem->error << '\n';
       return kExitBadOption;
     }
-    std::vector<std::string> warnings = std::move(loaded.warnings);
-    dates.emplace(std::move(*loaded.dates), EventTextLimitsOf(FactsOf(choices.format)), warnings);
-    for (const std::string& warning : warnings) err << kMessagePrefix << "warning: " << warning << '\n';
+    const bool asked = IsRequestProblem(problem->holidays);
+    err << kMessagePrefix << (asked ? "--holidays: " : "") << problem->error << '\n';
+    return asked ? kExitBadOption : kExitWriteFailed;
   }
-  const DayEvents* events = dates ? &*dates : nullptr;
+  for (const std::string& warning : dates.warnings) err << kMessagePrefix << "warning: " << warning << '\n';
+  const DayEvents* events = dates.dates.get();
 
   const PdfRendering pdf{
       platform.pdfRenderer, std::string(kProgramName) + " " + MWV_VERSION,

@@ -151,7 +151,9 @@ struct LoadedCountry {
   std::string path;
 };
 
-HolidayLoad Problem(HolidayProblem problem, std::string message) { return {{}, problem, std::move(message)}; }
+HolidayLoad Problem(HolidayProblem problem, std::string message, std::string code = {}) {
+  return {{}, problem, std::move(message), std::move(code)};
+}
 
 }  // namespace
 
@@ -202,8 +204,10 @@ HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& reques
   for (const std::string& typed : request.codes) {
     std::optional<std::string> code = CanonicalHolidayCode(typed);
     if (!code) {
-      return Problem(HolidayProblem::MalformedCode, "'" + ShownSafely(typed) + "' is not a holiday code: a code is " +
-                                                        Text(kCodeForms) + "; --holidays list shows them");
+      return Problem(HolidayProblem::MalformedCode,
+                     "'" + ShownSafely(typed) + "' is not a holiday code: a code is " + Text(kCodeForms) +
+                         "; --holidays list shows them",
+                     ShownSafely(typed));
     }
     codes.push_back(std::move(*code));
   }
@@ -228,7 +232,7 @@ HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& reques
         const HolidayCodeList list = HolidayCodes(folder);
         const bool listed = std::any_of(list.codes.begin(), list.codes.end(),
                                         [&country](const HolidayIndexEntry& entry) { return entry.code == country; });
-        if (list.error.empty() && !listed) return Problem(HolidayProblem::UnknownCode, UnknownCode(code));
+        if (list.error.empty() && !listed) return Problem(HolidayProblem::UnknownCode, UnknownCode(code), code);
       }
       if (read.error != 0 || read.tooLarge)
         return Problem(HolidayProblem::DataUnreadable, Unreadable(loaded.path, read));
@@ -241,7 +245,7 @@ HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& reques
     }
     const HolidayFile& file = *loaded.file;
     const std::optional<std::size_t> index = file.FindCode(code);
-    if (!index) return Problem(HolidayProblem::UnknownCode, UnknownCode(code));
+    if (!index) return Problem(HolidayProblem::UnknownCode, UnknownCode(code), code);
     const HolidayFileCode& facts = file.Codes()[*index];
     for (const int year : {request.firstYear, request.lastYear}) {
       if (year < facts.firstYear || year > facts.lastYear) {

@@ -96,6 +96,7 @@ struct HolidayLoad {
   std::vector<Holiday> holidays;  // by date; within a date by code, then in the data's order
   HolidayProblem problem = HolidayProblem::None;
   std::string error;  // the message for the user when there is a problem
+  std::string code;   // the code a malformed or unknown code problem is about, shown safely
 };
 
 // The holidays of every code of the request in its years, of its types, named

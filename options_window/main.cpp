@@ -46,8 +46,9 @@ int main(int argc, char* argv[]) {
   QtWebBrowser browser;
   mwv::LocalePaperSize paper;
   QtDatesFilePicker filePicker;
-  QtOptionsDialog optionsDialog(colourDialog, filePicker, dialogs, systemColours);
   const mwv::PosixDatesFileReader datesFiles;
+  QtOptionsDialog optionsDialog(colourDialog, filePicker, dialogs, systemColours,
+                                {today, datesFiles, mwv::LoadPdfRenderer, {}});
 
   TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours, browser, paper,
                        optionsDialog, datesFiles, mwv::LoadPdfRenderer});

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "day_entry.h"
@@ -44,6 +45,7 @@ struct WindowPorts {
   mwv::OptionsDialog& optionsDialog;        // for the formats beyond the window's two
   const mwv::DatesFileReader& datesFiles;   // that the options name
   mwv::PdfRendererSource pdfRenderer = {};  // empty: no PDF pages in this build
+  std::string holidayFolder = {};           // empty: HolidayFolder(), beside the program
 };
 
 // The options window "CalendarGen".

@@ -1,6 +1,7 @@
 #include "planner_options_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,8 +15,10 @@
 #include <string_view>
 
 #include "calendar.h"
+#include "holidays.h"
 #include "output_formats.h"
 #include "widgets/option_fields.h"
+#include "widgets/page_preview.h"
 #include "widgets/window_fonts.h"
 #include "zone_names.h"
 
@@ -52,6 +55,17 @@ QStringList NamesFrom(int first, int last, const std::string_view* names, qsizet
 }
 QStringList MonthItems() { return NamesFrom(1, 12, mwv::MonthNames.data()); }
 QStringList WeekdayItems(qsizetype letters = -1) { return NamesFrom(1, 7, mwv::DayNames.data(), letters); }
+
+// "Public", "Bank", ... in the order of the types.
+QStringList HolidayTypeItems() {
+  QStringList items;
+  for (int type = 0; type < mwv::kHolidayTypeCount; ++type) {
+    const std::string_view name = mwv::HolidayTypeName(static_cast<mwv::HolidayType>(type));
+    const QString item = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    items << item.left(1).toUpper() + item.mid(1);
+  }
+  return items;
+}
 
 constexpr mwv::PdfPageKind kPageKinds[] = {mwv::PdfPageKind::Year, mwv::PdfPageKind::Month, mwv::PdfPageKind::Week,
                                            mwv::PdfPageKind::Day};
@@ -108,6 +122,33 @@ const OptionRow kOptionRows[] = {
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new DatesFilesField(m.ports.filePicker, m.parent);
      }},
+    {"holidays", "Hol&idays",
+     "Public holidays of countries, states and regions, first among their days' special dates: type part of a "
+     "name or code and pick it; a region has its country's holidays too",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new HolidaysField(m.lists.holidays, m.parent);
+     }},
+    {"holidayTypes", "Holiday t&ypes", "The kinds of holidays shown; public and bank holidays are the days off",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new TickSetField(
+           HolidayTypeItems(),
+           [](const mwv::PlannerOptions& o) {
+             std::vector<bool> types;
+             for (int type = 0; type < mwv::kHolidayTypeCount; ++type) {
+               types.push_back(o.sources.holidayTypes.Has(static_cast<mwv::HolidayType>(type)));
+             }
+             return types;
+           },
+           [](mwv::PlannerOptions& o, const std::vector<bool>& types) {
+             o.sources.holidayTypes = {};
+             for (int type = 0; type < mwv::kHolidayTypeCount; ++type) {
+               if (types[static_cast<std::size_t>(type)]) {
+                 o.sources.holidayTypes.Add(static_cast<mwv::HolidayType>(type));
+               }
+             }
+           },
+           m.parent);
+     }},
     {"timeZone", "&Time zone",
      "The planner's time zone: an event with a time in another zone goes on its date and time here",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
@@ -122,7 +163,7 @@ const OptionRow kOptionRows[] = {
            [](const mwv::PlannerOptions& o) { return static_cast<int>(o.pdf.paper); },
            [](mwv::PlannerOptions& o, int paper) { o.pdf.paper = static_cast<mwv::PdfPaper>(paper); }, m.parent);
      }},
-    {"pages", "&Kinds of pages", "The kinds of pages; they come year, months, weeks, days",
+    {"pages", "Kinds of pa&ges", "The kinds of pages; they come year, months, weeks, days",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
        return new TickSetField(
            {QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Week"), QStringLiteral("Day")},
@@ -139,11 +180,41 @@ const OptionRow kOptionRows[] = {
            },
            m.parent);
      }},
-    {"weekStart", "Week sta&rt", "The weekday a month page's week rows start on",
+    {"weekStart", "Week sta&rt",
+     "The weekday the weeks of month, week and year pages start on: the language's own first day of the week, "
+     "or the one you pick",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* {
+       return new ValueListField(
+           QStringList{QStringLiteral("The language's first day")} + WeekdayItems(), {0, 1, 2, 3, 4, 5, 6, 7},
+           [](const mwv::PlannerOptions& o) { return o.weekStart.value_or(0); },
+           [](mwv::PlannerOptions& o, int weekday) {
+             o.weekStart = weekday == 0 ? std::nullopt : std::optional<int>(weekday);
+           },
+           m.parent);
+     }},
+    {"hours", "Ho&urs",
+     "The hours of a day page's schedule, in whole hours: a start after the end runs past midnight (20 to 4); "
+     "without a schedule the day page has writing lines alone",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* { return new HoursField(m.parent); }},
+    {"slot", "Slot si&ze", "Minutes between the schedule's rules; each hour has its label",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* {
+       return new ValueListField(
+           {QStringLiteral("15 minutes"), QStringLiteral("30 minutes"), QStringLiteral("60 minutes")}, {15, 30, 60},
+           [](const mwv::PlannerOptions& o) { return o.pdf.hours.slotMinutes; },
+           [](mwv::PlannerOptions& o, int minutes) { o.pdf.hours.slotMinutes = minutes; }, m.parent);
+     }},
+    {"clock", "Cloc&k", "How the schedule's hours read: as the language has them, or 2 PM, or 14",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
        return new NumberListField(
-           WeekdayItems(), 1, [](const mwv::PlannerOptions& o) { return o.pdf.weekStart; },
-           [](mwv::PlannerOptions& o, int weekday) { o.pdf.weekStart = weekday; }, m.parent);
+           {QStringLiteral("The language's own"), QStringLiteral("12 hours (2 PM)"), QStringLiteral("24 hours (14)")},
+           0, [](const mwv::PlannerOptions& o) { return static_cast<int>(o.pdf.clock); },
+           [](mwv::PlannerOptions& o, int clock) { o.pdf.clock = static_cast<mwv::PdfClock>(clock); }, m.parent);
+     }},
+    {"notes", "&Notes pages", "Notes pages after the day pages, with an index page whose lines open them",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* {
+       return new NumberField(
+           0, mwv::kMaxPdfNotesPages, QString(), [](const mwv::PlannerOptions& o) { return o.pdf.notesPages; },
+           [](mwv::PlannerOptions& o, int pages) { o.pdf.notesPages = pages; }, m.parent);
      }},
     {"leftHanded", "Le&ft-handed", "Keep a tablet's toolbar margin on the right",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
@@ -161,15 +232,20 @@ QString SectionTitle(Section section) {
 
 }  // namespace
 
-OptionsDialogLists SystemOptionsLists(bool languages) {
+OptionsDialogLists SystemOptionsLists(const std::string& holidayFolder, bool languages) {
   const std::string folder = mwv::SystemZoneFolder();
   return {languages ? mwv::OfferedLanguages().languages : std::vector<mwv::LanguageOffered>{}, mwv::ZoneNamesIn(folder),
-          mwv::SystemZoneName(folder)};
+          mwv::SystemZoneName(folder), mwv::HolidayCodes(holidayFolder).codes};
 }
 
 PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, mwv::OptionsCheck check,
                                            OptionsDialogPorts ports, const OptionsDialogLists& lists, QWidget* parent)
-    : QDialog(parent), request_(request), check_(std::move(check)), messages_(ports.messages) {
+    : QDialog(parent),
+      request_(request),
+      check_(std::move(check)),
+      messages_(ports.messages),
+      preview_(request.format == mwv::OutputFormat::Pdf ? ports.preview : nullptr),
+      today_(ports.today) {
   setObjectName(QStringLiteral("PlannerOptions"));
   setWindowTitle(QStringLiteral("Planner options"));
   setFont(WindowFont(FontFace::MsSansSerif, 11));
@@ -189,10 +265,6 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
   top->addLayout(body, 1);
   auto* options = new QVBoxLayout;
   body->addLayout(options, 1);
-  if (pdf) {
-    previewColumn_ = new QVBoxLayout;
-    body->addLayout(previewColumn_);
-  }
 
   // One form for both sections, so their labels share one column.
   auto* form = new QFormLayout;
@@ -220,7 +292,24 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
       form->addRow(label, field);
       tabOrder << field->TabStops();
       fields_.push_back(field);
+      if (preview_ != nullptr) connect(field, &OptionField::changed, this, &PlannerOptionsDialog::RefreshPreview);
     }
+  }
+
+  // The page beside the options, headed as the sections are.
+  if (preview_ != nullptr) {
+    auto* column = new QVBoxLayout;
+    body->addSpacing(12);
+    body->addLayout(column);
+    auto* title = new QLabel(QStringLiteral("Pre&view"), this);
+    title->setFont(WindowFont(FontFace::TrebuchetMs, 16, true));
+    column->addWidget(title);
+    pagePreview_ = new PagePreview(today_, this);
+    pagePreview_->setObjectName(QStringLiteral("preview"));
+    title->setBuddy(pagePreview_->PageList());
+    column->addWidget(pagePreview_, 1);
+    tabOrder << pagePreview_->PageList();
+    connect(pagePreview_, &PagePreview::pageChanged, this, &PlannerOptionsDialog::RefreshPreview);
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -246,9 +335,25 @@ void PlannerOptionsDialog::OfferLanguages(const std::vector<mwv::LanguageOffered
 
 void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  if (afterFirstPaint_) {
-    QTimer::singleShot(0, this, [task = std::move(afterFirstPaint_)] { task(); });
-    afterFirstPaint_ = nullptr;
+  if (painted_) return;
+  painted_ = true;
+  // The preview opens the PDF module and its fonts: a moment the showing does not wait for.
+  QTimer::singleShot(0, this, [this, task = std::move(afterFirstPaint_)] {
+    RefreshPreview();
+    if (task) task();
+  });
+  afterFirstPaint_ = nullptr;
+}
+
+void PlannerOptionsDialog::RefreshPreview() {
+  if (pagePreview_ == nullptr) return;
+  const QSize box = pagePreview_->PixelBox();
+  const mwv::PreviewRequest request{
+      request_.window, ReadOptions(), request_.dateSeparator, pagePreview_->Page(), today_, box.width(), box.height()};
+  try {
+    pagePreview_->Show(preview_->Draw(request));
+  } catch (const std::exception& error) {
+    pagePreview_->Show({{}, std::string("No preview: ") + error.what()});
   }
 }
 

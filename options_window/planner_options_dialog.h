@@ -9,33 +9,40 @@
 #include <functional>
 #include <vector>
 
+#include "default_year.h"
 #include "generate_command.h"
+#include "holiday_data.h"
+#include "pdf_preview.h"
 #include "planner_options.h"
 
 class ColourDialog;
 class DatesFilePicker;
 class OptionField;
-class QBoxLayout;
+class PagePreview;
 
-// What the dialog takes from the desktop.
+// What the dialog takes from the desktop and the program.
 struct OptionsDialogPorts {
   ColourDialog& colourDialog;
   DatesFilePicker& filePicker;
   mwv::PlannerDialogs& messages;  // shows what the check finds
   QColor buttonFace;
   std::vector<QColor>& customColours;  // the colour dialog's, for the run
+  // Draws a PDF's page preview; none: no preview.
+  mwv::PdfPagePreview* preview = nullptr;
+  mwv::CivilDate today{2004, 8, 6};  // its month is the one a preview can show
 };
 
 // What the dialog's lists offer, read from the system by the core.
 struct OptionsDialogLists {
   std::vector<mwv::LanguageOffered> languages;  // none when the names module cannot be opened
   std::vector<std::string> zones;
-  std::string systemZone;  // empty when it cannot be told
+  std::string systemZone;                        // empty when it cannot be told
+  std::vector<mwv::HolidayIndexEntry> holidays;  // every code with its name; none when unreadable
 };
 
-// The lists as the system has them; the languages only when asked, which
-// opens the names module.
-OptionsDialogLists SystemOptionsLists(bool languages = true);
+// The lists as the system has them, the holiday codes from `holidayFolder`;
+// the languages only when asked, which opens the names module.
+OptionsDialogLists SystemOptionsLists(const std::string& holidayFolder, bool languages = true);
 
 class PlannerOptionsDialog : public QDialog {
   Q_OBJECT
@@ -54,8 +61,14 @@ class PlannerOptionsDialog : public QDialog {
 
   // Languages for the language list beyond those it was made with.
   void OfferLanguages(const std::vector<mwv::LanguageOffered>& languages);
-  // Runs `task` once the dialog is first painted, so it does not hold up the showing.
+  // Runs `task` once the dialog is first painted, so it does not hold up the
+  // showing; after the page preview's first drawing.
   void AfterFirstPaint(std::function<void()> task) { afterFirstPaint_ = std::move(task); }
+
+  // Draws the page preview again for the options the fields hold; a PDF's
+  // dialog does so after every change (each field's changed()), and first
+  // once it is on the screen.
+  void RefreshPreview();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -66,7 +79,9 @@ class PlannerOptionsDialog : public QDialog {
   mwv::PlannerDialogs& messages_;
   std::vector<OptionField*> fields_;
   std::function<void()> afterFirstPaint_;
-  // Beside the options, for a PDF only: the place of the page preview, which
-  // follows every field's changed().
-  QBoxLayout* previewColumn_ = nullptr;
+  bool painted_ = false;
+  // Beside the options, for a PDF with a preview only.
+  mwv::PdfPagePreview* preview_ = nullptr;
+  mwv::CivilDate today_;
+  PagePreview* pagePreview_ = nullptr;
 };

@@ -21,7 +21,10 @@ class CairoPdfRenderer {
 
   // The whole file into `pdf`, or what failed.
   std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf);
-  // What the last planner rendered warned of.
+  // One page into pixels (PdfRenderer::DrawPage).
+  std::optional<std::string> DrawPage(const PdfPlanner& planner, const PdfPageWanted& wanted, int width, int height,
+                                      PdfPixels& pixels);
+  // What the last planner rendered or page drawn warned of.
   const std::vector<std::string>& Warnings() const;
 
  private:

@@ -22,6 +22,9 @@ class PageDrawing {
 
   std::optional<std::string> Draw(const PdfPlanner& planner, const PageIndex& index, std::string& drawn,
                                   std::vector<std::vector<Link>>& links);
+  // One page alone, as Draw draws it, scaled to fit `width` x `height` pixels.
+  std::optional<std::string> DrawPixels(const PdfPlanner& planner, const PageIndex& index, int page, int width,
+                                        int height, PdfPixels& pixels);
   // What the last planner drawn warned of: characters no font drew.
   const std::vector<std::string>& Warnings() const { return warnings_; }
 

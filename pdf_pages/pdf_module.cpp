@@ -16,6 +16,15 @@ class GuardedRenderer final : public PdfRenderer {
       return ModuleFailure("PDF", "drawing the pages");
     }
   }
+  std::optional<std::string> DrawPage(const PdfPlanner& planner, const PdfPageWanted& wanted, int width, int height,
+                                      PdfPixels& pixels) noexcept override {
+    try {
+      return renderer_.DrawPage(planner, wanted, width, height, pixels);
+    } catch (...) {
+      pixels = {};
+      return ModuleFailure("PDF", "drawing a page");
+    }
+  }
   std::vector<std::string> Warnings() const noexcept override {
     try {
       return renderer_.Warnings();

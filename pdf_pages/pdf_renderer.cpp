@@ -4,9 +4,13 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "calendar.h"
 
 #include "cairo_handles.h"
 #include "cairo_pdf_renderer.h"
@@ -109,6 +113,46 @@ std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const Pa
   return std::nullopt;
 }
 
+std::optional<std::string> PageDrawing::DrawPixels(const PdfPlanner& planner, const PageIndex& index, int page,
+                                                   int width, int height, PdfPixels& pixels) {
+  if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
+  if (width < 1 || height < 1 || width > kMaxPdfPixelSide || height > kMaxPdfPixelSide) {
+    return "a page cannot be drawn into " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+  }
+  const PageGeometry geometry(planner.choices, planner.names->rightToLeft);
+  const double scale = std::min(width / geometry.width, height / geometry.height);
+  pixels.width = std::clamp(static_cast<int>(std::lround(geometry.width * scale)), 1, width);
+  pixels.height = std::clamp(static_cast<int>(std::lround(geometry.height * scale)), 1, height);
+  // cairo's rows of 32-bit pixels are as wide as the page, and so are ours.
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, pixels.width);
+  if (stride != pixels.width * 4) return std::string("cairo lays out rows of pixels otherwise");
+  pixels.rgb.assign(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height), 0xFFFFFF);
+  fonts_->text.StartPlanner(*planner.names);
+  Stamps stamps;
+  std::vector<Link> links;
+  cairo_status_t status = CAIRO_STATUS_SUCCESS;
+  {
+    const CairoSurface surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.rgb.data()), CAIRO_FORMAT_RGB24, pixels.width, pixels.height, stride));
+    {
+      const CairoContext cr(cairo_create(surface.get()));
+      cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
+      cairo_scale(cr.get(), scale, scale);
+      DrawPage(PageCanvas{planner, index, geometry, fonts_->text, stamps, cr.get(), page, &links});
+      status = cairo_status(cr.get());
+    }
+    cairo_surface_flush(surface.get());
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
+  }
+  warnings_ = MissingCharacterWarnings(fonts_->text.Missing());
+  fonts_->text.Clear();
+  if (status != CAIRO_STATUS_SUCCESS) {
+    pixels = {};
+    return std::string("cairo could not draw the page: ") + cairo_status_to_string(status);
+  }
+  return std::nullopt;
+}
+
 }  // namespace pdf
 
 struct CairoPdfRenderer::Engine {
@@ -132,6 +176,43 @@ std::optional<std::string> CairoPdfRenderer::Render(const PdfPlanner& planner, s
   if (auto drawError = engine_->drawing.Draw(planner, *index, drawn, links)) return drawError;
   engine_->warnings = engine_->drawing.Warnings();
   return pdf::WriteStructure(drawn, planner, *index, links, pdf);
+}
+
+namespace {
+
+// The page that shows what is wanted, or -1 when the planner has none.
+int PageShowing(const pdf::PageIndex& index, const PdfPlanner& planner, const PdfPageWanted& wanted) {
+  if (wanted.wholeMonth) {
+    for (std::size_t m = 0; m < planner.months.size(); ++m) {
+      if (planner.months[m].year == wanted.year && planner.months[m].month == wanted.month) {
+        return index.PageShowingMonth(static_cast<int>(m));
+      }
+    }
+    return -1;
+  }
+  if (wanted.month < 1 || wanted.month > 12 || wanted.day < 1 ||
+      wanted.day > DaysInMonthOfYear(wanted.year, wanted.month)) {
+    return -1;
+  }
+  const int day = index.DayAt(DaysFromCivil(wanted.year, wanted.month, wanted.day));
+  return day < 0 ? -1 : index.PageShowingDay(day);
+}
+
+}  // namespace
+
+std::optional<std::string> CairoPdfRenderer::DrawPage(const PdfPlanner& planner, const PdfPageWanted& wanted, int width,
+                                                      int height, PdfPixels& pixels) {
+  engine_->warnings.clear();
+  pixels = {};
+  if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
+  std::string error;
+  const std::optional<pdf::PageIndex> index = pdf::PageIndex::Make(planner, error);
+  if (!index) return error;
+  const int page = PageShowing(*index, planner, wanted);
+  if (page < 0) return std::string("the planner has no page that shows that date");
+  if (auto drawError = engine_->drawing.DrawPixels(planner, *index, page, width, height, pixels)) return drawError;
+  engine_->warnings = engine_->drawing.Warnings();
+  return std::nullopt;
 }
 
 }  // namespace mwv

@@ -55,6 +55,20 @@ std::string CompletionMessage(const std::string& path, const std::vector<std::st
 
 }  // namespace
 
+std::string OptionsProblemMessage(const SourceProblem& problem) {
+  if (problem.kind != SourceKind::Holidays) return problem.error;
+  constexpr std::string_view find = ". Type part of a country's or region's name or code and pick it from the list.";
+  switch (problem.holidays) {
+    case HolidayProblem::MalformedCode:
+      return "Holidays: '" + problem.holidayCode + "' is neither the code nor the name of a country or region" +
+             std::string(find);
+    case HolidayProblem::UnknownCode:
+      return "Holidays: there are no holidays for the code " + problem.holidayCode + std::string(find);
+    default:
+      return "Holidays: " + problem.error;
+  }
+}
+
 bool GenerateCommand::Refused(const PlannerChoices& choices) {
   const std::optional<Refusal> refusal = RefusalOf(choices);
   if (!refusal) return false;
@@ -85,14 +99,17 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
     // and no option mends that.
     if (Refused(written)) return GenerateOutcome::Refused;
     const OutputFormat format = written.format;
-    const OptionsRequest asked{format, OptionsToShow(other_.memory, choices, paper_.PaperSize()), written};
+    const OptionsRequest asked{format, OptionsToShow(other_.memory, choices, paper_.PaperSize()), written,
+                               formatter_.Separator().DateSeparator()};
+    const SourceFiles sourceFiles{other_.datesFiles,
+                                  other_.holidayFolder.empty() ? HolidayFolder() : other_.holidayFolder};
     std::optional<PlannerOptions> checked;
     const OptionsCheck check = [&](const PlannerOptions& options) -> std::optional<std::string> {
       if (std::optional<std::string> refusal = OptionsRefusal(options, format)) return refusal;
       const PlannerChoices candidate = ChoicesWithOptions(choices, format, options);
       if (const std::optional<Refusal> refusal = RefusalOf(candidate)) return refusal->message;
-      SourcesLoad load = LoadPlannerSources(options.sources, candidate, other_.datesFiles);
-      if (!load.loaded) return std::move(load.error);
+      SourcesLoad load = LoadPlannerSources(options.sources, candidate, sourceFiles);
+      if (!load.loaded) return OptionsProblemMessage(load.problem);
       sources = std::move(load.loaded);
       checked = options;
       return std::nullopt;
@@ -106,7 +123,7 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
       return GenerateOutcome::Refused;
     }
     RememberOptions(other_.memory, *confirmed, choices);
-    written = ChoicesWithOptions(choices, format, *confirmed);
+    written = ChoicesWithOptions(choices, format, *confirmed, sources->Names());
   }
 
   // The dialog asked about the name it returned, not about the forced one.

@@ -77,9 +77,10 @@ class PlannerDialogs {
 
 // What the "Planner options" dialog opens with.
 struct OptionsRequest {
-  OutputFormat format;     // which options it holds
-  PlannerOptions options;  // their values
-  PlannerChoices window;   // the window's choices, in that format
+  OutputFormat format;        // which options it holds
+  PlannerOptions options;     // their values
+  PlannerChoices window;      // the window's choices, in that format
+  std::string dateSeparator;  // the window's, for the entries a page preview shows
 };
 
 // Looks at options confirmed with OK: nothing when the planner can be
@@ -99,8 +100,13 @@ class OptionsDialog {
 struct OtherFormats {
   OptionsDialog& dialog;
   const DatesFileReader& datesFiles;
-  OptionsMemory& memory;  // kept by the window while it is open
+  OptionsMemory& memory;      // kept by the window while it is open
+  std::string holidayFolder;  // empty: HolidayFolder(), beside the program
 };
+
+// What the options dialog says of a source the options name that cannot be
+// read: the holiday code it does not know, as the dialog lets a user find one.
+std::string OptionsProblemMessage(const SourceProblem& problem);
 
 enum class GenerateOutcome { Refused, Cancelled, Failed, Written };
 

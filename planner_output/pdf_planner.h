@@ -56,6 +56,26 @@ struct PdfPlanner {
   std::string creator;                   // the program and its version
 };
 
+// One page of a planner to draw into pixels: the page that shows a day best
+// (its day page, else its week's, its month's or the year page), or the one
+// that shows a month best.
+struct PdfPageWanted {
+  bool wholeMonth = false;  // the month's page, not the day's
+  int year = 0;
+  int month = 1;  // 1..12
+  int day = 1;    // read for a day only
+};
+
+// A page drawn into pixels: 0x00RRGGBB each, row after row from the top.
+struct PdfPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> rgb;
+};
+
+// The largest side of a page drawn into pixels.
+inline constexpr int kMaxPdfPixelSide = 4096;
+
 // Draws the pages and writes the finished file. Lives with the heavy libraries
 // it needs, apart from the core.
 class PdfRenderer {
@@ -63,6 +83,11 @@ class PdfRenderer {
   virtual ~PdfRenderer() = default;
   // The whole file into `pdf`, or what failed.
   virtual std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) noexcept = 0;
+  // The one page `wanted` of the planner, drawn as it is in the file, scaled
+  // to fit `width` x `height` pixels (each 1..kMaxPdfPixelSide) keeping its
+  // shape, on white, into `pixels`; or what failed. The other pages are not drawn.
+  virtual std::optional<std::string> DrawPage(const PdfPlanner& planner, const PdfPageWanted& wanted, int width,
+                                              int height, PdfPixels& pixels) noexcept = 0;
   // What the last planner rendered has that its reader should know of, such
   // as characters no installed font draws, each a sentence for the user.
   virtual std::vector<std::string> Warnings() const noexcept { return {}; }

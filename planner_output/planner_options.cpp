@@ -28,10 +28,16 @@ std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputF
   if (options.pdf.pages.Empty()) return "A PDF planner needs at least one kind of page: tick year, month, week or day.";
   PdfPageSizeRead page = PdfPageSizeNamed(options.page);
   if (!page.size) return "The page: " + page.error + ".";
+  const PdfHours& hours = options.pdf.hours;
+  if (hours.shown && hours.Count() == 0) {
+    return "The hours from " + std::to_string(hours.from) + " to " + std::to_string(hours.to) +
+           " show no hours: make them two different times, or untick the hours for writing lines alone.";
+  }
   return std::nullopt;
 }
 
-PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options) {
+PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options,
+                                  const CalendarNames& names) {
   PlannerChoices written = window;
   written.format = format;
   written.startMonth = options.startMonth;
@@ -43,6 +49,7 @@ PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat for
   if (format == OutputFormat::Pdf) {
     written.pdf = options.pdf;
     written.pdf.page = PdfPageSizeNamed(options.page).size.value_or(written.pdf.page);
+    written.pdf.weekStart = options.weekStart.value_or(names.firstWeekday);
   }
   return written;
 }

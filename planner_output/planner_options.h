@@ -12,7 +12,7 @@ namespace mwv {
 // the "Planner options" dialog shows it for the formats beyond the window's
 // two. Each field is what the option of the same meaning sets.
 struct PlannerOptions {
-  PlannerSources sources;  // --language, --dates, --time-zone
+  PlannerSources sources;  // --language, --dates, --time-zone, --holidays, --holiday-types
   int startMonth = 1;
   bool weekNumbers = false;
   WeekdaySet highlightDays = WeekdaysOf(Highlight::Monday);
@@ -21,7 +21,9 @@ struct PlannerOptions {
   // The PDF's page as --page names it (a4, remarkable, 148x210mm), refused
   // by OptionsRefusal when it names none.
   std::string page = "a4";
-  PdfChoices pdf;  // read by the PDF format only, its page from `page`
+  // --week-start; none: the language's first day of the week.
+  std::optional<int> weekStart;
+  PdfChoices pdf;  // read by the PDF format only, its page and week start from `page` and `weekStart`
   friend bool operator==(const PlannerOptions&, const PlannerOptions&) = default;
 };
 
@@ -47,7 +49,10 @@ void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, con
 std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputFormat format);
 
 // The window's choices written in `format` with the options; the PDF choices
-// only for a PDF, whose others stay at their defaults.
-PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options);
+// only for a PDF, whose others stay at their defaults. The week starts on the
+// first day of the week of `names`, the planner's language, unless the
+// options name a day.
+PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options,
+                                  const CalendarNames& names = EnglishNames());
 
 }  // namespace mwv

@@ -10,12 +10,39 @@ EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format) {
   return {format.kindOfFile, format.maxEventTextBytes, format.eventLengthReadOtherwise, format.textProblem};
 }
 
-SourcesLoad LoadPlannerSources(const PlannerSources& sources, const PlannerChoices& choices,
-                               const DatesFileReader& files) {
+DatesLoad LoadPlannerDates(const PlannerSources& sources, const PlannerChoices& choices, const PlannerTimeZone& zone,
+                           const ZoneRules* zoneRules, const SourceFiles& files) {
+  DatesLoad result;
+  std::vector<HolidayDate> holidays;
+  if (!sources.holidayCodes.empty()) {
+    HolidayLoad load = LoadHolidays(files.holidayFolder, {sources.holidayCodes, choices.year, LastYearOf(choices),
+                                                          sources.holidayTypes, sources.language});
+    if (load.problem != HolidayProblem::None) {
+      result.problem = SourceProblem{SourceKind::Holidays, std::move(load.error), load.problem, std::move(load.code)};
+      return result;
+    }
+    holidays.reserve(load.holidays.size());
+    for (Holiday& holiday : load.holidays) {
+      holidays.push_back({holiday.year, holiday.month, holiday.day, std::move(holiday.name)});
+    }
+  }
+  if (sources.datesFiles.empty() && holidays.empty()) return result;
+  const DatesRequest request{{choices.year, choices.startMonth}, zone, zoneRules};
+  LoadedDates read = LoadSpecialDates(sources.datesFiles, request, files.datesFiles, holidays);
+  if (!read.dates) {
+    result.problem = SourceProblem{SourceKind::DatesFiles, std::move(read.error), HolidayProblem::None, {}};
+    return result;
+  }
+  result.warnings = std::move(read.warnings);
+  result.dates = std::make_unique<const PlannerDates>(std::move(*read.dates),
+                                                      EventTextLimitsOf(FactsOf(choices.format)), result.warnings);
+  return result;
+}
+
+SourcesLoad LoadPlannerSources(const PlannerSources& sources, const PlannerChoices& choices, const SourceFiles& files) {
   SourcesLoad result;
   const auto failed = [&result](SourceKind kind, std::string error) {
-    result.failed = kind;
-    result.error = std::move(error);
+    result.problem = {kind, std::move(error), HolidayProblem::None, {}};
     return std::move(result);
   };
   std::shared_ptr<const LanguageNames> names;
@@ -35,17 +62,12 @@ SourcesLoad LoadPlannerSources(const PlannerSources& sources, const PlannerChoic
     if (!rules.rules) return failed(SourceKind::TimeZone, std::move(rules.error));
     zone = *named;
   }
-  std::unique_ptr<const PlannerDates> dates;
-  std::vector<std::string> warnings;
-  if (!sources.datesFiles.empty()) {
-    const DatesRequest request{{choices.year, choices.startMonth}, zone, rules.rules.get()};
-    LoadedDates read = LoadSpecialDates(sources.datesFiles, request, files);
-    if (!read.dates) return failed(SourceKind::DatesFiles, std::move(read.error));
-    warnings = std::move(read.warnings);
-    dates = std::make_unique<const PlannerDates>(std::move(*read.dates), EventTextLimitsOf(FactsOf(choices.format)),
-                                                 warnings);
+  DatesLoad dates = LoadPlannerDates(sources, choices, zone, rules.rules.get(), files);
+  if (dates.problem) {
+    result.problem = std::move(*dates.problem);
+    return result;
   }
-  result.loaded.emplace(std::move(names), std::move(dates), std::move(warnings));
+  result.loaded.emplace(std::move(names), std::move(dates.dates), std::move(dates.warnings));
   return result;
 }
 

@@ -14,8 +14,12 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QSpinBox>
+#include <QStringListModel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "paper_size.h"
 #include "pdf_page_sizes.h"
@@ -184,6 +188,47 @@ void NumberListField::Read(mwv::PlannerOptions& options) const { set_(options, l
 
 QList<QWidget*> NumberListField::TabStops() const { return {list_}; }
 
+// --- ValueListField ---
+
+ValueListField::ValueListField(const QStringList& items, std::vector<int> values, Get get, Set set, QWidget* parent)
+    : OptionField(parent), values_(std::move(values)), get_(get), set_(set), list_(new QComboBox(this)) {
+  RowOf(*this)->addWidget(list_);
+  list_->addItems(items);
+  connect(list_, &QComboBox::activated, this, &OptionField::changed);
+}
+
+void ValueListField::Show(const mwv::PlannerOptions& options) {
+  const auto found = std::find(values_.begin(), values_.end(), get_(options));
+  list_->setCurrentIndex(found == values_.end() ? 0 : static_cast<int>(found - values_.begin()));
+}
+
+void ValueListField::Read(mwv::PlannerOptions& options) const {
+  set_(options, values_[static_cast<std::size_t>(std::max(list_->currentIndex(), 0))]);
+}
+
+QList<QWidget*> ValueListField::TabStops() const { return {list_}; }
+
+// --- NumberField ---
+
+NumberField::NumberField(int first, int last, const QString& suffix, Get get, Set set, QWidget* parent)
+    : OptionField(parent), get_(get), set_(set), box_(new QSpinBox(this)) {
+  QHBoxLayout* row = RowOf(*this);
+  row->addWidget(box_);
+  row->addStretch();
+  box_->setRange(first, last);
+  box_->setSuffix(suffix);
+  connect(box_, &QSpinBox::valueChanged, this, &OptionField::changed);
+}
+
+void NumberField::Show(const mwv::PlannerOptions& options) {
+  const QSignalBlocker quiet(box_);
+  box_->setValue(get_(options));
+}
+
+void NumberField::Read(mwv::PlannerOptions& options) const { set_(options, box_->value()); }
+
+QList<QWidget*> NumberField::TabStops() const { return {box_}; }
+
 // --- TickField ---
 
 TickField::TickField(const QString& caption, Get get, Set set, QWidget* parent)
@@ -340,6 +385,160 @@ void DatesFilesField::Remove() {
 }
 
 void DatesFilesField::EnableRemove() { remove_->setEnabled(!files_->selectedItems().isEmpty()); }
+
+// --- HolidaysField ---
+
+namespace {
+
+// "Bayern (DE-BY)": an offer's text, its code last in brackets.
+QString OfferText(const mwv::HolidayIndexEntry& entry) {
+  return QStringLiteral("%1 (%2)").arg(QString::fromStdString(entry.name), QString::fromStdString(entry.code));
+}
+
+QString CodeOfOffer(const QString& offer) {
+  const qsizetype open = offer.lastIndexOf('(');
+  return open < 0 ? offer : offer.mid(open + 1).chopped(1);
+}
+
+// Where the comma-separated part around `cursor` begins and ends.
+std::pair<qsizetype, qsizetype> PartAround(const QString& text, qsizetype cursor) {
+  const qsizetype begin = text.left(cursor).lastIndexOf(',') + 1;
+  const qsizetype comma = text.indexOf(',', cursor);
+  return {begin, comma < 0 ? text.size() : comma};
+}
+
+}  // namespace
+
+HolidaysField::HolidaysField(const std::vector<mwv::HolidayIndexEntry>& codes, QWidget* parent)
+    : OptionField(parent), codes_(codes), edit_(new QLineEdit(this)), offers_(new QCompleter(this)) {
+  RowOf(*this)->addWidget(edit_);
+  edit_->setObjectName(QStringLiteral("holidayCodes"));
+  edit_->setPlaceholderText(QStringLiteral("Countries and regions, such as DE-BY, Austria"));
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(codes_.size()));
+  for (const mwv::HolidayIndexEntry& entry : codes_) items << OfferText(entry);
+  offers_->setModel(new QStringListModel(items, offers_));
+  offers_->setWidget(edit_);
+  offers_->setCompletionMode(QCompleter::PopupCompletion);
+  offers_->setFilterMode(Qt::MatchContains);
+  offers_->setCaseSensitivity(Qt::CaseInsensitive);
+  offers_->setMaxVisibleItems(12);
+  new EnterTakesTheText(*offers_->popup(), *edit_);
+  connect(edit_, &QLineEdit::textEdited, this, &HolidaysField::Offer);
+  connect(edit_, &QLineEdit::textEdited, this, &OptionField::changed);
+  connect(offers_, qOverload<const QModelIndex&>(&QCompleter::activated), this, &HolidaysField::Take);
+}
+
+void HolidaysField::Offer() {
+  const auto [begin, end] = PartAround(edit_->text(), edit_->cursorPosition());
+  const QString part = edit_->text().mid(begin, edit_->cursorPosition() - begin).trimmed();
+  if (part.isEmpty()) {
+    offers_->popup()->hide();
+    return;
+  }
+  offers_->setCompletionPrefix(part);
+  if (offers_->completionCount() == 0) {
+    offers_->popup()->hide();
+    return;
+  }
+  offers_->complete();
+}
+
+void HolidaysField::Take(const QModelIndex& offer) {
+  const QString text = edit_->text();
+  const auto [begin, end] = PartAround(text, edit_->cursorPosition());
+  const QString code = CodeOfOffer(offer.data().toString());
+  const QString before = text.left(begin);
+  QString taken = before + (before.isEmpty() ? QString() : QStringLiteral(" ")) + code;
+  const qsizetype cursor = taken.size() + (end == text.size() ? 2 : 0);
+  // The next code can be typed at once after the one taken.
+  taken += end == text.size() ? QStringLiteral(", ") : text.mid(end);
+  edit_->setText(taken);
+  edit_->setCursorPosition(static_cast<int>(cursor));
+  emit changed();
+}
+
+void HolidaysField::Show(const mwv::PlannerOptions& options) {
+  QStringList codes;
+  for (const std::string& code : options.sources.holidayCodes) codes << QString::fromStdString(code);
+  edit_->setText(codes.join(QStringLiteral(", ")));
+}
+
+void HolidaysField::Read(mwv::PlannerOptions& options) const {
+  std::vector<std::string>& codes = options.sources.holidayCodes;
+  codes.clear();
+  for (const QString& typed : edit_->text().split(',')) {
+    const QString part = typed.trimmed();
+    if (part.isEmpty()) continue;
+    // A code, an offer's text, or a name, in any case; a name that several
+    // regions share is the first of them, as the offers list it. Anything
+    // else is kept as typed, for OK to name.
+    const auto named = [&part](const QString& text) { return part.compare(text, Qt::CaseInsensitive) == 0; };
+    auto found = std::find_if(codes_.begin(), codes_.end(), [&named](const mwv::HolidayIndexEntry& entry) {
+      return named(QString::fromStdString(entry.code));
+    });
+    if (found == codes_.end()) {
+      found = std::find_if(codes_.begin(), codes_.end(), [&named](const mwv::HolidayIndexEntry& entry) {
+        return named(OfferText(entry)) || named(QString::fromStdString(entry.name));
+      });
+    }
+    std::string code = found == codes_.end() ? part.toStdString() : found->code;
+    // The same code twice would show each of its holidays twice.
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(std::move(code));
+  }
+}
+
+QList<QWidget*> HolidaysField::TabStops() const { return {edit_}; }
+
+// --- HoursField ---
+
+HoursField::HoursField(QWidget* parent)
+    : OptionField(parent),
+      shown_(new QCheckBox(QStringLiteral("A schedule from"), this)),
+      from_(new QSpinBox(this)),
+      to_(new QSpinBox(this)) {
+  from_->setObjectName(QStringLiteral("hoursFrom"));
+  to_->setObjectName(QStringLiteral("hoursTo"));
+  QHBoxLayout* row = RowOf(*this);
+  row->addWidget(shown_);
+  row->addWidget(from_);
+  row->addWidget(new QLabel(QStringLiteral("to"), this));
+  row->addWidget(to_);
+  row->addWidget(new QLabel(QStringLiteral("o'clock"), this));
+  row->addStretch();
+  for (QSpinBox* hour : {from_, to_}) {
+    hour->setRange(0, 24);
+    connect(hour, &QSpinBox::valueChanged, this, &OptionField::changed);
+  }
+  connect(shown_, &QCheckBox::clicked, this, [this] {
+    EnableHours();
+    emit changed();
+  });
+}
+
+void HoursField::EnableHours() {
+  from_->setEnabled(shown_->isChecked());
+  to_->setEnabled(shown_->isChecked());
+}
+
+void HoursField::Show(const mwv::PlannerOptions& options) {
+  const mwv::PdfHours& hours = options.pdf.hours;
+  shown_->setChecked(hours.shown);
+  const QSignalBlocker quietFrom(from_);
+  const QSignalBlocker quietTo(to_);
+  from_->setValue(hours.from);
+  to_->setValue(hours.to);
+  EnableHours();
+}
+
+void HoursField::Read(mwv::PlannerOptions& options) const {
+  mwv::PdfHours& hours = options.pdf.hours;
+  hours.shown = shown_->isChecked();
+  hours.from = from_->value();
+  hours.to = to_->value();
+}
+
+QList<QWidget*> HoursField::TabStops() const { return {shown_, from_, to_}; }
 
 // --- TimeZoneField ---
 

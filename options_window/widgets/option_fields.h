@@ -11,14 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "holiday_data.h"
 #include "planner_options.h"
 
 class ColourDialog;
 class DatesFilePicker;
 class QCheckBox;
 class QComboBox;
+class QCompleter;
 class QDoubleSpinBox;
+class QLineEdit;
 class QListWidget;
+class QModelIndex;
+class QSpinBox;
 
 class OptionField : public QWidget {
   Q_OBJECT
@@ -97,6 +102,43 @@ class NumberListField : public OptionField {
   Get get_;
   Set set_;
   QComboBox* list_;
+};
+
+// A fixed list whose items stand for the int options of `values`, item by item.
+class ValueListField : public OptionField {
+  Q_OBJECT
+
+ public:
+  using Get = int (*)(const mwv::PlannerOptions&);
+  using Set = void (*)(mwv::PlannerOptions&, int);
+  ValueListField(const QStringList& items, std::vector<int> values, Get get, Set set, QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  std::vector<int> values_;
+  Get get_;
+  Set set_;
+  QComboBox* list_;
+};
+
+// A whole number in a range.
+class NumberField : public OptionField {
+  Q_OBJECT
+
+ public:
+  using Get = int (*)(const mwv::PlannerOptions&);
+  using Set = void (*)(mwv::PlannerOptions&, int);
+  NumberField(int first, int last, const QString& suffix, Get get, Set set, QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  Get get_;
+  Set set_;
+  QSpinBox* box_;
 };
 
 // One tick box for a yes-or-no option.
@@ -188,6 +230,47 @@ class DatesFilesField : public OptionField {
   QListWidget* files_;
   QPushButton* add_;
   QPushButton* remove_;
+};
+
+// The holidays' countries and regions: their codes or names, several at
+// once, joined by commas. Typing part of a name or code offers those that
+// hold it; picking one puts its code in place of what was typed.
+class HolidaysField : public OptionField {
+  Q_OBJECT
+
+ public:
+  // `codes`: every code there are holidays for, with its name.
+  HolidaysField(const std::vector<mwv::HolidayIndexEntry>& codes, QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  // What is typed between the commas around the cursor, as the offers match it.
+  void Offer();
+  void Take(const QModelIndex& offer);
+
+  std::vector<mwv::HolidayIndexEntry> codes_;
+  QLineEdit* edit_;
+  QCompleter* offers_;
+};
+
+// The day page's schedule: its hours, or none for writing lines alone.
+class HoursField : public OptionField {
+  Q_OBJECT
+
+ public:
+  explicit HoursField(QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  void EnableHours();
+
+  QCheckBox* shown_;
+  QSpinBox* from_;
+  QSpinBox* to_;
 };
 
 // An editable list of zone names, the system's zone first.

@@ -2,20 +2,19 @@
 
 #include <utility>
 
+#include "year_walk.h"
+
 namespace mwv {
 
-PdfWriter::PdfWriter(RecordSink& sink, const PlannerChoices& choices, const CalendarNames& names,
-                     PdfRendering rendering)
-    : sink_(sink), renderer_(std::move(rendering.renderer)), warn_(std::move(rendering.warn)) {
+PdfPlannerCollector::PdfPlannerCollector(const PlannerChoices& choices, const CalendarNames& names) {
   planner_.choices = choices.pdf;
   planner_.names = &names;
-  planner_.creator = std::move(rendering.creator);
   planner_.months.reserve(12);
 }
 
-void PdfWriter::WriteTitleNode(std::string_view rootText) { planner_.rootText = rootText; }
+void PdfPlannerCollector::WriteTitleNode(std::string_view rootText) { planner_.rootText = rootText; }
 
-void PdfWriter::WriteMonthNode(const MonthNode& month) {
+void PdfPlannerCollector::WriteMonthNode(const MonthNode& month) {
   PdfMonth& added = planner_.months.emplace_back();
   added.heading = month.heading;
   added.year = month.year;
@@ -23,13 +22,28 @@ void PdfWriter::WriteMonthNode(const MonthNode& month) {
   added.days.reserve(31);
 }
 
-void PdfWriter::WriteDayNode(const DayNode& day) {
+void PdfPlannerCollector::WriteDayNode(const DayNode& day) {
   planner_.months.back().days.push_back(
       PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}});
 }
 
-void PdfWriter::WriteEventNode(const EventNode& event) {
+void PdfPlannerCollector::WriteEventNode(const EventNode& event) {
   planner_.months.back().days.back().events.push_back(PdfEvent::Of(event));
+}
+
+PdfPlanner CollectPdfPlanner(const PlannerChoices& choices, DayEntryFormatter& formatter, const DayEvents* events) {
+  PdfPlannerCollector collector(choices, formatter.Names());
+  WriteYear(choices, formatter, collector, events);
+  return std::move(collector.Planner());
+}
+
+PdfWriter::PdfWriter(RecordSink& sink, const PlannerChoices& choices, const CalendarNames& names,
+                     PdfRendering rendering)
+    : PdfPlannerCollector(choices, names),
+      sink_(sink),
+      renderer_(std::move(rendering.renderer)),
+      warn_(std::move(rendering.warn)) {
+  Planner().creator = std::move(rendering.creator);
 }
 
 void PdfWriter::WriteOutlineEnd() {
@@ -43,7 +57,7 @@ void PdfWriter::WriteOutlineEnd() {
     return;
   }
   std::string pdf;
-  if (const std::optional<std::string> failure = load.renderer->Render(planner_, pdf)) {
+  if (const std::optional<std::string> failure = load.renderer->Render(Planner(), pdf)) {
     failure_ = "Could not make PDF pages: " + *failure + "; nothing was written.";
     return;
   }

@@ -4,22 +4,40 @@
 #include <optional>
 #include <string>
 
+#include "day_entry.h"
 #include "outline_writer.h"
 #include "pdf_planner.h"
 #include "writer_context.h"
 
 namespace mwv {
 
-// Collects the planner with the outline's own texts and colours; at the end a
-// renderer draws the pages, and the finished file goes to the sink whole. A
-// renderer that cannot be had or fails leaves the sink untouched and says why.
-class PdfWriter final : public OutlineWriter {
+// Collects the planner with the outline's own texts and colours, as the
+// year walk hands them over.
+class PdfPlannerCollector : public OutlineWriter {
  public:
-  PdfWriter(RecordSink& sink, const PlannerChoices& choices, const CalendarNames& names, PdfRendering rendering);
+  PdfPlannerCollector(const PlannerChoices& choices, const CalendarNames& names);
   void WriteTitleNode(std::string_view rootText) override;
   void WriteMonthNode(const MonthNode& month) override;
   void WriteDayNode(const DayNode& day) override;
   void WriteEventNode(const EventNode& event) override;
+  void WriteOutlineEnd() override {}
+
+  PdfPlanner& Planner() { return planner_; }
+
+ private:
+  PdfPlanner planner_;
+};
+
+// The planner the PDF format draws for `choices`, collected from the year walk.
+PdfPlanner CollectPdfPlanner(const PlannerChoices& choices, DayEntryFormatter& formatter,
+                             const DayEvents* events = nullptr);
+
+// At the end of the walk a renderer draws the collected planner's pages, and
+// the finished file goes to the sink whole. A renderer that cannot be had or
+// fails leaves the sink untouched and says why.
+class PdfWriter final : public PdfPlannerCollector {
+ public:
+  PdfWriter(RecordSink& sink, const PlannerChoices& choices, const CalendarNames& names, PdfRendering rendering);
   void WriteOutlineEnd() override;
   std::optional<std::string> Failure() const override { return failure_; }
 
@@ -27,7 +45,6 @@ class PdfWriter final : public OutlineWriter {
   RecordSink& sink_;
   PdfRendererSource renderer_;
   std::function<void(const std::string&)> warn_;
-  PdfPlanner planner_;
   std::optional<std::string> failure_;
 };
 

@@ -77,7 +77,7 @@ class Generate : public testing::Test {
 
   GenerateOutcome Run(FileSystem& files) {
     DayEntryFormatter formatter(separator);
-    return GenerateCommand(dialogs, files, formatter, paper, {options, datesFiles, memory}).Run(choices);
+    return GenerateCommand(dialogs, files, formatter, paper, {options, datesFiles, memory, {}}).Run(choices);
   }
   GenerateOutcome Run() { return Run(posix); }
 

@@ -12,6 +12,7 @@
 #include "dates_loader.h"
 #include "disk_files.h"
 #include "fake_dialogs.h"
+#include "fake_pdf_renderer.h"
 #include "generate_command.h"
 #include "language_names.h"
 #include "options_print.h"
@@ -117,7 +118,20 @@ TEST(ChoicesWithOptions, SetsEveryOptionAndThePdfChoicesForAPdfOnly) {
 
   PdfChoices pdf = options.pdf;
   pdf.page = *PdfPageSizeNamed("148x210mm").size;
+  pdf.weekStart = 1;  // the built-in English's first day
   EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Pdf, options).pdf, pdf);
+}
+
+// As the command line does without --week-start.
+TEST(ChoicesWithOptions, AWeekStartsOnTheLanguagesFirstDayUnlessOneIsPicked) {
+  const LanguageNamesResult hebrew = LoadLanguageNames("he");
+  ASSERT_TRUE(hebrew.names) << hebrew.error;
+  PlannerOptions options;
+  options.pdf.weekStart = 3;  // not read: the options name the day apart
+  EXPECT_EQ(ChoicesWithOptions({}, OutputFormat::Pdf, options).pdf.weekStart, 1);
+  EXPECT_EQ(ChoicesWithOptions({}, OutputFormat::Pdf, options, hebrew.names->Names()).pdf.weekStart, 7);
+  options.weekStart = 5;
+  EXPECT_EQ(ChoicesWithOptions({}, OutputFormat::Pdf, options, hebrew.names->Names()).pdf.weekStart, 5);
 }
 
 TEST(OptionsRefusal, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
@@ -139,6 +153,23 @@ TEST(OptionsRefusal, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
       {"a page of one's own", [](PlannerOptions& o) { o.page = "148.5x210mm"; }, nullptr},
       {"a side too short", [](PlannerOptions& o) { o.page = "100x200mm"; }, "The page: '100x200mm' has a side outside"},
       {"too long for its width", [](PlannerOptions& o) { o.page = "110x400mm"; }, "The page: '110x400mm'"},
+      {"hours past midnight",
+       [](PlannerOptions& o) {
+         o.pdf.hours.from = 20;
+         o.pdf.hours.to = 4;
+       },
+       nullptr},
+      {"hours that show none",
+       [](PlannerOptions& o) {
+         o.pdf.hours.from = 8;
+         o.pdf.hours.to = 8;
+       },
+       "The hours from 8 to 8 show no hours"},
+      {"no hours at all, whatever they were",
+       [](PlannerOptions& o) {
+         o.pdf.hours = {false, 8, 8, 30};
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     PlannerOptions options;
@@ -194,14 +225,18 @@ class DatesFolder {
     std::ofstream(folder_ / name, std::ios::binary) << text;
     return (folder_ / name).string();
   }
+  std::string Path() const { return folder_.string(); }
 
  private:
   fs::path folder_;
 };
 
+const PosixDatesFileReader kDiskFiles;
+const SourceFiles kSourceFiles{kDiskFiles, MWV_HOLIDAY_DATA};
+
 TEST(LoadPlannerSources, WithNothingNamedHasTheBuiltInNamesAndNoDates) {
-  const SourcesLoad load = LoadPlannerSources({}, PlannerChoices{}, PosixDatesFileReader());
-  ASSERT_TRUE(load.loaded) << load.error;
+  const SourcesLoad load = LoadPlannerSources({}, PlannerChoices{}, kSourceFiles);
+  ASSERT_TRUE(load.loaded) << load.problem.error;
   EXPECT_EQ(&load.loaded->Names(), &EnglishNames());
   EXPECT_EQ(load.loaded->Events(), nullptr);
   EXPECT_THAT(load.loaded->Warnings(), IsEmpty());
@@ -216,8 +251,8 @@ TEST(LoadPlannerSources, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToIts
   choices.year = 2027;
   choices.startMonth = 9;
   choices.format = OutputFormat::MindweaveModel;  // 255 bytes a text
-  const SourcesLoad load = LoadPlannerSources({"de", {dates}, "Europe/Berlin"}, choices, PosixDatesFileReader());
-  ASSERT_TRUE(load.loaded) << load.error;
+  const SourcesLoad load = LoadPlannerSources({"de", {dates}, "Europe/Berlin", {}, {}}, choices, kSourceFiles);
+  ASSERT_TRUE(load.loaded) << load.problem.error;
   EXPECT_EQ(load.loaded->Names().weekday[5], "Freitag");
   ASSERT_NE(load.loaded->Events(), nullptr);
   const auto inSpan = load.loaded->Events()->On(2028, 3, 1);
@@ -231,6 +266,32 @@ TEST(LoadPlannerSources, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToIts
   EXPECT_THAT(load.loaded->Warnings()[0], HasSubstr("dates.txt, line 3"));
 }
 
+// The holidays in the planner's language, first among their days' dates, of
+// the types asked for, over the span's two years.
+TEST(LoadPlannerSources, ReadsTheHolidaysOfTheCodesFirstAmongTheirDaysDates) {
+  const DatesFolder folder;
+  const std::string dates = folder.Write("dates.txt", "12-25 Tante Anna\n");
+  PlannerChoices choices;
+  choices.year = 2027;
+  choices.startMonth = 9;
+  PlannerSources sources{"de", {dates}, "", {"de-by"}, HolidayTypes::DaysOff()};
+  SourcesLoad load = LoadPlannerSources(sources, choices, kSourceFiles);
+  ASSERT_TRUE(load.loaded) << load.problem.error;
+  const DayEvents& events = *load.loaded->Events();
+  const auto christmas = events.On(2027, 12, 25);
+  ASSERT_THAT(christmas, SizeIs(2));
+  EXPECT_EQ(christmas[0].text, "1. Weihnachtstag");
+  EXPECT_EQ(christmas[0].kind, DayEventKind::Holiday);
+  EXPECT_EQ(christmas[1].text, "Tante Anna");
+  EXPECT_THAT(events.On(2028, 1, 6), SizeIs(1)) << "Heilige Drei Könige, Bavaria's, in the second year";
+  EXPECT_THAT(events.On(2027, 5, 1), IsEmpty()) << "before the span";
+
+  sources.holidayTypes = HolidayTypes().With(HolidayType::Observance);
+  load = LoadPlannerSources(sources, choices, kSourceFiles);
+  ASSERT_TRUE(load.loaded) << load.problem.error;
+  EXPECT_THAT(load.loaded->Events()->On(2027, 12, 25), SizeIs(1)) << "no public holiday among observances";
+}
+
 TEST(LoadPlannerSources, NamesTheSourceThatCannotBeRead) {
   const DatesFolder folder;
   const std::string bad = folder.Write("bad.txt", "09-06 School\nnot a date\n");
@@ -239,20 +300,49 @@ TEST(LoadPlannerSources, NamesTheSourceThatCannotBeRead) {
     PlannerSources sources;
     SourceKind failed;
     std::string says;
+    std::string code = {};  // the holiday code it is about
+    std::string holidayFolder = MWV_HOLIDAY_DATA;
   };
   const std::vector<Case> cases{
-      {"a tag ICU has no names for", {"xx-nonsense", {}, ""}, SourceKind::Language, "\"xx-nonsense\""},
-      {"no tag at all", {"de DE", {}, ""}, SourceKind::Language, "\"de DE\" is not a language tag"},
-      {"a zone the system does not know", {"", {}, "Mars/Olympus"}, SourceKind::TimeZone, "'Mars/Olympus'"},
-      {"a zone of the wrong shape", {"", {}, "Europe Berlin"}, SourceKind::TimeZone, "'Europe Berlin'"},
-      {"a line that is no date", {"", {bad}, ""}, SourceKind::DatesFiles, bad + ", line 2"},
-      {"a file that is not there", {"", {bad + ".gone"}, ""}, SourceKind::DatesFiles, bad + ".gone"},
+      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, SourceKind::Language, "\"xx-nonsense\""},
+      {"no tag at all", {"de DE", {}, "", {}, {}}, SourceKind::Language, "\"de DE\" is not a language tag"},
+      {"a zone the system does not know", {"", {}, "Mars/Olympus", {}, {}}, SourceKind::TimeZone, "'Mars/Olympus'"},
+      {"a zone of the wrong shape", {"", {}, "Europe Berlin", {}, {}}, SourceKind::TimeZone, "'Europe Berlin'"},
+      {"a line that is no date", {"", {bad}, "", {}, {}}, SourceKind::DatesFiles, bad + ", line 2"},
+      {"a file that is not there", {"", {bad + ".gone"}, "", {}, {}}, SourceKind::DatesFiles, bad + ".gone"},
+      {"a holiday code there is none for", {"", {}, "", {"AT", "de-xx"}, {}}, SourceKind::Holidays, "DE-XX", "DE-XX"},
+      {"no holiday code at all", {"", {}, "", {"Bavaria"}, {}}, SourceKind::Holidays, "'Bavaria'", "Bavaria"},
+      {"no holiday data", {"", {}, "", {"DE"}, {}}, SourceKind::Holidays, "cannot be read", "", folder.Path()},
   };
   for (const Case& c : cases) {
-    const SourcesLoad load = LoadPlannerSources(c.sources, PlannerChoices{}, PosixDatesFileReader());
+    const SourcesLoad load = LoadPlannerSources(c.sources, PlannerChoices{}, {kDiskFiles, c.holidayFolder});
     EXPECT_FALSE(load.loaded) << c.name;
-    EXPECT_EQ(load.failed, c.failed) << c.name;
-    EXPECT_THAT(load.error, HasSubstr(c.says)) << c.name;
+    EXPECT_EQ(load.problem.kind, c.failed) << c.name;
+    EXPECT_THAT(load.problem.error, HasSubstr(c.says)) << c.name;
+    EXPECT_EQ(load.problem.holidayCode, c.code) << c.name;
+  }
+}
+
+// The dialog lets a user find a code by its name, where the command line lists them.
+TEST(OptionsProblemMessage, NamesTheHolidayCodeAndHowToFindOne) {
+  struct Case {
+    SourceProblem problem;
+    const char* says;
+  };
+  const std::string data = "the holiday data file /x/DE.hol cannot be read (No such file or directory): reinstall";
+  for (const Case& c : {
+           Case{{SourceKind::Holidays, "--holidays list", HolidayProblem::UnknownCode, "DE-XX"},
+                "Holidays: there are no holidays for the code DE-XX. Type part of a country's or region's name or "
+                "code and pick it from the list."},
+           Case{{SourceKind::Holidays, "--holidays list", HolidayProblem::MalformedCode, "Bavaria"},
+                "Holidays: 'Bavaria' is neither the code nor the name of a country or region. Type part of a "
+                "country's or region's name or code and pick it from the list."},
+           Case{{SourceKind::Holidays, data, HolidayProblem::DataUnreadable, ""}, "Holidays: the holiday data file"},
+           Case{{SourceKind::DatesFiles, "/d/a.txt, line 2: no date", HolidayProblem::None, ""},
+                "/d/a.txt, line 2: no date"},
+       }) {
+    EXPECT_THAT(OptionsProblemMessage(c.problem), testing::StartsWith(c.says));
+    EXPECT_THAT(OptionsProblemMessage(c.problem), testing::Not(HasSubstr("--holidays")));
   }
 }
 
@@ -275,7 +365,8 @@ class GenerateWithOptions : public testing::Test {
     dialogs.answer = (folder / name).string();
     dialogs.answerType = static_cast<int>(std::find(types.begin(), types.end(), format) - types.begin()) + 1;
     DayEntryFormatter formatter(separator);
-    return GenerateCommand(dialogs, files, formatter, paper, {options, datesFiles, memory}).Run(window);
+    return GenerateCommand(dialogs, files, formatter, paper, {options, datesFiles, memory, MWV_HOLIDAY_DATA}, pdf)
+        .Run(window);
   }
   std::string Written(const std::string& name) const { return ReadFile(folder / name); }
   std::string DatesFile(const std::string& text) const {
@@ -298,6 +389,7 @@ class GenerateWithOptions : public testing::Test {
   FakeOptionsDialog options;
   PosixDatesFileReader datesFiles;
   OptionsMemory memory;
+  PdfRendering pdf{testing_support::FakePdfRendererSource(), "test"};
 };
 
 TEST_F(GenerateWithOptions, TheWindowsOwnTypesOpenNoOptions) {
@@ -365,6 +457,17 @@ TEST_F(GenerateWithOptions, AProblemKeepsTheDialogOpenAndNothingIsWritten) {
       {"a PDF of no pages", OutputFormat::Pdf, [](PlannerOptions& o) { o.pdf.pages = {}; }, "kind of page"},
       {"a page too long for its width", OutputFormat::Pdf, [](PlannerOptions& o) { o.page = "110x400mm"; },
        "The page: '110x400mm'"},
+      {"a holiday code there is none for", OutputFormat::Markdown,
+       [](PlannerOptions& o) {
+         o.sources.holidayCodes = {"DE-BY", "XX"};
+       },
+       "no holidays for the code XX."},
+      {"hours that show none", OutputFormat::Pdf,
+       [](PlannerOptions& o) {
+         o.pdf.hours.from = 9;
+         o.pdf.hours.to = 9;
+       },
+       "The hours from 9 to 9 show no hours"},
   };
   for (const Case& c : cases) {
     options = {};
@@ -386,6 +489,26 @@ TEST_F(GenerateWithOptions, AProblemKeepsTheDialogOpenAndNothingIsWritten) {
   EXPECT_EQ(Run(OutputFormat::Opml), GenerateOutcome::Written);
   EXPECT_THAT(options.problems, SizeIs(1));
   EXPECT_THAT(Planners(), ElementsAre("plan.opml"));
+}
+
+TEST_F(GenerateWithOptions, HolidaysAndTheLanguagesWeekReachTheFile) {
+  options.edits = {[](PlannerOptions& o) {
+    o.sources.language = "de";
+    o.sources.holidayCodes = {"DE-BY"};
+  }};
+  ASSERT_EQ(Run(OutputFormat::Markdown), GenerateOutcome::Written) << testing::PrintToString(options.problems);
+  EXPECT_THAT(Written("plan.md"), HasSubstr("\n- Mittwoch 6/1/2027\n  - Heilige Drei Könige\n"));
+
+  // Hebrew weeks start on Sunday, unless the options pick a day.
+  options.edits = {[](PlannerOptions& o) { o.sources.language = "he"; }};
+  ASSERT_EQ(Run(OutputFormat::Pdf), GenerateOutcome::Written);
+  EXPECT_THAT(Written("plan.pdf"), HasSubstr(" 7 0 0\n")) << "week start, paper, left hand";
+  options.edits = {[](PlannerOptions& o) {
+    o.sources.language = "he";
+    o.weekStart = 2;
+  }};
+  ASSERT_EQ(Run(OutputFormat::Pdf), GenerateOutcome::Written);
+  EXPECT_THAT(Written("plan.pdf"), HasSubstr(" 2 0 0\n"));
 }
 
 TEST_F(GenerateWithOptions, AFileThatCannotBeWrittenIsReportedAsForTheWindowsOwnTypes) {

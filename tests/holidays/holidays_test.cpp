@@ -112,6 +112,9 @@ TEST_P(BadHolidayCode, IsRefusedNamingItAndTheList) {
               HasSubstr(GetParam().problem == HolidayProblem::UnknownCode ? std::string(GetParam().text)
                                                                           : "'" + std::string(GetParam().text) + "'"));
   EXPECT_THAT(load.error, HasSubstr("--holidays list"));
+  // The code itself, for a front end that words its own message.
+  EXPECT_EQ(load.code, GetParam().problem == HolidayProblem::UnknownCode ? *CanonicalHolidayCode(GetParam().text)
+                                                                         : std::string(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, BadHolidayCode, ::testing::ValuesIn(kBadCodes), testing_support::RowName());

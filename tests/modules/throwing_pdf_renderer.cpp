@@ -17,6 +17,12 @@ std::optional<std::string> CairoPdfRenderer::Render(const PdfPlanner&, std::stri
   throw std::logic_error("a fault made for the test");
 }
 
+std::optional<std::string> CairoPdfRenderer::DrawPage(const PdfPlanner&, const PdfPageWanted&, int, int,
+                                                      PdfPixels& pixels) {
+  pixels.width = 1;
+  throw std::logic_error("a fault made for the test");
+}
+
 const std::vector<std::string>& CairoPdfRenderer::Warnings() const {
   throw std::logic_error("a fault made for the test");
 }

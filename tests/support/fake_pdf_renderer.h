@@ -23,6 +23,16 @@ class FakePdfRenderer final : public PdfRenderer {
     return std::nullopt;
   }
 
+  // A blank page as large as asked.
+  std::optional<std::string> DrawPage(const PdfPlanner&, const PdfPageWanted&, int width, int height,
+                                      PdfPixels& pixels) noexcept override {
+    if (failure_) return failure_;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFF);
+    return std::nullopt;
+  }
+
   static std::string Describe(const PdfPlanner& planner) {
     const PdfChoices& c = planner.choices;
     std::string text = "%FAKE-PDF " + planner.creator + "\n";

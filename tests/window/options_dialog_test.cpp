@@ -14,10 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "pdf_page_sizes.h"
 #include "planner_options_dialog.h"
 #include "widgets/option_fields.h"
+#include "widgets/page_preview.h"
 #include "window_fixture.h"
 
 namespace {
@@ -69,7 +72,7 @@ class OptionsDialogTest : public ::testing::Test {
     mwv::PlannerChoices window;
     window.format = format;
     dialog_ = std::make_unique<PlannerOptionsDialog>(
-        mwv::OptionsRequest{format, shown, window},
+        mwv::OptionsRequest{format, shown, window, "/"},
         [this](const mwv::PlannerOptions& options) -> std::optional<std::string> {
           checked.push_back(options);
           if (problems.empty()) return std::nullopt;
@@ -77,13 +80,15 @@ class OptionsDialogTest : public ::testing::Test {
           problems.erase(problems.begin());
           return problem;
         },
-        OptionsDialogPorts{colourDialog, filePicker, dialogs, QColor(212, 208, 200), customColours}, lists);
+        OptionsDialogPorts{colourDialog, filePicker, dialogs, QColor(212, 208, 200), customColours,
+                           withPreview ? &preview : nullptr, mwv::CivilDate{2025, 3, 14}},
+        lists);
     dialog_->show();
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
   }
   static const OptionsDialogLists& Lists() {
-    static const OptionsDialogLists lists = SystemOptionsLists();
+    static const OptionsDialogLists lists = SystemOptionsLists(MWV_HOLIDAY_DATA);
     return lists;
   }
 
@@ -107,12 +112,25 @@ class OptionsDialogTest : public ::testing::Test {
     widget->setFocus();
     ASSERT_EQ(Focus(), widget);
   }
-  // Empties an editable list and types into it.
-  void TypeInto(QComboBox* list, const QString& text) {
-    FocusOn(list);
+  // Empties an editable list or a line and types into it.
+  void TypeInto(QWidget* control, const QString& text) {
+    FocusOn(control);
     Click(Qt::Key_A, Qt::ControlModifier);
     Click(Qt::Key_Backspace);
     Type(text);
+  }
+  // Types into the holidays' line and picks the offer `down` steps into those shown.
+  void TypeAndPickHoliday(const QString& text, int down = 1) {
+    auto* codes = Get<QLineEdit>("holidayCodes");
+    FocusOn(codes);
+    Click(Qt::Key_End);
+    Type(text);
+    const auto* completer = Get<QWidget>("holidays")->findChild<QCompleter*>();
+    ASSERT_NE(completer, nullptr);
+    QAbstractItemView* offers = completer->popup();
+    ASSERT_TRUE(QTest::qWaitFor([offers] { return offers->isVisible(); })) << text.toStdString();
+    for (int i = 0; i < down; ++i) QTest::keyClick(offers, Qt::Key_Down);
+    QTest::keyClick(offers, Qt::Key_Return);
   }
   // Picks the item whose text starts so with the arrow keys, as a user would.
   void PickStarting(QComboBox* list, const QString& start) {
@@ -135,6 +153,10 @@ class OptionsDialogTest : public ::testing::Test {
   FakeDatesFilePicker filePicker;
   mwv::testing_support::FakeDialogs dialogs;
   std::vector<QColor> customColours;
+  // The page preview, drawn by the PDF module, for the tests that ask for it.
+  bool withPreview = false;
+  mwv::PosixDatesFileReader datesFiles;
+  mwv::PdfPagePreview preview{mwv::LoadPdfRenderer, {datesFiles, MWV_HOLIDAY_DATA}};
   std::unique_ptr<PlannerOptionsDialog> dialog_;
 };
 
@@ -237,6 +259,50 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
        [](mwv::PlannerOptions& o) {
          o.sources.datesFiles = {"/d/a.ics", "/d/b.txt", "/d/c.txt"};
        }},
+      {"holiday codes typed, in either case",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "de-by, AT"); },
+       [](mwv::PlannerOptions& o) {
+         o.sources.holidayCodes = {"DE-BY", "AT"};
+       }},
+      {"names typed whole, and a code twice once",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "bayern,Austria, de-by,,"); },
+       [](mwv::PlannerOptions& o) {
+         o.sources.holidayCodes = {"DE-BY", "AT"};
+       }},
+      {"a code no region has, kept for OK to name",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "AT, Bavaria"); },
+       [](mwv::PlannerOptions& o) {
+         o.sources.holidayCodes = {"AT", "Bavaria"};
+       }},
+      {"regions found by part of their names, one after another",
+       [](OptionsDialogTest& t) {
+         t.TypeAndPickHoliday(QStringLiteral("ayer"));
+         t.TypeAndPickHoliday(QStringLiteral("scot"), 2);  // after Nova Scotia
+         EXPECT_EQ(t.Get<QLineEdit>("holidayCodes")->text(), "DE-BY, GB-SCT, ");
+       },
+       [](mwv::PlannerOptions& o) {
+         o.sources.holidayCodes = {"DE-BY", "GB-SCT"};
+       }},
+      {"a region found by its code after one typed",
+       [](OptionsDialogTest& t) {
+         t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "AT,");
+         t.TypeAndPickHoliday(QStringLiteral("DE-B"), 2);  // DE-BB, DE-BE, DE-BW, DE-BY...
+         EXPECT_EQ(t.Get<QLineEdit>("holidayCodes")->text(), "AT, DE-BE, ");
+       },
+       [](mwv::PlannerOptions& o) {
+         o.sources.holidayCodes = {"AT", "DE-BE"};
+       }},
+      {"the holidays emptied", [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), ""); },
+       [](mwv::PlannerOptions& o) { o.sources.holidayCodes = {}; },
+       [](mwv::PlannerOptions& o) { o.sources.holidayCodes = {"DE"}; }},
+      {"holiday types",
+       [](OptionsDialogTest& t) {
+         Tick(t.In<QCheckBox>("holidayTypes", 1));
+         Tick(t.In<QCheckBox>("holidayTypes", 4));
+       },
+       [](mwv::PlannerOptions& o) {
+         o.sources.holidayTypes = mwv::HolidayTypes().With(mwv::HolidayType::Public).With(mwv::HolidayType::Observance);
+       }},
       {"a time zone typed", [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("timeZoneList"), "Asia/Tokyo"); },
        [](mwv::PlannerOptions& o) { o.sources.timeZone = "Asia/Tokyo"; }},
       {"a time zone found by part of its name",
@@ -277,7 +343,38 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
          }
        }},
       {"the week start", [](OptionsDialogTest& t) { t.Press(t.In<QComboBox>("weekStart"), Qt::Key_End); },
-       [](mwv::PlannerOptions& o) { o.pdf.weekStart = 7; }},
+       [](mwv::PlannerOptions& o) { o.weekStart = 7; }},
+      {"the language's week start picked back",
+       [](OptionsDialogTest& t) { t.Press(t.In<QComboBox>("weekStart"), Qt::Key_Home); },
+       [](mwv::PlannerOptions& o) { o.weekStart.reset(); }, [](mwv::PlannerOptions& o) { o.weekStart = 3; }},
+      {"no schedule", [](OptionsDialogTest& t) { Tick(t.In<QCheckBox>("hours")); },
+       [](mwv::PlannerOptions& o) { o.pdf.hours.shown = false; }},
+      {"hours past midnight",
+       [](OptionsDialogTest& t) {
+         t.TypeInto(t.Get<QSpinBox>("hoursFrom"), "20");
+         t.TypeInto(t.Get<QSpinBox>("hoursTo"), "4");
+       },
+       [](mwv::PlannerOptions& o) {
+         o.pdf.hours.from = 20;
+         o.pdf.hours.to = 4;
+       }},
+      {"a schedule again", [](OptionsDialogTest& t) { Tick(t.In<QCheckBox>("hours")); },
+       [](mwv::PlannerOptions& o) { o.pdf.hours.shown = true; },
+       [](mwv::PlannerOptions& o) {
+         o.pdf.hours = {false, 9, 17, 30};
+       }},
+      {"the slot", [](OptionsDialogTest& t) { t.Press(t.In<QComboBox>("slot"), Qt::Key_Down); },
+       [](mwv::PlannerOptions& o) { o.pdf.hours.slotMinutes = 60; }},
+      {"the clock", [](OptionsDialogTest& t) { t.Press(t.In<QComboBox>("clock"), Qt::Key_Down); },
+       [](mwv::PlannerOptions& o) { o.pdf.clock = mwv::PdfClock::TwelveHour; }},
+      {"the language's clock picked back",
+       [](OptionsDialogTest& t) { t.Press(t.In<QComboBox>("clock"), Qt::Key_Home); },
+       [](mwv::PlannerOptions& o) { o.pdf.clock = mwv::PdfClock::Language; },
+       [](mwv::PlannerOptions& o) { o.pdf.clock = mwv::PdfClock::TwentyFourHour; }},
+      {"notes pages", [](OptionsDialogTest& t) { t.TypeInto(t.In<QSpinBox>("notes"), "12"); },
+       [](mwv::PlannerOptions& o) { o.pdf.notesPages = 12; }},
+      {"more notes pages than there may be", [](OptionsDialogTest& t) { t.TypeInto(t.In<QSpinBox>("notes"), "5000"); },
+       [](mwv::PlannerOptions& o) { o.pdf.notesPages = 500; }},
       {"the left hand", [](OptionsDialogTest& t) { Tick(t.In<QCheckBox>("leftHanded")); },
        [](mwv::PlannerOptions& o) { o.pdf.leftHanded = true; }},
   };
@@ -300,7 +397,7 @@ TEST_F(OptionsDialogTest, TheColourDialogOpensOnTheColourWithTheButtonFaceFirstA
 
 // What the dialog opens with is what it reads back, and shows.
 TEST_F(OptionsDialogTest, OpensWithTheOptionsItIsGiven) {
-  shown.sources = {"de", {"/d/a.ics", "/d/b.txt"}, "Asia/Tokyo"};
+  shown.sources = {"de", {"/d/a.ics", "/d/b.txt"}, "Asia/Tokyo", {}, {}};
   shown.startMonth = 9;
   shown.weekNumbers = true;
   shown.highlightDays = Days({2, 4});
@@ -310,10 +407,21 @@ TEST_F(OptionsDialogTest, OpensWithTheOptionsItIsGiven) {
   shown.pdf.paper = mwv::PdfPaper::Grid;
   shown.pdf.pages = {};
   shown.pdf.pages.Add(mwv::PdfPageKind::Day);
-  shown.pdf.weekStart = 7;
+  shown.sources.holidayCodes = {"DE-BY", "AT"};
+  shown.sources.holidayTypes = mwv::HolidayTypes().With(mwv::HolidayType::School);
+  shown.weekStart = 7;
+  shown.pdf.hours = {false, 20, 4, 15};
+  shown.pdf.clock = mwv::PdfClock::TwentyFourHour;
+  shown.pdf.notesPages = 20;
   shown.pdf.leftHanded = true;
   Open();
   EXPECT_EQ(dialog_->ReadOptions(), shown);
+  EXPECT_EQ(Get<QLineEdit>("holidayCodes")->text(), "DE-BY, AT");
+  EXPECT_FALSE(Get<QSpinBox>("hoursFrom")->isEnabled()) << "no schedule";
+  EXPECT_EQ(Get<QSpinBox>("hoursFrom")->value(), 20);
+  EXPECT_EQ(In<QComboBox>("slot")->currentText(), "15 minutes");
+  EXPECT_EQ(In<QComboBox>("clock")->currentText(), "24 hours (14)");
+  EXPECT_EQ(In<QSpinBox>("notes")->value(), 20);
   EXPECT_EQ(Get<QComboBox>("languageList")->currentText(), "Deutsch (de)");
   EXPECT_EQ(In<QComboBox>("startMonth")->currentText(), "September");
   EXPECT_EQ(Get<QComboBox>("timeZoneList")->currentText(), "Asia/Tokyo");
@@ -332,6 +440,9 @@ TEST_F(OptionsDialogTest, OpensWithTheOptionsItIsGiven) {
   EXPECT_EQ(Get<QComboBox>("timeZoneList")->currentIndex(), 0) << "the system's zone";
   EXPECT_THAT(Get<QComboBox>("timeZoneList")->currentText().toStdString(), testing::StartsWith("System zone"));
   EXPECT_FALSE(Get<QDoubleSpinBox>("pageWidth")->isEnabled()) << "A4 is no size of one's own";
+  EXPECT_EQ(In<QComboBox>("weekStart")->currentText(), "The language's first day");
+  EXPECT_EQ(In<QComboBox>("clock")->currentText(), "The language's own");
+  EXPECT_EQ(dialog_->ReadOptions().pdf.hours, mwv::PdfHours{}) << "7 to 22 in half hours, as the command line has it";
 }
 
 // The program offers the languages once the dialog is on the screen: what
@@ -360,11 +471,14 @@ TEST_F(OptionsDialogTest, LanguagesOfferedLaterLeaveTheListAsItWas) {
 // --- Labels, accelerators and Tab ---
 
 TEST_F(OptionsDialogTest, TheRowsOfTheFormatEachWithItsLabelInReadingOrder) {
-  const std::vector<std::string> planner{"language", "startMonth",  "weekNumbers", "highlightDays",
-                                         "colour",   "datesColour", "datesFiles",  "timeZone"};
-  const std::vector<std::string> pdf{"page", "paper", "pages", "weekStart", "leftHanded"};
+  const std::vector<std::string> planner{"language",    "startMonth", "weekNumbers", "highlightDays", "colour",
+                                         "datesColour", "datesFiles", "holidays",    "holidayTypes",  "timeZone"};
+  const std::vector<std::string> pdf{"page", "paper", "pages", "weekStart", "hours",
+                                     "slot", "clock", "notes", "leftHanded"};
+  withPreview = true;
   for (const mwv::OutputFormat format : {mwv::OutputFormat::Opml, mwv::OutputFormat::Pdf}) {
     Open(format);
+    EXPECT_EQ(dialog_->findChild<PagePreview*>() != nullptr, format == mwv::OutputFormat::Pdf) << "a PDF's alone";
     EXPECT_EQ(dialog_->windowTitle(), "Planner options");
     std::vector<std::string> expected = planner;
     if (format == mwv::OutputFormat::Pdf) expected.insert(expected.end(), pdf.begin(), pdf.end());
@@ -375,14 +489,19 @@ TEST_F(OptionsDialogTest, TheRowsOfTheFormatEachWithItsLabelInReadingOrder) {
       if (label->buddy() == nullptr) continue;
       const QWidget* field = label->buddy();
       while (field != nullptr && qobject_cast<const OptionField*>(field) == nullptr) field = field->parentWidget();
-      ASSERT_NE(field, nullptr) << label->text().toStdString();
+      const qsizetype amp = label->text().indexOf('&');
+      ASSERT_GE(amp, 0) << label->text().toStdString();
+      if (field == nullptr) {
+        // The preview's heading, beside the options.
+        EXPECT_EQ(label->buddy()->objectName(), "previewPage") << label->text().toStdString();
+        EXPECT_TRUE(letters.insert(label->text().at(amp + 1).toLower()).second) << "the preview shares its letter";
+        continue;
+      }
       rows.push_back(field->objectName().toStdString());
       const int top = field->mapTo(dialog_.get(), QPoint(0, 0)).y();
       EXPECT_GT(top, lastTop) << rows.back() << " lies below the row before it";
       lastTop = top;
       EXPECT_LE(std::abs(label->mapTo(dialog_.get(), QPoint(0, 0)).y() - top), 8) << rows.back() << " beside its label";
-      const qsizetype amp = label->text().indexOf('&');
-      ASSERT_GE(amp, 0) << rows.back();
       EXPECT_TRUE(letters.insert(label->text().at(amp + 1).toLower()).second) << rows.back() << " shares its letter";
     }
     EXPECT_EQ(rows, expected);
@@ -394,6 +513,7 @@ TEST_F(OptionsDialogTest, TheRowsOfTheFormatEachWithItsLabelInReadingOrder) {
 }
 
 TEST_F(OptionsDialogTest, AltAndALabelsLetterGoesToItsFieldAndTabFollowsTheRows) {
+  withPreview = true;
   Open();
   for (QLabel* label : dialog_->findChildren<QLabel*>()) {
     if (label->buddy() == nullptr) continue;
@@ -417,9 +537,67 @@ TEST_F(OptionsDialogTest, AltAndALabelsLetterGoesToItsFieldAndTabFollowsTheRows)
     if (visited.empty() || visited.back() != name) visited.push_back(name);
     Click(Qt::Key_Tab);
   }
-  EXPECT_EQ(visited, (std::vector<std::string>{"language", "startMonth", "weekNumbers", "highlightDays", "colour",
-                                               "datesColour", "datesFiles", "timeZone", "page", "paper", "pages",
-                                               "weekStart", "leftHanded", "ok"}));
+  EXPECT_EQ(visited,
+            (std::vector<std::string>{
+                "language", "startMonth",   "weekNumbers", "highlightDays", "colour",     "datesColour", "datesFiles",
+                "holidays", "holidayTypes", "timeZone",    "page",          "paper",      "pages",       "weekStart",
+                "hours",    "slot",         "clock",       "notes",         "leftHanded", "previewPage", "ok"}));
+}
+
+// --- The page preview ---
+
+// The preview's picture as it is now, or a null image.
+QImage PreviewPicture(const PlannerOptionsDialog& dialog) {
+  const auto* picture = dialog.findChild<QLabel*>(QStringLiteral("previewPicture"));
+  return picture == nullptr ? QImage() : picture->pixmap().toImage();
+}
+
+// Drawn once the dialog is on the screen, then again after every change a
+// field tells of, and for the other page the list offers.
+TEST_F(OptionsDialogTest, ThePreviewFollowsEveryChange) {
+  withPreview = true;
+  Open();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !PreviewPicture(*dialog_).isNull(); })) << "drawn after the first paint";
+  QImage before = PreviewPicture(*dialog_);
+  EXPECT_EQ(before.size(), QSize(300, 424)) << "A4 fills the box";
+  const auto changed = [this, &before](const char* what) {
+    const QImage now = PreviewPicture(*dialog_);
+    EXPECT_FALSE(now.isNull()) << what;
+    EXPECT_NE(now, before) << what;
+    before = now;
+  };
+  Press(In<QComboBox>("paper"), Qt::Key_Down);
+  changed("the paper");
+  Tick(In<QCheckBox>("hours"));
+  changed("no schedule");
+  TypeInto(Get<QComboBox>("languageList"), "de");
+  changed("a language typed");
+  PickStarting(Get<QComboBox>("pageList"), "remarkable ");
+  changed("a tablet");
+  EXPECT_EQ(PreviewPicture(*dialog_).size(), QSize(300, 400)) << "a tablet's page is wider than A4";
+  Press(Get<QComboBox>("previewPage"), Qt::Key_Down);
+  EXPECT_EQ(Get<QComboBox>("previewPage")->currentText(), "The page of this month (March)");
+  changed("this month's page");
+  EXPECT_TRUE(Get<QLabel>("previewNote")->text().isEmpty());
+
+  // Options that make no planner show no page and say why; mended, it is back.
+  for (int kind = 0; kind < 4; ++kind) Tick(In<QCheckBox>("pages", kind));
+  EXPECT_TRUE(PreviewPicture(*dialog_).isNull());
+  EXPECT_THAT(Get<QLabel>("previewNote")->text().toStdString(), HasSubstr("at least one kind of page"));
+  Tick(In<QCheckBox>("pages", 1));
+  EXPECT_FALSE(PreviewPicture(*dialog_).isNull());
+  EXPECT_TRUE(Get<QLabel>("previewNote")->text().isEmpty());
+}
+
+// What OK would refuse is named under the page, which is drawn without it.
+TEST_F(OptionsDialogTest, ThePreviewNamesTheSourceItIsDrawnWithout) {
+  withPreview = true;
+  Open();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !PreviewPicture(*dialog_).isNull(); }));
+  TypeInto(Get<QLineEdit>("holidayCodes"), "DE-BY, XX");
+  EXPECT_FALSE(PreviewPicture(*dialog_).isNull());
+  EXPECT_THAT(Get<QLabel>("previewNote")->text().toStdString(), HasSubstr("no holidays for the code XX."));
+  EXPECT_THAT(checked, IsEmpty()) << "nothing is checked before OK";
 }
 
 // --- OK and Cancel ---
@@ -569,6 +747,25 @@ TEST_F(WindowOptionsTest, ADatesFileThatCannotBeReadIsNamedAndTheDialogStaysOpen
     Click(Qt::Key_Return);
   });
   EXPECT_TRUE(Written(QStringLiteral("plan.org")).startsWith("* Diary 2025"));
+  EXPECT_THAT(dialogs_.errors, SizeIs(1));
+}
+
+TEST_F(WindowOptionsTest, AnUnknownHolidayCodeIsNamedAndTheDialogStaysOpenToMendIt) {
+  ASSERT_TRUE(folder_.isValid());
+  Show();
+  Generate(mwv::OutputFormat::Markdown, QStringLiteral("plan"), [this](QDialog& dialog) {
+    Click(Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(Focus(), dialog.findChild<QLineEdit*>("holidayCodes"));
+    Type(QStringLiteral("de-by, xx-yy"));
+    Click(Qt::Key_Return);
+    EXPECT_THAT(dialogs_.errors, ElementsAre(HasSubstr("there are no holidays for the code XX-YY.")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(folder_.filePath("plan.md"))) << "nothing is written";
+
+    for (int i = 0; i < 5; ++i) Click(Qt::Key_Backspace);
+    Click(Qt::Key_Return);
+  });
+  EXPECT_THAT(Written(QStringLiteral("plan.md")).toStdString(), HasSubstr("- **Monday 6/1/2025**\n  - Epiphany\n"));
   EXPECT_THAT(dialogs_.errors, SizeIs(1));
 }
 

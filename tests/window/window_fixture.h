@@ -24,7 +24,7 @@ class WindowTest : public ::testing::Test {
         WindowPorts{today_, separator_, dialogs_, fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
                     colourDialog_, beeper_, systemColours_, browser_, paper_,
                     realOptionsDialog_ ? static_cast<mwv::OptionsDialog&>(qtOptionsDialog_) : optionsDialog_,
-                    datesFiles_, mwv::LoadPdfRenderer});
+                    datesFiles_, mwv::LoadPdfRenderer, MWV_HOLIDAY_DATA});
     qtOptionsDialog_.SetParent(window_.get());
   }
   void Show() {
@@ -101,10 +101,14 @@ class WindowTest : public ::testing::Test {
   mwv::FixedPaperSize paper_{mwv::kLetterPage};
   mwv::testing_support::FakeOptionsDialog optionsDialog_;
   FakeDatesFilePicker filePicker_;
+  mwv::PosixDatesFileReader datesFiles_;
   // The real options dialog, with the desktop's fakes, in place of the fake one.
   bool realOptionsDialog_ = false;
-  QtOptionsDialog qtOptionsDialog_{colourDialog_, filePicker_, dialogs_, systemColours_};
-  mwv::PosixDatesFileReader datesFiles_;
+  QtOptionsDialog qtOptionsDialog_{colourDialog_,
+                                   filePicker_,
+                                   dialogs_,
+                                   systemColours_,
+                                   {today_, datesFiles_, mwv::LoadPdfRenderer, MWV_HOLIDAY_DATA}};
   QTemporaryDir folder_;
   std::unique_ptr<TCalendarGen> window_;
 };
