@@ -12,7 +12,7 @@
 namespace {
 
 // An A4 page's shape, the commonest; others fit inside it.
-constexpr QSize kPictureBox{300, 424};
+constexpr QSize kPictureBox{340, 481};
 
 QString MonthName(int month) {
   const std::string_view name = mwv::MonthNames[static_cast<std::size_t>(month)];

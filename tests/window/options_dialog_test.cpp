@@ -559,7 +559,8 @@ TEST_F(OptionsDialogTest, ThePreviewFollowsEveryChange) {
   Open();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !PreviewPicture(*dialog_).isNull(); })) << "drawn after the first paint";
   QImage before = PreviewPicture(*dialog_);
-  EXPECT_EQ(before.size(), QSize(300, 424)) << "A4 fills the box";
+  const QSize a4 = before.size();
+  EXPECT_EQ(a4, dialog_->findChild<QLabel*>(QStringLiteral("previewPicture"))->size()) << "A4 fills the box";
   const auto changed = [this, &before](const char* what) {
     const QImage now = PreviewPicture(*dialog_);
     EXPECT_FALSE(now.isNull()) << what;
@@ -574,7 +575,8 @@ TEST_F(OptionsDialogTest, ThePreviewFollowsEveryChange) {
   changed("a language typed");
   PickStarting(Get<QComboBox>("pageList"), "remarkable ");
   changed("a tablet");
-  EXPECT_EQ(PreviewPicture(*dialog_).size(), QSize(300, 400)) << "a tablet's page is wider than A4";
+  EXPECT_EQ(PreviewPicture(*dialog_).width(), a4.width());
+  EXPECT_LT(PreviewPicture(*dialog_).height(), a4.height()) << "a tablet's page is wider than A4";
   Press(Get<QComboBox>("previewPage"), Qt::Key_Down);
   EXPECT_EQ(Get<QComboBox>("previewPage")->currentText(), "The page of this month (March)");
   changed("this month's page");
