@@ -55,20 +55,6 @@ std::string CompletionMessage(const std::string& path, const std::vector<std::st
 
 }  // namespace
 
-std::string OptionsProblemMessage(const SourceProblem& problem) {
-  if (problem.kind != SourceKind::Holidays) return problem.error;
-  constexpr std::string_view find = ". Type part of a country's or region's name or code and pick it from the list.";
-  switch (problem.holidays) {
-    case HolidayProblem::MalformedCode:
-      return "Holidays: '" + problem.holidayCode + "' is neither the code nor the name of a country or region" +
-             std::string(find);
-    case HolidayProblem::UnknownCode:
-      return "Holidays: there are no holidays for the code " + problem.holidayCode + std::string(find);
-    default:
-      return "Holidays: " + problem.error;
-  }
-}
-
 bool GenerateCommand::Refused(const PlannerChoices& choices) {
   const std::optional<Refusal> refusal = RefusalOf(choices);
   if (!refusal) return false;

@@ -104,10 +104,6 @@ struct OtherFormats {
   std::string holidayFolder;  // empty: HolidayFolder(), beside the program
 };
 
-// What the options dialog says of a source the options name that cannot be
-// read: the holiday code it does not know, as the dialog lets a user find one.
-std::string OptionsProblemMessage(const SourceProblem& problem);
-
 enum class GenerateOutcome { Refused, Cancelled, Failed, Written };
 
 // Warnings beyond this many are counted, not listed, in the completion message.

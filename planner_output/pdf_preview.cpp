@@ -4,7 +4,6 @@
 
 #include "date_separator.h"
 #include "day_entry.h"
-#include "generate_command.h"
 #include "planner_refusal.h"
 #include "writers/pdf_writer.h"
 

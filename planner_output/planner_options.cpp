@@ -1,5 +1,7 @@
 #include "planner_options.h"
 
+#include <string_view>
+
 #include "pdf_page_sizes.h"
 
 namespace mwv {
@@ -34,6 +36,20 @@ std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputF
            " show no hours: make them two different times, or untick the hours for writing lines alone.";
   }
   return std::nullopt;
+}
+
+std::string OptionsProblemMessage(const SourceProblem& problem) {
+  if (problem.kind != SourceKind::Holidays) return problem.error;
+  constexpr std::string_view find = ". Type part of a country's or region's name or code and pick it from the list.";
+  switch (problem.holidays) {
+    case HolidayProblem::MalformedCode:
+      return "Holidays: '" + problem.holidayCode + "' is neither the code nor the name of a country or region" +
+             std::string(find);
+    case HolidayProblem::UnknownCode:
+      return "Holidays: there are no holidays for the code " + problem.holidayCode + std::string(find);
+    default:
+      return "Holidays: " + problem.error;
+  }
 }
 
 PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options,

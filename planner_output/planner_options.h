@@ -48,6 +48,11 @@ void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, con
 // finds in the choices they make, or nothing.
 std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputFormat format);
 
+// What the options dialog says of a source the options name that cannot be
+// read: a holiday code it does not know is named with how the dialog finds
+// one; the rest as the sources' load words them.
+std::string OptionsProblemMessage(const SourceProblem& problem);
+
 // The window's choices written in `format` with the options; the PDF choices
 // only for a PDF, whose others stay at their defaults. The week starts on the
 // first day of the week of `names`, the planner's language, unless the
