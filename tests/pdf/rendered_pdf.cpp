@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <stdexcept>
 
 #include "pdf_planner_builder.h"
@@ -124,6 +126,40 @@ std::map<std::string, std::string> TextFonts(const std::string& path, int page) 
     if (tab != std::string::npos) fonts[line.substr(tab + 1)] = line.substr(0, tab);
   }
   return fonts;
+}
+
+Raster RenderPage(const std::string& path, int page, int dpi, bool colour) {
+  const TemporaryFolder folder;
+  std::vector<std::string> arguments{"pdftoppm",           "-r", std::to_string(dpi),  "-f",
+                                     std::to_string(page), "-l", std::to_string(page), "-singlefile"};
+  if (!colour) arguments.emplace_back("-gray");
+  arguments.push_back(path);
+  arguments.push_back(folder.Path("page"));
+  const ProgramRun run = RunProgram(arguments);
+  if (run.exitCode != 0) throw std::runtime_error("pdftoppm failed: " + run.err);
+  // A binary PGM (P5) or PPM (P6) of 8-bit samples.
+  const std::string image = ReadWholeFile(folder.Path(colour ? "page.ppm" : "page.pgm"));
+  Raster raster;
+  raster.channels = colour ? 3 : 1;
+  raster.pixelsPerPoint = dpi / 72.0;
+  std::size_t at = 2;
+  int fields[3] = {};
+  for (int& field : fields) {
+    while (at < image.size() && std::isspace(static_cast<unsigned char>(image[at]))) ++at;
+    const std::size_t start = at;
+    while (at < image.size() && std::isdigit(static_cast<unsigned char>(image[at]))) ++at;
+    field = std::stoi(image.substr(start, at - start));
+  }
+  raster.width = fields[0];
+  raster.height = fields[1];
+  const std::size_t size = static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height) *
+                           static_cast<std::size_t>(raster.channels);
+  if (image.compare(0, 2, colour ? "P6" : "P5") != 0 || fields[2] != 255 || image.size() < at + 1 + size) {
+    throw std::runtime_error("pdftoppm wrote no 8-bit image");
+  }
+  raster.bytes.assign(image.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                      image.begin() + static_cast<std::ptrdiff_t>(at + 1 + size));
+  return raster;
 }
 
 }  // namespace mwv::testing_support

@@ -72,4 +72,18 @@ std::vector<Word> PageWords(const std::string& path, int page);
 // Each text run of a page and the font pypdf reads it in, 1-based.
 std::map<std::string, std::string> TextFonts(const std::string& path, int page);
 
+// A page as pdftoppm renders it: rows of pixels from the top, each one grey
+// byte or three of red, green and blue.
+struct Raster {
+  int width = 0, height = 0, channels = 1;
+  double pixelsPerPoint = 1;
+  std::vector<unsigned char> bytes;
+  const unsigned char* At(int x, int y) const {
+    return &bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                  static_cast<std::size_t>(channels)];
+  }
+};
+// Page `page` (1-based) at `dpi`, in grey or in colour.
+Raster RenderPage(const std::string& path, int page, int dpi, bool colour);
+
 }  // namespace mwv::testing_support
