@@ -15,6 +15,7 @@
 #include "month_heading.h"
 #include "option_values.h"
 #include "output_formats.h"
+#include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 #include "planner_refusal.h"
 #include "year_walk.h"
@@ -93,6 +94,8 @@ struct RawOptions {
   std::optional<std::string> output;
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
+  // Not given: a PDF has its own highlight.
+  bool highlightGiven = false, colourGiven = false;
   std::vector<std::string> pdfOptionsGiven;  // refused with any other format
   bool holidayTypesGiven = false;            // refused without --holidays
 };
@@ -167,19 +170,23 @@ void DeclareHighlight(CLI::App& app, RawOptions& raw) {
   AddValueOption<WeekdaySet>(
       app, "--highlight", Joined(kHighlightNames.names, "|"),
       "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
-      "tagged :highlight: in an Org outline), as a comma-separated list such as sat,sun or mon,wed,fri; "
-      "weekend is sat,sun (default " +
-          std::string(kHighlightNames.Of(choices.highlight)) + ")",
-      ReadWeekdays, [&choices](const WeekdaySet& days) {
+      "tagged :highlight: in an Org outline, shaded in a PDF), as a comma-separated list such as sat,sun or "
+      "mon,wed,fri; weekend is sat,sun (default " +
+          std::string(kHighlightNames.Of(choices.highlight)) + "; a PDF's: weekend)",
+      ReadWeekdays, [&choices, &raw](const WeekdaySet& days) {
+        raw.highlightGiven = true;
         // A set the window's list can show is kept as that list's choice.
         choices.highlightDays.reset();
         choices.highlight = HighlightOf(days);
         if (choices.highlight == Highlight::Unselected) choices.highlightDays = days;
       });
-  AddValueOption<Rgb>(
-      app, "--colour", "RRGGBB",
-      "The highlight colour as red, green and blue in hex, # allowed (default " + HexOf(choices.colour) + ")",
-      ReadColour, [&choices](const Rgb& colour) { choices.colour = colour; });
+  AddValueOption<Rgb>(app, "--colour", "RRGGBB",
+                      "The highlight colour as red, green and blue in hex, # allowed (default " +
+                          HexOf(choices.colour) + "; a PDF's: the light grey " + HexOf(kPdfWeekendTint) + ")",
+                      ReadColour, [&choices, &raw](const Rgb& colour) {
+                        choices.colour = colour;
+                        raw.colourGiven = true;
+                      });
   AddValueOption<Rgb>(app, "--dates-colour", "RRGGBB",
                       "Highlight the days that have special dates in this colour, over the weekday highlight "
                       "(red, green and blue in hex such as FFC0CB, # allowed)",
@@ -345,6 +352,7 @@ std::optional<std::string> Settle(RawOptions& raw) {
         raw.output && *raw.output != kStandardOutputName ? FormatOfPath(*raw.output) : std::nullopt;
     choices.format = named.value_or(OutputFormat::MindweaveModel);
   }
+  if (choices.format == OutputFormat::Pdf) UsePdfHighlightDefaults(choices, raw.highlightGiven, raw.colourGiven);
   if (raw.output) {
     settings.outputPath = *raw.output;
     return std::nullopt;

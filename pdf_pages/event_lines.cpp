@@ -24,7 +24,7 @@ int LinesIn(double height, double size) {
 }
 
 void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& lines, const Box& box, double size,
-                    int columns, int alsoHidden) {
+                    int columns, int alsoHidden, double ink) {
   const int rows = LinesIn(box.h, size);
   const int places = rows * columns;
   if (places == 0 || (lines.empty() && alsoHidden == 0)) return;
@@ -35,7 +35,7 @@ void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& line
   const auto place = [&](int at) {
     return Box{box.x + (at / rows) * columnW, box.y + (at % rows) * lineH, columnW - size * 0.5, lineH};
   };
-  canvas.Ink();
+  SetGrey(canvas.cr, ink);
   for (int i = 0; i < shown; ++i) {
     const EventLine& line = lines[static_cast<std::size_t>(i)];
     canvas.text.Draw(canvas.cr, line.text, place(i), {size, line.holiday});

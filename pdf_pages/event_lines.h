@@ -19,10 +19,11 @@ struct EventLine {
 std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, const ClockText* clock = nullptr);
 
 // One line per date down `box`, in `columns` columns filled one after the
-// other, each cut with an ellipsis. When they do not all fit, or `alsoHidden`
-// more were left out elsewhere, the last place says "+N" for all those not shown.
+// other, each cut with an ellipsis, in the grey `ink`. When they do not all
+// fit, or `alsoHidden` more were left out elsewhere, the last place says "+N"
+// for all those not shown.
 void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& lines, const Box& box, double size,
-                    int columns = 1, int alsoHidden = 0);
+                    int columns = 1, int alsoHidden = 0, double ink = 0);
 
 // How many lines of `size` a box of this height holds.
 int LinesIn(double height, double size);

@@ -42,7 +42,7 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
     if (day >= 0) {
       const PdfDay& pdfDay = index.Day(day);
       if (pdfDay.shade) Fill(canvas.cr, Box{box.x, box.y, writingW, headerH}, *pdfDay.shade);
-      canvas.Ink();
+      canvas.InkOn(pdfDay.shade);
       const TextDrawer::Style entryStyle{size, true};
       const Box entry{box.x + pad, box.y,
                       std::min(canvas.text.Width(pdfDay.entry, entryStyle) + pad, writingW - 2 * pad), headerH};

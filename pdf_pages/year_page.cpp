@@ -59,7 +59,7 @@ void DrawYearPage(const PageCanvas& canvas) {
         const Box cell{block.x + column * cellW, block.y + kTap + static_cast<double>(row) * cellH, cellW, cellH};
         const PdfDay& pdfDay = index.Day(day);
         if (pdfDay.shade) Fill(canvas.cr, cell, *pdfDay.shade);
-        canvas.Ink();
+        canvas.InkOn(pdfDay.shade);
         const bool holiday = HasHoliday(pdfDay);
         canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.day)], cell,
                          {numberSize, holiday, PANGO_ALIGN_CENTER});

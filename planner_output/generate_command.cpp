@@ -4,6 +4,7 @@
 
 #include "file_extension.h"
 #include "output_formats.h"
+#include "pdf_highlight.h"
 #include "planner_file.h"
 #include "planner_refusal.h"
 #include "year_walk.h"
@@ -41,6 +42,8 @@ PlannerChoices ChoicesForFormat(const PlannerChoices& choices, OutputFormat form
   if (format == OutputFormat::Pdf) {
     written.pdf = PdfChoices{};
     written.pdf.page = paper.PaperSize();
+    // The window's highlight belongs to its model file.
+    UsePdfHighlightDefaults(written, false, false);
   }
   return written;
 }

@@ -14,6 +14,7 @@
 #include "file_output.h"
 #include "memory_sink.h"
 #include "month_heading.h"
+#include "pdf_highlight.h"
 
 namespace mwv::cli {
 namespace {
@@ -589,6 +590,41 @@ TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {
   const CliSettings named = Settings({"-f", "pdf", "--left-handed"});
   EXPECT_EQ(named.outputPath, "Diary 2027.pdf");
   EXPECT_EQ(Settings({"-o", "plan.pdf", "-f", "txt"}).choices.format, OutputFormat::TextOutline);
+}
+
+// A PDF shows no bright colour the user did not ask for: weekends in a light
+// grey, darker where the dates colour is as light; what is given is kept.
+TEST(CliPdf, HighlightsWeekendsInLightGreyUnlessTold) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<int> days;
+    Rgb colour;
+  };
+  const Rgb navy{0x00, 0x00, 0x80};
+  const std::vector<Case> cases{
+      {"nothing given", {"-o", "plan.pdf"}, {6, 7}, kPdfWeekendTint},
+      {"days given", {"-o", "plan.pdf", "--highlight", "mon,wed"}, {1, 3}, kPdfWeekendTint},
+      {"colour given", {"-o", "plan.pdf", "--colour", "000080"}, {6, 7}, navy},
+      {"both given", {"-f", "pdf", "--highlight", "fri", "--colour", "000080"}, {5}, navy},
+      {"none asked for", {"-f", "pdf", "--highlight", "none"}, {}, kPdfWeekendTint},
+      {"a pink dates colour", {"-o", "plan.pdf", "--dates-colour", "FFC0CB"}, {6, 7}, kPdfWeekendTint},
+      {"a dates colour as light as the tint",
+       {"-o", "plan.pdf", "--dates-colour", "FFFFE0"},
+       {6, 7},
+       kPdfDarkerWeekendTint},
+      {"a model file keeps the window's", {"-o", "plan.mwv"}, {1}, kAqua},
+      {"a mind map too", {"-o", "plan.mm", "--dates-colour", "FFFFE0"}, {1}, kAqua},
+  };
+  for (const Case& c : cases) {
+    const PlannerChoices choices = Settings(c.arguments).choices;
+    std::vector<int> days;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+      if (HighlightedWeekdays(choices).Contains(weekday)) days.push_back(weekday);
+    }
+    EXPECT_EQ(days, c.days) << c.name;
+    EXPECT_EQ(choices.colour, c.colour) << c.name;
+  }
 }
 
 TEST(CliPdf, OptionsOnlyPdfReadsAreRefusedWithAnyOtherFormat) {

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include "memory_sink.h"
 #include "outline_writer.h"
 #include "output_formats.h"
+#include "pdf_highlight.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -217,10 +220,32 @@ TEST(SaveDialogTypes, APdfHasTheDefaultPdfChoicesOnTheUsersPaper) {
   EXPECT_EQ(pdf.format, OutputFormat::Pdf);
   EXPECT_EQ(pdf.pdf, expected);
   EXPECT_EQ(pdf.headingForm, choices.headingForm);
+  // The window's highlight, Monday in aqua, belongs to its model file.
+  EXPECT_EQ(HighlightedWeekdays(pdf), WeekdaysOf(Highlight::Weekend));
+  EXPECT_EQ(pdf.colour, kPdfWeekendTint);
 
   const PlannerChoices opml = ChoicesForFormat(choices, OutputFormat::Opml, FixedPaperSize(kLetterPage));
   EXPECT_EQ(opml.format, OutputFormat::Opml);
   EXPECT_EQ(opml.pdf, choices.pdf) << "only a PDF reads them";
+  EXPECT_EQ(opml.colour, kAqua);
+  EXPECT_EQ(opml.highlight, Highlight::Monday);
+}
+
+// Whatever the dates colour, a day with dates and a weekend fall on
+// different greys of an e-ink screen when the PDF picks the weekends' tint.
+TEST(PdfHighlight, TheDefaultTintStaysApartFromAnyDatesColourInGrey) {
+  for (int grey = 0; grey <= 255; ++grey) {
+    for (const Rgb dates :
+         {Rgb{static_cast<std::uint8_t>(grey), static_cast<std::uint8_t>(grey), static_cast<std::uint8_t>(grey)},
+          Rgb{0xFF, static_cast<std::uint8_t>(grey), 0x00}}) {
+      PlannerChoices choices;
+      choices.datesColour = dates;
+      UsePdfHighlightDefaults(choices, false, false);
+      EXPECT_GE(std::abs(GreyOf(choices.colour) - GreyOf(dates)), kDistinctGreys) << grey;
+      EXPECT_EQ(choices.colour.red, choices.colour.green) << "a grey, no colour";
+      EXPECT_EQ(choices.colour.green, choices.colour.blue);
+    }
+  }
 }
 
 // Each added type writes its own format under its own extension, whatever
