@@ -50,10 +50,8 @@ void DrawMonthPage(const PageCanvas& canvas, int m) {
       SetGrey(canvas.cr, ink);
       const Box number{cell.x + pad, cell.y + pad * 0.5, cell.w - 2 * pad, size * 1.5};
       canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.day)], number, {size, true});
-      if (!pdfDay.events.empty()) {
-        const Box dates{number.x, number.Bottom(), number.w + pad, cell.Bottom() - number.Bottom() - pad * 0.5};
-        DrawEventLines(canvas, EventLinesOf(pdfDay.events), dates, size * kCellDates, 1, 0, ink);
-      }
+      const Box dates{number.x, number.Bottom(), number.w + pad, cell.Bottom() - number.Bottom() - pad * 0.5};
+      DrawDayDates(canvas, pdfDay, dates, size * kCellDates, nullptr, ink);
       canvas.AddLink(cell, index.PageShowingDay(day));
     }
     if (dayInRow >= 0) {

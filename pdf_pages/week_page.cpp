@@ -47,10 +47,8 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
       const Box entry{box.x + pad, box.y,
                       std::min(canvas.text.Width(pdfDay.entry, entryStyle) + pad, writingW - 2 * pad), headerH};
       canvas.text.Draw(canvas.cr, pdfDay.entry, entry, entryStyle);
-      if (!pdfDay.events.empty()) {
-        const Box dates{box.x + writingW + pad, box.y + pad * 0.5, datesW - 2 * pad, boxH - pad};
-        DrawEventLines(canvas, EventLinesOf(pdfDay.events, &clock), dates, size * kDatesShare);
-      }
+      const Box dates{box.x + writingW + pad, box.y + pad * 0.5, datesW - 2 * pad, boxH - pad};
+      DrawDayDates(canvas, pdfDay, dates, size * kDatesShare, &clock);
       canvas.AddLink(Box{box.x, box.y, std::max(kTap, writingW), std::max(kTap, headerH)}, index.DayPage(day));
     }
     if (canvas.planner.choices.paper != PdfPaper::Blank) {

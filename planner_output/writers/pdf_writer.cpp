@@ -24,13 +24,11 @@ void PdfWriter::WriteMonthNode(const MonthNode& month) {
 }
 
 void PdfWriter::WriteDayNode(const DayNode& day) {
-  planner_.months.back().days.push_back(
-      PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}});
+  dates_.Start(planner_.months.back().days.emplace_back(
+      PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}}));
 }
 
-void PdfWriter::WriteEventNode(const EventNode& event) {
-  planner_.months.back().days.back().events.push_back(PdfEvent::Of(event));
-}
+void PdfWriter::WriteEventNode(const EventNode& event) { dates_.Add(event); }
 
 void PdfWriter::WriteOutlineEnd() {
   if (!renderer_) {

@@ -26,6 +26,7 @@ class PdfWriter final : public OutlineWriter {
   RecordSink& sink_;
   PdfRendererSource renderer_;
   PdfPlanner planner_;
+  PdfDayDates dates_;
   std::optional<std::string> failure_;
 };
 
