@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -391,9 +392,14 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
   }
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
     std::string_view option = "--title";
-    if (refusal->reason == RefusalReason::YearOutOfRange) option = "--year";
-    if (refusal->reason == RefusalReason::StartMonthOutOfRange) option = "--start-month";
-    return std::string(option) + ": " + refusal->message;
+    std::string message = refusal->message;
+    if (refusal->reason == RefusalReason::YearOutOfRange || refusal->reason == RefusalReason::StartMonthOutOfRange) {
+      option = refusal->reason == RefusalReason::YearOutOfRange ? "--year" : "--start-month";
+      // After the option's name, as the value readers' messages read.
+      if (!message.empty())
+        message.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(message.front())));
+    }
+    return std::string(option) + ": " + message;
   }
   return badName;
 }

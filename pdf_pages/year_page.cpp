@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "page_header.h"
@@ -15,6 +16,19 @@ constexpr double kHolidayBar = 0.08;    // of a day cell's height: the bar under
 bool HasHoliday(const PdfDay& day) {
   return std::any_of(day.events.begin(), day.events.end(),
                      [](const PdfEvent& event) { return event.kind == DayEventKind::Holiday; });
+}
+
+// A month's name over its grid; with its year when the planner spans two,
+// shortened to fit.
+std::string MonthTitle(const PageCanvas& canvas, const PdfMonth& month, double width, bool withYear) {
+  const auto m = static_cast<std::size_t>(month.month);
+  if (!withYear) return std::string(canvas.planner.names->monthAlone[m]);
+  const std::string year = " " + std::to_string(month.year);
+  std::string title = std::string(canvas.planner.names->monthAlone[m]) + year;
+  if (canvas.text.Width(title, {canvas.Size(), true}) > width) {
+    title = std::string(canvas.planner.names->shortMonthAlone[m]) + year;
+  }
+  return title;
 }
 
 }  // namespace
@@ -36,6 +50,7 @@ void DrawYearPage(const PageCanvas& canvas) {
   const double cellW = blockW / 7, cellH = (blockH - kTap) / 6;
   const double numberSize = std::min({size, cellH * kNumberShare, cellW * 0.5});
   const int weekStart = planner.choices.weekStart;
+  const bool twoYears = planner.months.front().year != planner.months.back().year;
   for (int m = 0; m < 12; ++m) {
     const PdfMonth& month = canvas.Month(m);
     const Box block{body.x + (m % columns) * (blockW + gapX), top + (m / columns) * (blockH + gapY), blockW, blockH};
@@ -43,7 +58,7 @@ void DrawYearPage(const PageCanvas& canvas) {
     const double initialsH = std::min(cellH, kTap * kInitialsShare);
     const Box title{block.x, block.y, block.w, kTap - initialsH};
     canvas.Ink();
-    canvas.text.Draw(canvas.cr, planner.names->monthAlone[static_cast<std::size_t>(month.month)], title, {size, true});
+    canvas.text.Draw(canvas.cr, MonthTitle(canvas, month, title.w, twoYears), title, {size, true});
     canvas.AddLink(Box{block.x, block.y, block.w, kTap}, index.PageShowingMonth(m));
     for (int column = 0; column < 7; ++column) {
       const int weekday = (weekStart - 1 + column) % 7 + 1;

@@ -248,6 +248,9 @@ TEST(CliRefusals, BadValuesExit2NamingTheOption) {
   const std::vector<Case> cases{
       {"year too early", {"-y", "1752"}, "--year: 1752 is outside 1753 to 2199"},
       {"year too late", {"-y", "2200"}, "--year: 2200 is outside"},
+      {"school year past the last",
+       {"-y", "2199", "--start-month", "2"},
+       "--year: a planner from February 2199 runs into 2200, past 2199. Choose an earlier year or start in January."},
       {"year not a number", {"-y", "20x5"}, "--year: '20x5' is not a whole number"},
       {"year at the end", {"-y"}, "--year: the value is missing"},
       {"unknown format", {"-f", "doc"}, "--format: 'doc' is not allowed"},

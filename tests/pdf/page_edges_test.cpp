@@ -1,6 +1,8 @@
-// Pages at the planner's edges, read back by pdftotext and qpdf: a day with
-// more dates than the planner keeps counts the rest in "+N" on every page and
-// in its bookmarks.
+// Pages at the planner's edges, read back by pdftotext, qpdf and pdftoppm:
+// a school year's year page names the year of each month, the days of the
+// first and last week rows outside the planner are greyed with their dates,
+// and a day with more dates than the planner keeps counts the rest in "+N" on
+// every page and in its bookmarks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +11,74 @@
 #include <vector>
 
 #include "fake_day_events.h"
+#include "page_geometry.h"
 #include "rendered_pdf.h"
 
 namespace mwv {
 namespace {
 
 using namespace testing_support;
+
+PlannerChoices YearAndWeeks(int year, int startMonth) {
+  PlannerChoices choices = Choices(year, startMonth);
+  choices.pdf.pages = PdfPageKinds();
+  choices.pdf.pages.Add(PdfPageKind::Year);
+  choices.pdf.pages.Add(PdfPageKind::Week);
+  return choices;
+}
+
+TEST(PdfYearPage, NamesTheYearOfEachMonthOnlyWhenThePlannerSpansTwo) {
+  const RenderedPdf school(YearAndWeeks(2027, 9), EnglishNames(), nullptr);
+  const std::string schoolYear = PageText(school.Path(), 1);
+  for (const char* month : {"September 2027", "December 2027", "January 2028", "August 2028"}) {
+    EXPECT_NE(schoolYear.find(month), std::string::npos) << month << "\nin\n" << schoolYear;
+  }
+  PlannerChoices calendarYear = YearAndWeeks(2027, 1);
+  calendarYear.pdf.pages = PdfPageKinds();
+  calendarYear.pdf.pages.Add(PdfPageKind::Year);
+  const std::string oneYear = PageText(RenderedPdf(calendarYear, EnglishNames(), nullptr).Path(), 1);
+  EXPECT_NE(oneYear.find("January"), std::string::npos) << oneYear;
+  EXPECT_EQ(oneYear.find("January 2027"), std::string::npos) << oneYear;
+}
+
+// The school year 2027-2028 starts on Wednesday 1 September and ends on
+// Thursday 31 August: its first week row holds two days before it, its last three after.
+TEST(PdfWeekPage, DaysOutsideThePlannerAreGreyedWithTheirDatesAndNoLines) {
+  const PlannerChoices choices = YearAndWeeks(2027, 9);
+  const RenderedPdf pdf(choices, EnglishNames(), nullptr);
+  const int first = 2, last = pdf.PageCount();
+  const std::string firstText = PageText(pdf.Path(), first), lastText = PageText(pdf.Path(), last);
+  for (const char* date : {"Mon 30 Aug 2027", "Tue 31 Aug 2027"}) {
+    EXPECT_NE(firstText.find(date), std::string::npos) << date << "\nin\n" << firstText;
+  }
+  EXPECT_NE(firstText.find("Wednesday 1/9/2027"), std::string::npos) << firstText;
+  for (const char* date : {"Fri 1 Sep 2028", "Sat 2 Sep 2028", "Sun 3 Sep 2028"}) {
+    EXPECT_NE(lastText.find(date), std::string::npos) << date << "\nin\n" << lastText;
+  }
+
+  // Below a greyed day's date, where a planner day has its writing lines: the grey alone.
+  const pdf::PageGeometry geometry(choices.pdf);
+  const double top = geometry.BelowHeading(), boxH = (geometry.body.Bottom() - top) / 7;
+  const double headerH = std::min(pdf::kTap, boxH / 2);
+  const Raster page = RenderPage(pdf.Path(), first, 72, false);
+  const auto greys = [&](int box) {
+    int lightest = 0, darkest = 255;
+    for (int y = static_cast<int>(top + box * boxH + headerH) + 2; y < static_cast<int>(top + (box + 1) * boxH) - 2;
+         ++y) {
+      for (int x = static_cast<int>(geometry.body.x) + 10; x < static_cast<int>(geometry.body.x) + 60; ++x) {
+        lightest = std::max<int>(lightest, *page.At(x, y));
+        darkest = std::min<int>(darkest, *page.At(x, y));
+      }
+    }
+    return std::pair{darkest, lightest};
+  };
+  for (const int outside : {0, 1}) {
+    const auto [darkest, lightest] = greys(outside);
+    EXPECT_GE(darkest, 225) << "box " << outside << " has lines";
+    EXPECT_LE(lightest, 245) << "box " << outside << " is not greyed";
+  }
+  EXPECT_LT(greys(2).first, 200) << "Wednesday 1 September has its writing lines";
+}
 
 // The words of a page that start with `prefix`, and the number after "+".
 struct Shown {
