@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "calendar.h"
 #include "pdf_highlight.h"
 #include "rendered_pdf.h"
 
@@ -65,9 +65,10 @@ TEST_P(PdfTextOnShade, ReadsInWhiteOnDarkAndInBlackOnLight) {
   choices.pdf.pages = PdfPageKinds();
   choices.pdf.pages.Add(PdfPageKind::Month);
   choices.pdf.pages.Add(PdfPageKind::Week);
-  const RenderedPdf pdf(choices, EnglishNames(), nullptr);
-  const std::map<std::string, int> named = pdf.NamedPages();
-  const int monthPage = named.at("2027-08"), weekPage = named.at("2027-W32");
+  const RenderedPdf pdf(choices, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
+  // Twelve month pages, then the weeks from Monday 28 December 2026.
+  const int monthPage = 8;
+  const int weekPage = 13 + static_cast<int>((DaysFromCivil(2027, 8, 9) - DaysFromCivil(2026, 12, 28)) / 7);
   for (const auto& [page, text] :
        {std::pair{monthPage, std::string("9")}, std::pair{weekPage, std::string("Monday")}}) {
     const Raster raster = RenderPage(pdf.Path(), page, kDpi, true);
@@ -117,12 +118,12 @@ TEST(PdfOwnHighlight, TheYearPageShowsNoColourOnlyTheWeekendsTint) {
   PlannerChoices own = window;
   UsePdfHighlightDefaults(own, false, false);
 
-  const RenderedPdf ownPdf(own, EnglishNames(), nullptr);
+  const RenderedPdf ownPdf(own, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
   const Colours ownColours = ColoursOf(RenderPage(ownPdf.Path(), 1, 50, true));
   EXPECT_EQ(ownColours.coloured, 0);
   EXPECT_GT(ownColours.tinted, 0) << "the weekends are tinted";
   // The same page with the window's highlight does show its colour.
-  const RenderedPdf windowPdf(window, EnglishNames(), nullptr);
+  const RenderedPdf windowPdf(window, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
   EXPECT_GT(ColoursOf(RenderPage(windowPdf.Path(), 1, 50, true)).coloured, 0);
 }
 

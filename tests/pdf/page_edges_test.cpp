@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calendar.h"
 #include "fake_day_events.h"
 #include "page_geometry.h"
 #include "rendered_pdf.h"
@@ -28,7 +29,7 @@ PlannerChoices YearAndWeeks(int year, int startMonth) {
 }
 
 TEST(PdfYearPage, NamesTheYearOfEachMonthOnlyWhenThePlannerSpansTwo) {
-  const RenderedPdf school(YearAndWeeks(2027, 9), EnglishNames(), nullptr);
+  const RenderedPdf school(YearAndWeeks(2027, 9), EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
   const std::string schoolYear = PageText(school.Path(), 1);
   for (const char* month : {"September 2027", "December 2027", "January 2028", "August 2028"}) {
     EXPECT_NE(schoolYear.find(month), std::string::npos) << month << "\nin\n" << schoolYear;
@@ -36,7 +37,8 @@ TEST(PdfYearPage, NamesTheYearOfEachMonthOnlyWhenThePlannerSpansTwo) {
   PlannerChoices calendarYear = YearAndWeeks(2027, 1);
   calendarYear.pdf.pages = PdfPageKinds();
   calendarYear.pdf.pages.Add(PdfPageKind::Year);
-  const std::string oneYear = PageText(RenderedPdf(calendarYear, EnglishNames(), nullptr).Path(), 1);
+  const std::string oneYear =
+      PageText(RenderedPdf(calendarYear, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly).Path(), 1);
   EXPECT_NE(oneYear.find("January"), std::string::npos) << oneYear;
   EXPECT_EQ(oneYear.find("January 2027"), std::string::npos) << oneYear;
 }
@@ -45,8 +47,9 @@ TEST(PdfYearPage, NamesTheYearOfEachMonthOnlyWhenThePlannerSpansTwo) {
 // Thursday 31 August: its first week row holds two days before it, its last three after.
 TEST(PdfWeekPage, DaysOutsideThePlannerAreGreyedWithTheirDatesAndNoLines) {
   const PlannerChoices choices = YearAndWeeks(2027, 9);
-  const RenderedPdf pdf(choices, EnglishNames(), nullptr);
-  const int first = 2, last = pdf.PageCount();
+  const RenderedPdf pdf(choices, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
+  // The year page, then the week rows from Monday 30 August 2027 to Monday 28 August 2028.
+  const int first = 2, last = 2 + static_cast<int>((DaysFromCivil(2028, 8, 28) - DaysFromCivil(2027, 8, 30)) / 7);
   const std::string firstText = PageText(pdf.Path(), first), lastText = PageText(pdf.Path(), last);
   for (const char* date : {"Mon 30 Aug 2027", "Tue 31 Aug 2027"}) {
     EXPECT_NE(firstText.find(date), std::string::npos) << date << "\nin\n" << firstText;
@@ -104,24 +107,28 @@ TEST(PdfCrowdedDay, DatesPastWhatThePlannerKeepsAreCountedOnEveryPageAndInTheBoo
   PlannerChoices choices = Choices(2027);
   choices.pdf.pages = PdfPageKinds();
   for (PdfPageKind kind : {PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day}) choices.pdf.pages.Add(kind);
-  const RenderedPdf pdf(choices, EnglishNames(), &events);
-  const std::map<std::string, int> named = pdf.NamedPages();
+  const RenderedPdf pdf(choices, EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
+  // Twelve month pages, the week rows from Monday 28 December 2026, then the days.
+  const std::int64_t firstRow = DaysFromCivil(2026, 12, 28), day = DaysFromCivil(2027, 8, 6);
+  const int weekPage = 13 + static_cast<int>((day - firstRow) / 7);
+  const int dayPage = 13 + static_cast<int>((DaysFromCivil(2027, 12, 31) - firstRow) / 7 + 1) +
+                      static_cast<int>(day - DaysFromCivil(2027, 1, 1));
 
   // The month's cell and the week's list: the first dates, then "+N" for all the others.
-  for (const char* page : {"2027-08", "2027-W31"}) {
-    const Shown shown = ShownOn(pdf.Path(), named.at(page), "Crowd");
-    EXPECT_GT(shown.count, 0) << page;
-    EXPECT_EQ(shown.more, total - shown.count) << page;
+  for (const int page : {8, weekPage}) {
+    const Shown shown = ShownOn(pdf.Path(), page, "Crowd");
+    EXPECT_GT(shown.count, 0) << "page " << page;
+    EXPECT_EQ(shown.more, total - shown.count) << "page " << page;
   }
   // The day page: the timed events kept at their hours, past all the others.
-  const int dayPage = named.at("2027-08-06");
   const Shown listed = ShownOn(pdf.Path(), dayPage, "Crowd");
   EXPECT_EQ(listed.more, kPdfDayDatesKept + kLeftOut - listed.count);
   const std::string dayText = PageText(pdf.Path(), dayPage);
   for (const char* timed : {"Review", "Call"}) EXPECT_NE(dayText.find(timed), std::string::npos) << timed;
 
   // The bookmarks: the day's kept dates, then "+N" for those left out.
-  const Json& august = pdf.Read()["outlines"][0]["kids"][7]["kids"];
+  const Json bookmarks = Bookmarks(pdf.Path());
+  const Json& august = bookmarks[0]["kids"][7]["kids"];
   const Json& dates = august[5]["kids"];
   ASSERT_EQ(dates.size(), static_cast<std::size_t>(kPdfDayDatesKept + 2 + 1)) << august[5]["title"];
   EXPECT_EQ(dates[0]["title"], "Crowd1");

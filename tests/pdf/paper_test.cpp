@@ -65,8 +65,9 @@ TEST_P(PdfPaperSpacing, LinesAndDotsStandAtTheirTrueDistanceOnceEach) {
   choices.pdf.pages.Add(PdfPageKind::Month);
   choices.pdf.notesPages = 1;
   choices.pdf.paper = c.paper;
-  const RenderedPdf pdf(choices, EnglishNames(), nullptr);
-  const Raster page = RenderPage(pdf.Path(), pdf.PageCount(), kDpi, false);
+  const RenderedPdf pdf(choices, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
+  const int notesPage = 12 + 2;  // after the months and the notes index
+  const Raster page = RenderPage(pdf.Path(), notesPage, kDpi, false);
   const pdf::PageGeometry geometry(choices.pdf);
   const double scale = page.pixelsPerPoint;
   // Inside the area, clear of the rule above it.

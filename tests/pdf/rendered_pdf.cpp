@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include "pdf_planner_builder.h"
@@ -15,15 +18,21 @@ std::string Text(const Json& value) {
   return text.substr(0, 2) == "u:" ? text.substr(2) : text;
 }
 
-RenderedPdf::RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events)
-    : RenderedPdf(BuildPdfPlanner(choices, names, events)) {}
+RenderedPdf::RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events,
+                         Reading reading)
+    : RenderedPdf(BuildPdfPlanner(choices, names, events), reading) {}
 
-RenderedPdf::RenderedPdf(PdfPlanner planner) : path_(folder_.Path("planner.pdf")), planner_(std::move(planner)) {
+RenderedPdf::RenderedPdf(PdfPlanner planner, Reading reading)
+    : path_(folder_.Path("planner.pdf")), planner_(std::move(planner)) {
   PdfRendererLoad load = LoadPdfRenderer();
   if (!load.renderer) throw std::runtime_error(load.error);
   std::string pdf;
   if (const auto error = load.renderer->Render(planner_, pdf)) throw std::runtime_error(*error);
-  Read(pdf);
+  if (reading == Reading::Objects) {
+    Read(pdf);
+  } else {
+    WriteWholeFile(path_, pdf);
+  }
 }
 
 void RenderedPdf::Read(const std::string& pdf) {
@@ -68,6 +77,12 @@ PlannerChoices Choices(int year, int startMonth) {
   choices.weekNumbers = true;
   choices.datesColour = Rgb{0xFF, 0xD7, 0x00};
   return choices;
+}
+
+Json Bookmarks(const std::string& path) {
+  const ProgramRun json = RunProgram({"qpdf", "--json=2", "--json-key=outlines", path});
+  if (json.exitCode != 0) throw std::runtime_error("qpdf --json failed: " + json.err);
+  return Json::parse(json.out)["outlines"];
 }
 
 std::string PageText(const std::string& path, int page) {
@@ -137,8 +152,12 @@ Raster RenderPage(const std::string& path, int page, int dpi, bool colour) {
   arguments.push_back(folder.Path("page"));
   const ProgramRun run = RunProgram(arguments);
   if (run.exitCode != 0) throw std::runtime_error("pdftoppm failed: " + run.err);
-  // A binary PGM (P5) or PPM (P6) of 8-bit samples.
-  const std::string image = ReadWholeFile(folder.Path(colour ? "page.ppm" : "page.pgm"));
+  // A binary PGM (P5) or PPM (P6) of 8-bit samples, read in one go: some
+  // megabytes, slow a character at a time in a debug build.
+  std::ifstream file(folder.Path(colour ? "page.ppm" : "page.pgm"), std::ios::binary | std::ios::ate);
+  std::string image(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())), '\0');
+  file.seekg(0);
+  file.read(image.data(), static_cast<std::streamsize>(image.size()));
   Raster raster;
   raster.channels = colour ? 3 : 1;
   raster.pixelsPerPoint = dpi / 72.0;
@@ -157,8 +176,8 @@ Raster RenderPage(const std::string& path, int page, int dpi, bool colour) {
   if (image.compare(0, 2, colour ? "P6" : "P5") != 0 || fields[2] != 255 || image.size() < at + 1 + size) {
     throw std::runtime_error("pdftoppm wrote no 8-bit image");
   }
-  raster.bytes.assign(image.begin() + static_cast<std::ptrdiff_t>(at + 1),
-                      image.begin() + static_cast<std::ptrdiff_t>(at + 1 + size));
+  raster.bytes.resize(size);
+  std::memcpy(raster.bytes.data(), image.data() + at + 1, size);
   return raster;
 }
 

@@ -29,9 +29,13 @@ struct ReadLink {
 // One rendered planner, its file on disk and what qpdf reads from it.
 class RenderedPdf {
  public:
-  RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events);
+  // What is read back at once: qpdf's JSON of every object, or the file
+  // alone for tests that read only a page or two.
+  enum class Reading { Objects, FileOnly };
+  RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events,
+              Reading reading = Reading::Objects);
   // A planner built by hand.
-  explicit RenderedPdf(PdfPlanner planner);
+  explicit RenderedPdf(PdfPlanner planner, Reading reading = Reading::Objects);
   const std::string& Path() const { return path_; }
   const Json& Read() const { return json_; }
   const PdfPlanner& Planner() const { return planner_; }
@@ -58,6 +62,10 @@ class RenderedPdf {
 
 // A PDF planner's choices as the tests start from: week numbers, a dates colour.
 PlannerChoices Choices(int year, int startMonth = 1);
+
+// The bookmarks as qpdf's JSON lists them, each with its "title",
+// "destpageposfrom1" and "kids".
+Json Bookmarks(const std::string& path);
 
 // A page's text as pdftotext reads it, 1-based.
 std::string PageText(const std::string& path, int page);
