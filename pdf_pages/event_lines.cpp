@@ -42,7 +42,8 @@ void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& line
     canvas.text.Draw(canvas.cr, line.text, place(i), {size, line.holiday});
   }
   if (shown < count || alsoHidden > 0) {
-    canvas.text.Draw(canvas.cr, "+" + std::to_string(count - shown + alsoHidden), place(shown), {size, true});
+    canvas.text.Draw(canvas.cr, std::string("+").append(std::to_string(count - shown + alsoHidden)), place(shown),
+                     {size, true});
   }
 }
 

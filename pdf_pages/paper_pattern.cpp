@@ -37,26 +37,25 @@ void DrawPaper(cairo_t* cr, PdfPaper paper, double w, double h) {
   const double right = across.first + across.squares * kDotSpacing;
   const double bottom = down.first + down.squares * kDotSpacing;
   if (paper == PdfPaper::Grid) {
-    for (int row = 0; row <= down.squares; ++row)
+    for (int row = 0; row <= down.squares; ++row) {
       HorizontalLine(cr, across.first, right, down.first + row * kDotSpacing);
+    }
     for (int column = 0; column <= across.squares; ++column) {
       VerticalLine(cr, across.first + column * kDotSpacing, down.first, bottom);
     }
     cairo_stroke(cr);
     return;
   }
-  // A dot is a round cap on a line of no length: a few bytes each.
-  const SavedState saved(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, kDotDiameter);
+  // Filled, not round caps on lines of no length: cairo works out a stroke's
+  // extents anew on each page that shows the form.
   for (int row = 0; row <= down.squares; ++row) {
     for (int column = 0; column <= across.squares; ++column) {
       const double x = across.first + column * kDotSpacing, y = down.first + row * kDotSpacing;
-      cairo_move_to(cr, x, y);
-      cairo_line_to(cr, x, y);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, y, kDotDiameter / 2, 0, 2 * M_PI);
     }
   }
-  cairo_stroke(cr);
+  cairo_fill(cr);
 }
 
 }  // namespace mwv::pdf

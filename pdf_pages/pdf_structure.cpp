@@ -95,7 +95,8 @@ int AddOutline(IncrementalUpdate& update, const DrawnFile& file, const PdfPlanne
       const int dayItem = outline.Add(monthItem, pdfDay.entry, page);
       for (const PdfEvent& event : pdfDay.events) outline.Add(dayItem, event.text, page);
       // The dates the planner left out, as the pages count them.
-      if (pdfDay.datesLeftOut > 0) outline.Add(dayItem, "+" + std::to_string(pdfDay.datesLeftOut), page);
+      if (pdfDay.datesLeftOut > 0)
+        outline.Add(dayItem, std::string("+").append(std::to_string(pdfDay.datesLeftOut)), page);
       outline[dayItem].count = static_cast<long long>(pdfDay.events.size()) + (pdfDay.datesLeftOut > 0 ? 1 : 0);
       hidden += 1 + outline[dayItem].count;
     }

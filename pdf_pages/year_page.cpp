@@ -23,10 +23,11 @@ bool HasHoliday(const PdfDay& day) {
 std::string MonthTitle(const PageCanvas& canvas, const PdfMonth& month, double width, bool withYear) {
   const auto m = static_cast<std::size_t>(month.month);
   if (!withYear) return std::string(canvas.planner.names->monthAlone[m]);
-  const std::string year = " " + std::to_string(month.year);
-  std::string title = std::string(canvas.planner.names->monthAlone[m]) + year;
+  // Appended: GCC 12 warns falsely of overlapping copies in " " + std::to_string(...).
+  const std::string year = std::string(" ").append(std::to_string(month.year));
+  std::string title = std::string(canvas.planner.names->monthAlone[m]).append(year);
   if (canvas.text.Width(title, {canvas.Size(), true}) > width) {
-    title = std::string(canvas.planner.names->shortMonthAlone[m]) + year;
+    title = std::string(canvas.planner.names->shortMonthAlone[m]).append(year);
   }
   return title;
 }
