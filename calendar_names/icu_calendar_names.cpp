@@ -2,6 +2,7 @@
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/ucal.h>
 #include <unicode/uloc.h>
@@ -28,6 +29,7 @@ struct IcuCalendarNames::Storage {
   std::array<std::string, 13> monthInDate, shortMonthInDate, monthAlone, shortMonthAlone;
   std::array<std::string, 8> weekday, shortWeekday, narrowWeekday;
   std::array<std::string, 2> dayPeriods;
+  std::string textLanguage;
   CalendarNames names;
 };
 
@@ -184,6 +186,34 @@ void CopyClock(const icu::Locale& locale, const icu::DateFormatSymbols& symbols,
   names.dayPeriodFirst = DayPeriodFirst(twelveHour);
 }
 
+// The language's week as its Gregorian calendar has it (a language whose
+// default calendar is another still plans Gregorian years). A language whose
+// week ICU cannot tell keeps the built-in names' ISO week.
+void CopyWeek(const icu::Locale& locale, CalendarNames& names) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::GregorianCalendar calendar(locale, status);
+  if (U_FAILURE(status)) return;
+  const UCalendarDaysOfWeek first = calendar.getFirstDayOfWeek(status);
+  const uint8_t minimal = calendar.getMinimalDaysInFirstWeek();
+  if (U_FAILURE(status) || first < UCAL_SUNDAY || first > UCAL_SATURDAY || minimal < 1 || minimal > 7) return;
+  names.firstWeekday = first == UCAL_SUNDAY ? 7 : first - UCAL_MONDAY + 1;
+  names.minimalDaysInFirstWeek = minimal;
+}
+
+// Direction, and the language with its likely region ("zh" is written in
+// China, "zh-Hant" in Taiwan): fonts differ by region for Han characters.
+void CopyScript(const icu::Locale& locale, std::string& textLanguage, CalendarNames& names) {
+  names.rightToLeft = locale.isRightToLeft();
+  icu::Locale likely(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  likely.addLikelySubtags(status);
+  const icu::Locale& known = U_SUCCESS(status) && !likely.isBogus() ? likely : locale;
+  textLanguage = known.getLanguage();
+  // A two-letter country only: fonts know no "001" for the world.
+  if (std::strlen(known.getCountry()) == 2) textLanguage.append("-").append(known.getCountry());
+  names.textLanguage = textLanguage;
+}
+
 }  // namespace
 
 IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
@@ -250,6 +280,8 @@ IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
   CopyWeekdays(shortWeekday, storage->shortWeekday, storage->names.shortWeekday);
   CopyWeekdays(narrowWeekday, storage->narrowWeekday, storage->names.narrowWeekday);
   CopyClock(locale, symbols, storage->dayPeriods, storage->names);
+  CopyWeek(locale, storage->names);
+  CopyScript(locale, storage->textLanguage, storage->names);
   return {IcuCalendarNames(std::move(storage)), {}};
 }
 

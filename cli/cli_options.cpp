@@ -99,6 +99,8 @@ struct RawOptions {
   bool highlightGiven = false, colourGiven = false;
   std::vector<std::string> pdfOptionsGiven;  // refused with any other format
   bool holidayTypesGiven = false;            // refused without --holidays
+  bool weekStartGiven = false;               // else the language's first day of the week
+  std::vector<std::string> notes;            // for standard error, when the run goes ahead
 };
 
 std::string ErrorText(std::string_view message) {
@@ -163,7 +165,8 @@ void DeclareWording(CLI::App& app, RawOptions& raw) {
                               "The character between the date's parts (default: the locale's date separator, else /)",
                               ReadSeparator, [&raw](const std::string& text) { raw.settings.separator = text; });
   app.add_flag("--week-numbers", choices.weekNumbers,
-               "End each Monday's entry with its ISO 8601 week number, such as W31");
+               "End each Monday's entry with its ISO 8601 week number, such as W31; in a PDF planner the first day "
+               "of each week instead, with the number its week pages have (see --week-start)");
 }
 
 void DeclareHighlight(CLI::App& app, RawOptions& raw) {
@@ -250,19 +253,26 @@ void DeclarePdf(CLI::App& app, RawOptions& raw) {
                                });
   AddValueOption<PdfPageSize>(
       app, "--page", PdfPageNames("|"),
-      "The page: paper (a4, a5, letter), a tablet's screen at its real size with room for its toolbar, or "
+      "The page: paper (a4, a5, a6, letter), a tablet's screen at its real size with room for its toolbar, or "
       "WIDTHxHEIGHTmm such as 148x210mm (default a4)",
       ReadPageSize, [&pdf, &given](const PdfPageSize& page) {
         pdf.page = page;
         given.emplace_back("--page");
       });
-  AddValueOption<int>(app, "--week-start", Joined(NamesIn(kWeekStartNames), "|"),
-                      "The weekday a month page's week rows start on (default " +
-                          std::string(NameOf(kWeekStartNames, pdf.weekStart)) + ")",
-                      NamedIn(kWeekStartNames), [&pdf, &given](int weekday) {
-                        pdf.weekStart = weekday;
-                        given.emplace_back("--week-start");
-                      });
+  AddValueOption<int>(
+      app, "--week-start", Joined(NamesIn(kWeekStartNames), "|"),
+      "The weekday the weeks of month, week and year pages start on (default: the language's first day of the "
+      "week, " +
+          std::string(NameOf(kWeekStartNames, pdf.weekStart)) +
+          " for the built-in English). Weeks from Monday are numbered as ISO 8601; weeks from another day as the "
+          "language's calendars number them, week 1 holding as many days of the new year as the language asks "
+          "(4 for the built-in English, 1 for en-US or he), so the page 2027-W01 of Sunday weeks starts on 3 "
+          "January in English and on 27 December 2026 in Hebrew. Outline formats keep ISO 8601",
+      NamedIn(kWeekStartNames), [&raw, &pdf, &given](int weekday) {
+        pdf.weekStart = weekday;
+        raw.weekStartGiven = true;
+        given.emplace_back("--week-start");
+      });
   AddValueOption<PdfPaper>(
       app, "--paper", Joined(NamesIn(kPaperNames), "|"),
       "The writing area of week, day and notes pages (default " + std::string(NameOf(kPaperNames, pdf.paper)) + ")",
@@ -307,7 +317,8 @@ void DeclarePdf(CLI::App& app, RawOptions& raw) {
         pdf.leftHanded = true;
         given.emplace_back("--left-handed");
       },
-      "Keep a tablet's toolbar margin on the right and the tabs on the left");
+      "Keep a tablet's toolbar margin on the right and the tabs on the left (on paper, which has no toolbar, only "
+      "the tabs move); right-to-left languages have their tabs on the left anyway");
 }
 
 // The option groups in the order --help lists them, each under its heading.
@@ -383,6 +394,8 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
     raw.settings.names = std::move(loaded.names);
     raw.settings.languageTag = *raw.language;
   }
+  PdfChoices& pdf = raw.settings.choices.pdf;
+  if (!raw.weekStartGiven && raw.settings.names) pdf.weekStart = raw.settings.names->Names().firstWeekday;
   if (raw.holidayTypesGiven && raw.settings.holidayCodes.empty() && !raw.settings.listHolidays) {
     return "--holiday-types only applies with --holidays CODE";
   }
@@ -400,6 +413,9 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
         message.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(message.front())));
     }
     return std::string(option) + ": " + message;
+  }
+  if (raw.settings.choices.format == OutputFormat::Pdf && pdf.leftHanded && pdf.page.toolbarMargin <= 0) {
+    raw.notes.emplace_back("--left-handed: paper has no toolbar to keep clear; only the tabs go on the left");
   }
   return badName;
 }
@@ -486,6 +502,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultY
   if (const std::optional<std::string> problem = Complete(raw, lookups)) return BadOption(*problem);
   CliParse result;
   result.settings = std::move(raw.settings);
+  for (const std::string& note : raw.notes)
+    result.standardError += std::string(kMessagePrefix) + "note: " + note + "\n";
   return result;
 }
 

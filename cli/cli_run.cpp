@@ -88,7 +88,9 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   }
   const DayEvents* events = dates ? &*dates : nullptr;
 
-  const PdfRendering pdf{platform.pdfRenderer, std::string(kProgramName) + " " + MWV_VERSION};
+  const PdfRendering pdf{
+      platform.pdfRenderer, std::string(kProgramName) + " " + MWV_VERSION,
+      [&err](const std::string& warning) { err << kMessagePrefix << "warning: " << warning << '\n'; }};
   const std::optional<std::string> failure =
       settings.outputPath == kStandardOutputName
           ? WritePlanner(choices, formatter, platform.standardOutput, events, pdf)

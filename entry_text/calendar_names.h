@@ -24,6 +24,17 @@ struct CalendarNames {
   bool twelveHourClock = false;
   std::array<std::string_view, 2> dayPeriods{"AM", "PM"};
   bool dayPeriodFirst = false;  // "PM 2" rather than "2 PM"
+
+  // How the language's calendars lay out a week: the weekday it starts on,
+  // and the fewest days of a new year that its week 1 holds (ISO 8601:
+  // Monday and 4).
+  int firstWeekday = 1;  // 1 = Monday .. 7 = Sunday
+  int minimalDaysInFirstWeek = 4;
+  // Whether the language is written right to left (Hebrew, Arabic, ...).
+  bool rightToLeft = false;
+  // The language and region its texts are shaped and their fonts picked for,
+  // such as "he-IL" or "zh-TW".
+  std::string_view textLanguage = "en";
 };
 
 // The window's own English tables; each short form is the first three letters.

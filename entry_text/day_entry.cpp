@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calendar.h"
+#include "week_rows.h"
 
 namespace mwv {
 namespace {
@@ -148,7 +149,12 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   const bool after = placement == WeekdayPlacement::ShortAfter || placement == WeekdayPlacement::LongAfter;
   const std::size_t besideSize = before || after ? weekdayName.size() + comma.size() + 1 : 0;
 
-  const bool weekNumber = choices.weekNumbers && lastWeekday_ == 1;
+  // Outlines end each Monday with its ISO week; PDF pages end the first day
+  // of each of their weeks with the number the pages give that week.
+  const WeekNumbering numbering = choices.format == OutputFormat::Pdf
+                                      ? PlannerWeekNumbering(choices.pdf.weekStart, names_.minimalDaysInFirstWeek)
+                                      : kIsoWeeks;
+  const bool weekNumber = choices.weekNumbers && lastWeekday_ == numbering.firstWeekday;
   constexpr std::size_t kWeekNumberSize = 4;  // " W31"
 
   entry.clear();
@@ -160,7 +166,8 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   }
   if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
-    const int week = IsoWeekNumber(year, month, day);
+    const int week = numbering == kIsoWeeks ? IsoWeekNumber(year, month, day)
+                                            : WeekOfDay(DaysFromCivil(year, month, day), numbering).week;
     entry.append(" W").push_back(static_cast<char>('0' + week / 10));
     entry.push_back(static_cast<char>('0' + week % 10));
   }

@@ -30,6 +30,9 @@ struct DayEntry {
   int weekday;  // 1 = Monday .. 7 = Sunday
 };
 
+// With week numbers, an outline's Mondays end with their ISO week (" W31");
+// in a PDF planner the first day of each week row ends with the number its
+// pages give the week (PlannerWeekNumbering).
 class DayEntryFormatter {
  public:
   // The names must outlive the formatter.

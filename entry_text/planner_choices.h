@@ -206,7 +206,7 @@ struct PlannerChoices {
   // leave every file exactly as the window writes it.
   int startMonth = 1;                       // the planner's twelve months start here (1..12)
   std::optional<WeekdaySet> highlightDays;  // when set, replaces the highlight's days
-  bool weekNumbers = false;                 // Mondays end with their ISO week, " W31"
+  bool weekNumbers = false;                 // Mondays end with their ISO week, " W31" (PDF: see day_entry.h)
   std::optional<Rgb> datesColour;           // days with special dates, over the highlight
   PdfChoices pdf;                           // read by the PDF format only
 };

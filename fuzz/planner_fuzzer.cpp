@@ -59,6 +59,9 @@ PdfPageSize PageFrom(FuzzInput& input) {
   for (const double side : {read.size->width, read.size->height}) {
     MWV_FUZZ_CHECK(side >= std::min(smallest, 400.0) && side <= largest, name);
   }
+  MWV_FUZZ_CHECK(std::max(read.size->width, read.size->height) <=
+                     kPdfLongestRatio * std::min(read.size->width, read.size->height) + 0.01,
+                 name);
   return *read.size;
 }
 

@@ -28,6 +28,7 @@ using CairoFontOptions =
     std::unique_ptr<cairo_font_options_t, HandleFreer<cairo_font_options_t, cairo_font_options_destroy>>;
 using PangoFontDescriptionHandle =
     std::unique_ptr<PangoFontDescription, HandleFreer<PangoFontDescription, pango_font_description_free>>;
+using PangoLayoutIterHandle = std::unique_ptr<PangoLayoutIter, HandleFreer<PangoLayoutIter, pango_layout_iter_free>>;
 template <class Object>
 using GObjectHandle = std::unique_ptr<Object, GObjectFreer>;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pdf_planner.h"
 
@@ -20,6 +21,8 @@ class CairoPdfRenderer {
 
   // The whole file into `pdf`, or what failed.
   std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf);
+  // What the last planner rendered warned of.
+  const std::vector<std::string>& Warnings() const;
 
  private:
   struct Engine;

@@ -12,12 +12,17 @@ constexpr double kNarrowestBlock = 3.5;  // text sizes: a few letters of an even
 constexpr double kBlockBar = 2;          // the dark bar down a block's left side
 constexpr double kHalfHourGrey = 0.55;   // the slot rules between the hours, lighter
 constexpr double kCutMarkShare = 0.8;    // of the event text size: the arrow at a cut edge
+constexpr double kSmallestLabel = 5;     // points: hour labels shrink to fit their hour down to this
 
 }  // namespace
 
 ScheduleLayout::ScheduleLayout(const PageCanvas& canvas, const Box& box, const ClockText& clock)
     : hours_(canvas.planner.choices.hours), clock_(clock), box_(box) {
-  labelSize_ = canvas.Size() * kLabelShare;
+  // Labels a line high fit their hour; on a crowded schedule of a small page
+  // every other hour (or every third) is labelled instead.
+  const double hourH = box.h / std::max(1, hours_.Count());
+  labelSize_ = std::min(canvas.Size() * kLabelShare, std::max(kSmallestLabel, hourH / kLineHeight));
+  labelStep_ = std::max(1, static_cast<int>(std::ceil(labelSize_ * kLineHeight / hourH - 1e-6)));
   eventSize_ = canvas.Size() * kEventShare;
   const TextDrawer::Style style{labelSize_};
   double widest = 0;
@@ -53,9 +58,8 @@ void ScheduleLayout::DrawGrid(cairo_t* cr, TextDrawer& text) const {
   Stroke(cr, kRuleWidth, kRuleGrey);
   SetGrey(cr, 0);
   const double hourH = 60 * minuteHeight_;
-  for (int hour = 0; hour < count; ++hour) {
-    const Box label{box_.x, box_.y + hour * hourH + 1, labelWidth_ - labelSize_ * 0.4,
-                    std::min(hourH - 1, labelSize_ * kLineHeight)};
+  for (int hour = 0; hour < count; hour += labelStep_) {
+    const Box label{box_.x, box_.y + hour * hourH + 1, labelWidth_ - labelSize_ * 0.4, labelSize_ * kLineHeight};
     text.Draw(cr, clock_.Hour(hours_.from + hour), label, {labelSize_, false, PANGO_ALIGN_RIGHT, false, false});
   }
 }

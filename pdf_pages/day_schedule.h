@@ -36,6 +36,7 @@ class ScheduleLayout {
   const ClockText& clock_;
   Box box_, area_;
   double labelWidth_ = 0, minuteHeight_ = 0, labelSize_ = 0, eventSize_ = 0;
+  int labelStep_ = 1;  // hours from one label to the next
 };
 
 // "14:00–15:30", with an ellipsis for a side that lies on another day.

@@ -23,7 +23,7 @@ void DrawMonthPage(const PageCanvas& canvas, int m) {
   const double top = Heading(canvas, month.heading, navBottom + size * 0.3, canvas.geometry.HeadingSize());
   const Box& body = canvas.Body();
   const int weekStart = canvas.planner.choices.weekStart;
-  const std::vector<WeekRow> weeks = MonthWeekRows(month.year, month.month, weekStart);
+  const std::vector<WeekRow> weeks = MonthWeekRows(month.year, month.month, index.Numbering());
   const double weekW = std::max(kTap, size * kWeekColumn);
   const double cellW = (body.w - weekW) / 7;
   const double headerH = size * 2;

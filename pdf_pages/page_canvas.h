@@ -75,11 +75,15 @@ struct PageCanvas {
   cairo_t* cr = nullptr;
   int page = 0;
   std::vector<Link>* links = nullptr;
+  // A right-to-left page is drawn as its left-to-right one, in coordinates
+  // mirrored about the body's middle: x on the page is mirrorAxis - x.
+  bool mirrored = false;
+  double mirrorAxis = 0;
 
   // A link from `box` to a page; none to the page itself or to no page.
   void AddLink(const Box& box, int target) const {
     if (target < 0 || target == page) return;
-    links->push_back(Link{box.x, box.y, box.w, box.h, target});
+    links->push_back(Link{mirrored ? mirrorAxis - box.Right() : box.x, box.y, box.w, box.h, target});
   }
   // Ink for text and frames.
   void Ink() const { SetGrey(cr, 0); }

@@ -22,10 +22,13 @@ class PageDrawing {
 
   std::optional<std::string> Draw(const PdfPlanner& planner, const PageIndex& index, std::string& drawn,
                                   std::vector<std::vector<Link>>& links);
+  // What the last planner drawn warned of: characters no font drew.
+  const std::vector<std::string>& Warnings() const { return warnings_; }
 
  private:
   struct Fonts;
   std::unique_ptr<Fonts> fonts_;
+  std::vector<std::string> warnings_;
 };
 
 }  // namespace mwv::pdf

@@ -5,7 +5,8 @@
 
 namespace mwv::pdf {
 
-PageGeometry::PageGeometry(const PdfChoices& choices) : width(choices.page.width), height(choices.page.height) {
+PageGeometry::PageGeometry(const PdfChoices& choices, bool rightToLeft)
+    : width(choices.page.width), height(choices.page.height) {
   const double toolbar = std::max(0.0, choices.page.toolbarMargin);
   const bool screen = toolbar > 0;
   // Screens have no unprintable edge; paper keeps a printer's margin.
@@ -13,12 +14,15 @@ PageGeometry::PageGeometry(const PdfChoices& choices) : width(choices.page.width
   const double left = margin + (choices.leftHanded ? 0 : toolbar);
   const double right = margin + (choices.leftHanded ? toolbar : 0);
   content = {left, margin, std::max(1.0, width - left - right), std::max(1.0, height - 2 * margin)};
-  text = std::clamp(content.w / 48, 7.0, 11.0);
+  // By the shorter side, so a wide page's rows keep room for their text.
+  text = std::clamp(std::min(content.w, content.h) / 48, 7.0, 11.0);
 
   // The year, every month, and the notes when there are some.
   tabCount = (choices.pages.Contains(PdfPageKind::Year) ? 1 : 0) + 12 + (choices.notesPages > 0 ? 1 : 0);
   tabSide = screen && width < kSmallScreenWidth ? kSmallScreenTap : kTap;
-  tabsOnLeft = choices.leftHanded;
+  // A right-to-left planner opens like a book bound on the right: its tabs
+  // stand along the left edge, as a left-handed one's do, away from its toolbar.
+  tabsOnLeft = choices.leftHanded || rightToLeft;
   body = content;
   // Tabs too small to hit are no tabs: the page keeps its whole width then.
   if (content.h / tabCount >= tabSide && content.w >= 4 * tabSide) {

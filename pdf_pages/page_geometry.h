@@ -48,11 +48,12 @@ struct PageGeometry {
   Box body;     // the content less the tab column: what a page's own drawing fills
   Box tabs;     // the tab column; no width when the tabs cannot all be a tap high
   int tabCount = 0;
-  double tabSide = kTap;  // the smallest side a tab may have on this page
-  double text = 10;       // body text size in points
-  bool tabsOnLeft = false;
+  double tabSide = kTap;    // the smallest side a tab may have on this page
+  double text = 10;         // body text size in points
+  bool tabsOnLeft = false;  // left-handed or right to left
 
-  explicit PageGeometry(const PdfChoices& choices);
+  // `rightToLeft`: the planner's language is written so, and its pages run so.
+  explicit PageGeometry(const PdfChoices& choices, bool rightToLeft = false);
 
   bool HasTabs() const { return tabs.w > 0; }
   double TabHeight() const { return tabs.h / tabCount; }

@@ -45,7 +45,7 @@ double Heading(const PageCanvas& canvas, std::string_view text, double top, doub
 
 std::string WeekText(const WeekRow& week) {
   char text[8];
-  std::snprintf(text, sizeof text, "W%02d", week.isoWeek % 100);
+  std::snprintf(text, sizeof text, "W%02d", week.week % 100);
   return text;
 }
 

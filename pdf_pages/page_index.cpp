@@ -1,8 +1,10 @@
 #include "page_index.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "page_geometry.h"
+#include "pdf_page_sizes.h"
 
 namespace mwv::pdf {
 
@@ -43,10 +45,16 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
     }
   }
   const PdfPageSize& size = planner.choices.page;
-  // From an inch to the 200 inches a PDF page may have; the toolbar leaves room to write.
-  if (!(size.width >= 72 && size.width <= 14400 && size.height >= 72 && size.height <= 14400) ||
+  // The sizes the pages are laid out for; the toolbar leaves room to write.
+  constexpr double kPointsPerMm = 72 / 25.4;
+  const double smallest = kPdfSmallestSideMm * kPointsPerMm - 0.01, largest = kPdfLargestSideMm * kPointsPerMm + 0.01;
+  if (!(size.width >= smallest && size.width <= largest && size.height >= smallest && size.height <= largest) ||
+      std::max(size.width, size.height) > kPdfLongestRatio * std::min(size.width, size.height) + 0.01 ||
       !(size.toolbarMargin >= 0 && size.toolbarMargin <= size.width / 3)) {
-    error = "the PDF page size must lie between 1 and 200 inches a side, with a toolbar margin of at most a third";
+    error = "the PDF page size must be " + std::to_string(static_cast<int>(kPdfSmallestSideMm)) + " to " +
+            std::to_string(static_cast<int>(kPdfLargestSideMm)) + " mm a side, the long side at most " +
+            std::to_string(static_cast<int>(kPdfLongestRatio)) +
+            " times the short one, with a toolbar margin of at most a third of its width";
     return std::nullopt;
   }
   if (planner.choices.weekStart < 1 || planner.choices.weekStart > 7) {
@@ -58,9 +66,11 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
     error = "the day's hours must run from one whole hour 0 to 24 to another, in slots of 15, 30 or 60 minutes";
     return std::nullopt;
   }
-  for (std::int64_t day = WeekRowOf(index.firstDay_, planner.choices.weekStart).firstDay;
+  index.numbering_ = PlannerWeekNumbering(planner.choices.weekStart,
+                                          planner.names != nullptr ? planner.names->minimalDaysInFirstWeek : 4);
+  for (std::int64_t day = WeekRowOf(index.firstDay_, index.numbering_).firstDay;
        day < index.firstDay_ + static_cast<std::int64_t>(index.days_.size()); day += 7) {
-    index.weeks_.push_back(WeekRowOf(day, planner.choices.weekStart));
+    index.weeks_.push_back(WeekRowOf(day, index.numbering_));
   }
 
   const PdfPageKinds kinds = planner.choices.pages;
@@ -150,7 +160,7 @@ std::string PageIndex::Label(int page) const {
     }
     case Kind::Week: {
       const WeekRow& week = Week(what.item);
-      std::snprintf(text, sizeof text, "%04d-W%02d", week.isoYear, week.isoWeek);
+      std::snprintf(text, sizeof text, "%04d-W%02d", week.weekYear, week.week);
       break;
     }
     case Kind::Day: {

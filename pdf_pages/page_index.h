@@ -29,6 +29,9 @@ class PageIndex {
   const PdfDay& Day(int index) const { return *days_[static_cast<std::size_t>(index)]; }
   const WeekRow& Week(int index) const { return weeks_[static_cast<std::size_t>(index)]; }
   std::int64_t FirstDay() const { return firstDay_; }
+  // How the week rows start and are numbered: ISO 8601 for Monday rows, else
+  // by the language's minimal days in a first week.
+  WeekNumbering Numbering() const { return numbering_; }
   // The span's day at this day number, or -1 outside the span.
   int DayAt(std::int64_t dayNumber) const;
   int MonthOfDay(int day) const { return monthOfDay_[static_cast<std::size_t>(day)]; }
@@ -80,6 +83,7 @@ class PageIndex {
   std::vector<WeekRow> weeks_;
   const PdfPlanner* planner_ = nullptr;
   std::int64_t firstDay_ = 0;
+  WeekNumbering numbering_ = kIsoWeeks;
   int yearPage_ = -1, firstMonthPage_ = -1, firstWeekPage_ = -1, firstDayPage_ = -1, pageCount_ = 0;
   int notesPages_ = 0, notesIndexPages_ = 0, notesLinesPerIndexPage_ = 1;
   int firstNotesIndexPage_ = -1, firstNotesPage_ = -1;

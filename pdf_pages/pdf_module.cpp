@@ -16,6 +16,13 @@ class GuardedRenderer final : public PdfRenderer {
       return ModuleFailure("PDF", "drawing the pages");
     }
   }
+  std::vector<std::string> Warnings() const noexcept override {
+    try {
+      return renderer_.Warnings();
+    } catch (...) {
+      return {};
+    }
+  }
 
  private:
   CairoPdfRenderer renderer_;

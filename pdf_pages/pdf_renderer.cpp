@@ -17,6 +17,7 @@
 #include "page_kinds.h"
 #include "pdf_planner.h"
 #include "pdf_structure.h"
+#include "script_faces.h"
 #include "side_tabs.h"
 #include "stamps.h"
 #include "text_drawer.h"
@@ -35,8 +36,7 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
   }
 }
 
-void DrawPage(const PageCanvas& canvas) {
-  DrawTabs(canvas);
+void DrawPageBody(const PageCanvas& canvas) {
   const PageIndex::PageOf what = canvas.index.What(canvas.page);
   switch (what.kind) {
     case PageIndex::Kind::Year:
@@ -54,6 +54,20 @@ void DrawPage(const PageCanvas& canvas) {
   }
 }
 
+// The tabs stand where the geometry puts them; a right-to-left page's body
+// is its left-to-right one mirrored.
+void DrawPage(const PageCanvas& canvas) {
+  DrawTabs(canvas);
+  if (!canvas.planner.names->rightToLeft) return DrawPageBody(canvas);
+  PageCanvas mirrored = canvas;
+  mirrored.mirrored = true;
+  mirrored.mirrorAxis = canvas.geometry.body.x + canvas.geometry.body.Right();
+  const SavedState saved(canvas.cr);
+  cairo_translate(canvas.cr, mirrored.mirrorAxis, 0);
+  cairo_scale(canvas.cr, -1, 1);
+  DrawPageBody(mirrored);
+}
+
 }  // namespace
 
 struct PageDrawing::Fonts {
@@ -66,7 +80,8 @@ PageDrawing::~PageDrawing() = default;
 std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const PageIndex& index, std::string& drawn,
                                              std::vector<std::vector<Link>>& links) {
   if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
-  const PageGeometry geometry(planner.choices);
+  const PageGeometry geometry(planner.choices, planner.names->rightToLeft);
+  fonts_->text.StartPlanner(*planner.names);
   Stamps stamps;
   links.assign(static_cast<std::size_t>(index.PageCount()), {});
   cairo_status_t status = CAIRO_STATUS_SUCCESS;
@@ -87,6 +102,7 @@ std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const Pa
     cairo_surface_finish(surface.get());
     status = cairo_surface_status(surface.get());
   }
+  warnings_ = MissingCharacterWarnings(fonts_->text.Missing());
   fonts_->text.Clear();
   if (status != CAIRO_STATUS_SUCCESS)
     return std::string("cairo could not draw the PDF pages: ") + cairo_status_to_string(status);
@@ -97,12 +113,16 @@ std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const Pa
 
 struct CairoPdfRenderer::Engine {
   pdf::PageDrawing drawing;
+  std::vector<std::string> warnings;  // of the last planner
 };
 
 CairoPdfRenderer::CairoPdfRenderer() : engine_(std::make_unique<Engine>()) {}
 CairoPdfRenderer::~CairoPdfRenderer() = default;
 
+const std::vector<std::string>& CairoPdfRenderer::Warnings() const { return engine_->warnings; }
+
 std::optional<std::string> CairoPdfRenderer::Render(const PdfPlanner& planner, std::string& pdf) {
+  engine_->warnings.clear();
   if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
   std::string error;
   const std::optional<pdf::PageIndex> index = pdf::PageIndex::Make(planner, error);
@@ -110,6 +130,7 @@ std::optional<std::string> CairoPdfRenderer::Render(const PdfPlanner& planner, s
   std::string drawn;
   std::vector<std::vector<pdf::Link>> links;
   if (auto drawError = engine_->drawing.Draw(planner, *index, drawn, links)) return drawError;
+  engine_->warnings = engine_->drawing.Warnings();
   return pdf::WriteStructure(drawn, planner, *index, links, pdf);
 }
 

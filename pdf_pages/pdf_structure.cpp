@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "pdf_update.h"
+#include "to_unicode.h"
 
 namespace mwv::pdf {
 namespace {
@@ -175,6 +176,9 @@ std::optional<std::string> WriteStructure(const std::string& drawnPages, const P
     if (page.resources.number > 0 && resources.insert(page.resources.number).second)
       if (std::optional<std::string> kept = WithoutRepeatedNames(page.resources.dictionary))
         update.Set(page.resources.number, std::move(*kept));
+  for (const DrawnFile::Stream& map : file->toUnicodeMaps)
+    if (std::optional<std::string> mended = WithLettersForPresentationForms(map.data))
+      update.SetStream(map.number, std::move(*mended));
   AddLinks(update, *file, links);
   std::string catalogKeys = AddLabelsAndNames(update, *file, index);
   catalogKeys += " /Outlines " + Ref(AddOutline(update, *file, planner, index)) + " /PageMode /UseOutlines";

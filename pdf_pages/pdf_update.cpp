@@ -134,6 +134,26 @@ bool NameIs(std::string_view dictionary, std::string_view key, std::string_view 
   return cursor.Word(name);
 }
 
+// zlib data inflated, up to a bound no CMap comes near.
+bool Inflate(std::string_view data, std::string& out) {
+  constexpr std::size_t kLargest = 64 << 20;
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return false;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  out.clear();
+  int status = Z_OK;
+  char buffer[16384];
+  while (status == Z_OK && out.size() <= kLargest) {
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    status = inflate(&stream, Z_NO_FLUSH);
+    out.append(buffer, sizeof buffer - stream.avail_out);
+  }
+  inflateEnd(&stream);
+  return status == Z_STREAM_END;
+}
+
 class Reader {
  public:
   Reader(std::string_view pdf, std::string& error) : pdf_(pdf), error_(error) {}
@@ -202,6 +222,7 @@ class Reader {
       }
       file.pages.push_back(std::move(page));
     }
+    if (!ReadToUnicodeMaps(file)) return std::nullopt;
     return file;
   }
 
@@ -240,6 +261,97 @@ class Reader {
       }
       cursor = Cursor(pdf_, entry);
     }
+  }
+
+  // The dictionary that starts at `at` ("<<"), nested ones, strings and
+  // names inside it skipped; nothing when it does not end.
+  std::optional<std::string_view> DictionaryAt(std::size_t at) const {
+    int depth = 0;
+    for (std::size_t i = at; i < pdf_.size(); ++i) {
+      const char c = pdf_[i];
+      if (c == '(') {
+        int parens = 0;
+        for (; i < pdf_.size(); ++i) {
+          if (pdf_[i] == '\\')
+            ++i;
+          else if (pdf_[i] == '(')
+            ++parens;
+          else if (pdf_[i] == ')' && --parens == 0)
+            break;
+        }
+      } else if (pdf_.compare(i, 2, "<<") == 0) {
+        ++depth, ++i;
+      } else if (pdf_.compare(i, 2, ">>") == 0) {
+        ++i;
+        if (--depth == 0) return pdf_.substr(at, i + 1 - at);
+      } else if (c == '<') {
+        while (i < pdf_.size() && pdf_[i] != '>') ++i;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Where object `number`'s value starts, after "N G obj".
+  std::optional<std::size_t> ValueStart(int number) const {
+    if (number <= 0 || static_cast<std::size_t>(number) >= offsets_.size() ||
+        offsets_[static_cast<std::size_t>(number)] == 0)
+      return std::nullopt;
+    Cursor cursor(pdf_, offsets_[static_cast<std::size_t>(number)]);
+    if (cursor.Integer() != number || !cursor.Integer() || !cursor.Word("obj")) return std::nullopt;
+    cursor.Skip();
+    return cursor.At();
+  }
+
+  // Every font's ToUnicode CMap. Fonts are found among all the objects, as
+  // forms have fonts of their own that no page lists.
+  bool ReadToUnicodeMaps(DrawnFile& file) {
+    std::vector<int> maps;
+    for (std::size_t number = 1; number < offsets_.size(); ++number) {
+      const std::optional<std::size_t> start = ValueStart(static_cast<int>(number));
+      if (!start || pdf_.compare(*start, 2, "<<") != 0) continue;
+      const std::optional<std::string_view> dictionary = DictionaryAt(*start);
+      if (!dictionary) continue;
+      if (const std::optional<int> map = ReferenceAt(*dictionary, "/ToUnicode")) {
+        if (std::find(maps.begin(), maps.end(), *map) == maps.end()) maps.push_back(*map);
+      }
+    }
+    for (const int number : maps) {
+      DrawnFile::Stream stream{number, {}};
+      if (!StreamData(number, stream.data)) return false;
+      file.toUnicodeMaps.push_back(std::move(stream));
+    }
+    return true;
+  }
+
+  // A compressed stream's data, inflated.
+  bool StreamData(int number, std::string& data) {
+    const std::string name = "stream object " + std::to_string(number);
+    const std::optional<std::size_t> start = ValueStart(number);
+    const std::optional<std::string_view> dictionary =
+        start && pdf_.compare(*start, 2, "<<") == 0 ? DictionaryAt(*start) : std::nullopt;
+    if (!dictionary) return Fail(name + " has no dictionary"), false;
+    if (!NameIs(*dictionary, "/Filter", "/FlateDecode")) return Fail(name + " is not compressed as expected"), false;
+    const std::optional<std::size_t> lengthAt = ValueOf(*dictionary, "/Length");
+    std::optional<long long> length;
+    if (lengthAt) {
+      Cursor reference(*dictionary, *lengthAt);
+      if (const std::optional<int> object = reference.Reference()) {
+        if (const std::optional<std::size_t> value = ValueStart(*object)) length = Cursor(pdf_, *value).Integer();
+      } else {
+        length = Cursor(*dictionary, *lengthAt).Integer();
+      }
+    }
+    Cursor cursor(pdf_, *start + dictionary->size());
+    if (!length || !cursor.Word("stream")) return Fail(name + " has no length or no data"), false;
+    std::size_t at = cursor.At();
+    if (pdf_.compare(at, 2, "\r\n") == 0)
+      at += 2;
+    else if (at < pdf_.size() && pdf_[at] == '\n')
+      ++at;
+    if (static_cast<unsigned long long>(*length) > pdf_.size() - at) return Fail(name + " runs past the file"), false;
+    if (!Inflate(pdf_.substr(at, static_cast<std::size_t>(*length)), data))
+      return Fail(name + " does not inflate"), false;
+    return true;
   }
 
   // Object `number`'s text, which must be a dictionary and not a stream.
@@ -396,6 +508,8 @@ std::string TextString(std::string_view utf8) {
 
 void IncrementalUpdate::Set(int number, std::string body) { objects_.emplace_back(number, std::move(body)); }
 
+void IncrementalUpdate::SetStream(int number, std::string data) { streams_.emplace_back(number, std::move(data)); }
+
 std::optional<std::string> IncrementalUpdate::AppendTo(std::string& pdf, std::size_t previousXref, int root,
                                                        int info) const {
   struct Entry {
@@ -407,6 +521,12 @@ std::optional<std::string> IncrementalUpdate::AppendTo(std::string& pdf, std::si
   int next = next_;
   if (!pdf.empty() && pdf.back() != '\n') pdf += '\n';
   std::string offsets, bodies, packed;
+  for (const auto& [number, data] : streams_) {
+    if (entries.count(number)) return "object " + std::to_string(number) + " written twice";
+    if (auto failure = Deflate(data, packed)) return failure;
+    entries[number] = {1, pdf.size(), 0};
+    AppendStream(pdf, number, "", packed);
+  }
   for (std::size_t first = 0; first < objects_.size(); first += kObjectsPerStream) {
     const std::size_t end = std::min(objects_.size(), first + kObjectsPerStream);
     const int stream = next++;

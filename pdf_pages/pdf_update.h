@@ -28,6 +28,12 @@ struct DrawnFile {
   int pageTree = 0;
   int info = 0;  // 0 when there is none
   std::vector<Page> pages;
+  // The fonts' ToUnicode CMaps, inflated, by object number.
+  struct Stream {
+    int number = 0;
+    std::string data;
+  };
+  std::vector<Stream> toUnicodeMaps;
 };
 
 // Nothing, with the reason in `error`, when the file is not laid out as cairo
@@ -52,11 +58,14 @@ class IncrementalUpdate {
   int Reserve() { return next_++; }
   // The object's text, without "obj"/"endobj"; no stream objects.
   void Set(int number, std::string body);
+  // A stream object of `data`, compressed when written.
+  void SetStream(int number, std::string data);
   // Appends the update to `pdf`. `root` and `info` go in the new trailer.
   std::optional<std::string> AppendTo(std::string& pdf, std::size_t previousXref, int root, int info) const;
 
  private:
   std::vector<std::pair<int, std::string>> objects_;
+  std::vector<std::pair<int, std::string>> streams_;
   int next_;
 };
 

@@ -13,6 +13,21 @@ constexpr double kNumberShare = 0.62;   // of a day cell's height, for its numbe
 constexpr double kInitialsShare = 0.4;  // of a tap: the weekday initials under a month's name
 constexpr double kHolidayBar = 0.08;    // of a day cell's height: the bar under a holiday's number
 
+// Twelve months in columns and rows, and what their cells come to on a body.
+struct Arrangement {
+  int columns = 3, rows = 4;
+  double headingSize = 0, blockW = 0, blockH = 0, numberSize = 0;
+
+  void Lay(const Box& body, double size, double gapX, double gapY) {
+    // The heading gives way first so the day cells keep their size on small screens.
+    headingSize = std::clamp((body.h - rows * (kTap + 6 * 13.0) - (rows - 1) * gapY) / kHeadingHeight, 7.0, size * 2);
+    const double top = body.y + headingSize * kHeadingHeight;
+    blockW = (body.w - (columns - 1) * gapX) / columns;
+    blockH = (body.Bottom() - top - (rows - 1) * gapY) / rows;
+    numberSize = std::min({size, (blockH - kTap) / 6 * kNumberShare, blockW / 7 * 0.5});
+  }
+};
+
 bool HasHoliday(const PdfDay& day) {
   return std::any_of(day.events.begin(), day.events.end(),
                      [](const PdfEvent& event) { return event.kind == DayEventKind::Holiday; });
@@ -39,17 +54,21 @@ void DrawYearPage(const PageCanvas& canvas) {
   const PdfPlanner& planner = canvas.planner;
   const PageIndex& index = canvas.index;
   const double size = canvas.Size();
-  const bool portrait = canvas.geometry.height >= canvas.geometry.width;
-  const int columns = portrait ? 3 : 4, rows = portrait ? 4 : 3;
   const double gapX = size, gapY = size * 0.4;
-  // The heading gives way first so the day cells keep their size on small screens.
-  const double headingSize =
-      std::clamp((body.h - rows * (kTap + 6 * 13.0) - (rows - 1) * gapY) / kHeadingHeight, 7.0, size * 2);
-  const double top = Heading(canvas, planner.rootText, body.y, headingSize);
-  const double blockW = (body.w - (columns - 1) * gapX) / columns;
-  const double blockH = (body.Bottom() - top - (rows - 1) * gapY) / rows;
+  // The months in the rows and columns that give the day numbers the most
+  // room: three or four a row as the page is tall or wide, two or six on a
+  // narrow page.
+  const bool portrait = canvas.geometry.height >= canvas.geometry.width;
+  Arrangement best = portrait ? Arrangement{3, 4} : Arrangement{4, 3};
+  Arrangement narrow = portrait ? Arrangement{2, 6} : Arrangement{6, 2};
+  best.Lay(body, size, gapX, gapY);
+  narrow.Lay(body, size, gapX, gapY);
+  if (narrow.numberSize > best.numberSize + 0.25) best = narrow;
+  const int columns = best.columns;
+  const double top = Heading(canvas, planner.rootText, body.y, best.headingSize);
+  const double blockW = best.blockW, blockH = best.blockH;
   const double cellW = blockW / 7, cellH = (blockH - kTap) / 6;
-  const double numberSize = std::min({size, cellH * kNumberShare, cellW * 0.5});
+  const double numberSize = best.numberSize;
   const int weekStart = planner.choices.weekStart;
   const bool twoYears = planner.months.front().year != planner.months.back().year;
   for (int m = 0; m < 12; ++m) {
@@ -67,7 +86,7 @@ void DrawYearPage(const PageCanvas& canvas) {
                        Box{block.x + column * cellW, title.Bottom(), cellW, initialsH},
                        {std::min(numberSize, initialsH * 0.8), false, PANGO_ALIGN_CENTER});
     }
-    const std::vector<WeekRow> weeks = MonthWeekRows(month.year, month.month, weekStart);
+    const std::vector<WeekRow> weeks = MonthWeekRows(month.year, month.month, index.Numbering());
     for (std::size_t row = 0; row < weeks.size(); ++row) {
       for (int column = 0; column < 7; ++column) {
         const int day = index.DayAt(weeks[row].firstDay + column);

@@ -1,5 +1,6 @@
 #include "pdf_page_sizes.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace mwv {
@@ -40,8 +41,13 @@ PdfPageSizeRead Millimetres(std::string_view name) {
   }
   for (const double side : {*width, *height}) {
     if (side < kPdfSmallestSideMm || side > kPdfLargestSideMm) {
-      return {std::nullopt, Quoted(name) + " has a side outside " + Bounds()};
+      return {std::nullopt,
+              Quoted(name) + " has a side outside " + Bounds() + ", the sizes its pages are laid out for"};
     }
+  }
+  if (std::max(*width, *height) > kPdfLongestRatio * std::min(*width, *height)) {
+    return {std::nullopt, Quoted(name) + " is too narrow to lay out its pages: the long side may be at most " +
+                              std::to_string(static_cast<int>(kPdfLongestRatio)) + " times the short one"};
   }
   const double points = kPointsPerInch / kMillimetresPerInch;
   return {PdfPageSize{*width * points, *height * points, 0}, {}};

@@ -35,18 +35,22 @@ struct PdfPaperSize {
   double height;
 };
 
-inline constexpr std::array<PdfPaperSize, 3> kPdfPaperSizes{{
+inline constexpr std::array<PdfPaperSize, 4> kPdfPaperSizes{{
     {"a4", 595.276, 841.89},
     {"a5", 419.528, 595.276},
+    {"a6", 297.638, 419.528},
     {"letter", 612, 792},
 }};
 
 // The margin a device page keeps clear of the toolbar, about 1.4 cm.
 inline constexpr double kPdfToolbarMargin = 1.4 / 2.54 * 72;
 
-// Bounds of a page given as WIDTHxHEIGHTmm, each side.
-inline constexpr double kPdfSmallestSideMm = 50;
+// Bounds of a page the pages can be laid out on, each side, and the most its
+// long side may be of its short one: A6 is the smallest, a ruler's strip is
+// too narrow for a month's grid.
+inline constexpr double kPdfSmallestSideMm = 105;
 inline constexpr double kPdfLargestSideMm = 1000;
+inline constexpr double kPdfLongestRatio = 3;
 
 struct PdfPageSizeRead {
   std::optional<PdfPageSize> size;

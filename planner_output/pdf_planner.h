@@ -92,6 +92,9 @@ class PdfRenderer {
   virtual ~PdfRenderer() = default;
   // The whole file into `pdf`, or what failed.
   virtual std::optional<std::string> Render(const PdfPlanner& planner, std::string& pdf) noexcept = 0;
+  // What the last planner rendered has that its reader should know of, such
+  // as characters no installed font draws, each a sentence for the user.
+  virtual std::vector<std::string> Warnings() const noexcept { return {}; }
 };
 
 struct PdfRendererLoad {

@@ -16,6 +16,8 @@ using PdfRendererSource = std::function<PdfRendererLoad()>;
 struct PdfRendering {
   PdfRendererSource renderer;
   std::string creator;  // the program and its version, named in the file
+  // Told each warning of a written planner; empty: they are dropped.
+  std::function<void(const std::string& warning)> warn = {};
 };
 
 // What a format's writer may need beyond the choices and the sink.

@@ -6,7 +6,7 @@ namespace mwv {
 
 PdfWriter::PdfWriter(RecordSink& sink, const PlannerChoices& choices, const CalendarNames& names,
                      PdfRendering rendering)
-    : sink_(sink), renderer_(std::move(rendering.renderer)) {
+    : sink_(sink), renderer_(std::move(rendering.renderer)), warn_(std::move(rendering.warn)) {
   planner_.choices = choices.pdf;
   planner_.names = &names;
   planner_.creator = std::move(rendering.creator);
@@ -44,6 +44,9 @@ void PdfWriter::WriteOutlineEnd() {
   if (const std::optional<std::string> failure = load.renderer->Render(planner_, pdf)) {
     failure_ = "Could not make PDF pages: " + *failure + "; nothing was written.";
     return;
+  }
+  if (warn_) {
+    for (const std::string& warning : load.renderer->Warnings()) warn_(warning);
   }
   sink_.Write(pdf);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,7 @@ class PdfWriter final : public OutlineWriter {
  private:
   RecordSink& sink_;
   PdfRendererSource renderer_;
+  std::function<void(const std::string&)> warn_;
   PdfPlanner planner_;
   PdfDayDates dates_;
   std::optional<std::string> failure_;

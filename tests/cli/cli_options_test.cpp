@@ -588,6 +588,41 @@ TEST(CliPdf, OptionsSetThePdfChoices) {
   }
 }
 
+// The week starts where the planner's language starts it unless told.
+TEST(CliPdf, TheWeekStartsOnTheLanguagesFirstDayUnlessGiven) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    int weekStart;
+  };
+  const std::vector<Case> cases{
+      {"built-in English: Monday", {}, 1},
+      {"Hebrew: Sunday", {"--language", "he"}, 7},
+      {"US English: Sunday", {"--language", "en-US"}, 7},
+      {"German: Monday", {"--language", "de"}, 1},
+      {"Persian: Saturday", {"--language", "fa"}, 6},
+      {"given before the language", {"--week-start", "mon", "--language", "he"}, 1},
+      {"given after the language", {"--language", "de", "--week-start", "sun"}, 7},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), {"-f", "pdf"});
+    EXPECT_EQ(Settings(arguments).choices.pdf.weekStart, c.weekStart) << c.name;
+  }
+}
+
+// Paper has no toolbar: --left-handed there only moves the tabs, and says so.
+TEST(CliPdf, LeftHandedOnPaperGetsANote) {
+  const CliParse paper = Parse({"-f", "pdf", "--left-handed", "--page", "a5"});
+  ASSERT_TRUE(paper.settings) << paper.standardError;
+  EXPECT_EQ(paper.standardError, std::string(kMessagePrefix) +
+                                     "note: --left-handed: paper has no toolbar to keep clear; only the tabs go on "
+                                     "the left\n");
+  const CliParse tablet = Parse({"-f", "pdf", "--left-handed", "--page", "remarkable"});
+  ASSERT_TRUE(tablet.settings) << tablet.standardError;
+  EXPECT_EQ(tablet.standardError, "");
+}
+
 TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {
   EXPECT_EQ(Settings({"-o", "plan.PDF", "--paper", "grid"}).choices.format, OutputFormat::Pdf);
   const CliSettings named = Settings({"-f", "pdf", "--left-handed"});
@@ -664,8 +699,11 @@ TEST(CliPdf, BadValuesAreRefusedNamingThem) {
        "--pages: 'months' is not a kind of page; use year, month, week or day"},
       {"empty kind", {"--pages", "year,,day"}, "--pages: '' is not a kind of page"},
       {"kind in capitals", {"--pages", "Day"}, "--pages: 'Day' is not a kind of page"},
-      {"page in capitals", {"--page", "A4"}, "--page: 'A4' is not a page size; use one of a4, a5, letter, remarkable"},
-      {"page too small", {"--page", "40x60mm"}, "--page: '40x60mm' has a side outside 50 to 1000 mm"},
+      {"page in capitals",
+       {"--page", "A4"},
+       "--page: 'A4' is not a page size; use one of a4, a5, a6, letter, remarkable"},
+      {"page too small", {"--page", "50x50mm"}, "--page: '50x50mm' has a side outside 105 to 1000 mm"},
+      {"page too narrow", {"--page", "105x400mm"}, "--page: '105x400mm' is too narrow to lay out its pages"},
       {"page without unit", {"--page", "148x210"}, "--page: '148x210' is not a page size"},
       {"week start in full", {"--week-start", "sunday"}, "--week-start: 'sunday' is not allowed; use one of mon, tue"},
       {"week start as a number", {"--week-start", "7"}, "--week-start: '7' is not allowed"},

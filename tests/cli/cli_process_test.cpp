@@ -353,6 +353,16 @@ TEST_F(CliProcess, APdfNameWritesPdfPages) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.pdf"});
 }
 
+// A character no installed font draws is named on standard error; the file
+// is written all the same, as a box stands for the character.
+TEST_F(CliProcess, ACharacterNoFontDrawsIsWarnedOfAndThePdfWritten) {
+  const Finished finished = Run({"-y", "2027", "-t", "Plan \uE000", "-o", "plan.pdf", "--pages", "year"});
+  EXPECT_EQ(finished.exitCode, 0) << finished.err;
+  EXPECT_EQ(finished.err,
+            std::string(kPrefix) + "warning: no installed font draws U+E000, so the PDF shows it as a box\n");
+  EXPECT_EQ(ReadFile(folder_ / "plan.pdf").rfind("%PDF-", 0), 0u);
+}
+
 TEST_F(CliProcess, ALongTitleFitsATextOutlineButNotAModel) {
   const std::string title(251, 'x');  // with " 2005" one byte over a model file's limit
   EXPECT_EQ(Run({"-y", "2005", "-t", title, "-o", "long.mwv"}).exitCode, 2);

@@ -45,7 +45,14 @@ TEST(PdfPageSizes, PaperAndMillimetresHaveNoToolbarMargin) {
     double heightMm;
   };
   const std::vector<Case> cases{
-      {"a4", 210, 297}, {"a5", 148, 210}, {"letter", 215.9, 279.4}, {"148x210mm", 148, 210}, {"100.5x50mm", 100.5, 50},
+      {"a4", 210, 297},
+      {"a5", 148, 210},
+      {"letter", 215.9, 279.4},
+      {"148x210mm", 148, 210},
+      {"200.5x105mm", 200.5, 105},
+      {"105x148mm", 105, 148},
+      {"105x315mm", 105, 315},
+      {"1000x1000mm", 1000, 1000},
   };
   for (const Case& c : cases) {
     const PdfPageSizeRead read = PdfPageSizeNamed(c.name);
@@ -63,11 +70,15 @@ TEST(PdfPageSizes, RefusesWhatIsNoSaneSizeNamingTheValue) {
     const char* says;
   };
   const std::vector<Case> cases{
-      {"A4", "'A4' is not a page size; use one of a4, a5, letter, remarkable,"},
+      {"A4", "'A4' is not a page size; use one of a4, a5, a6, letter, remarkable,"},
       {"", "'' is not a page size"},
       {"remarkable2", "'remarkable2' is not a page size"},
-      {"49x100mm", "'49x100mm' has a side outside 50 to 1000 mm"},
-      {"100x1001mm", "'100x1001mm' has a side outside 50 to 1000 mm"},
+      {"50x50mm", "'50x50mm' has a side outside 105 to 1000 mm, the sizes its pages are laid out for"},
+      {"104.9x148mm", "'104.9x148mm' has a side outside 105 to 1000 mm"},
+      {"400x1001mm", "'400x1001mm' has a side outside 105 to 1000 mm"},
+      {"105x315.5mm",
+       "'105x315.5mm' is too narrow to lay out its pages: the long side may be at most 3 times the short one"},
+      {"700x200mm", "'700x200mm' is too narrow to lay out its pages"},
       {"0x0mm", "'0x0mm' has a side outside"},
       {"x210mm", "'x210mm' is not a page size; write WIDTHxHEIGHTmm"},
       {"148x210", "'148x210' is not a page size"},

@@ -97,8 +97,9 @@ TEST_F(PdfWriterTest, ShadesDaysAsTheOutlineColoursThemAndPassesThePdfChoices) {
   const std::string drawn = pdf.Bytes();
   for (const char* line : {
            "choices 0001 100.000 200.000 40.000 7 2 1\n",
-           "2\tSaturday 4/9/2027\t2027-09-04 6 #123456\n",                           // weekend: the highlight colour
-           "2\tMonday 6/9/2027 W36\t2027-09-06 1\n",                                 // no highlight
+           "2\tSaturday 4/9/2027\t2027-09-04 6 #123456\n",    // weekend: the highlight colour
+           "2\tSunday 5/9/2027 W36\t2027-09-05 7 #123456\n",  // the week's first day has its number
+           "2\tMonday 6/9/2027\t2027-09-06 1\n",              // no highlight
            "2\tTuesday 7/9/2027\t2027-09-07 2 #ABCDEF\n3\tTerm starts\n3\tChoir\n",  // dates colour over it
            "2\tTuesday 29/2/2028\t2028-02-29 2 #ABCDEF\n3\tLeap day\n",
            "names August\n",

@@ -74,6 +74,30 @@ TEST(WeekNumbers, EndOnlyMondaysEntries) {
   EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 8, 2).text, "2/8/2027, Mon");
 }
 
+// A PDF planner's weeks start on its week start and are numbered as its
+// pages number them: the week's first day ends with its number.
+TEST(WeekNumbers, EndTheFirstDayOfAPdfPlannersWeeks) {
+  const FixedDateSeparator separator("/");
+  CalendarNames sundayFirst = EnglishNames();
+  sundayFirst.firstWeekday = 7;
+  sundayFirst.minimalDaysInFirstWeek = 1;
+  DayEntryFormatter formatter(separator, sundayFirst);
+  PlannerChoices choices;
+  choices.weekNumbers = true;
+  choices.format = OutputFormat::Pdf;
+  choices.pdf.weekStart = 7;
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2026, 12, 27).text, "Sunday 27/12/2026 W01");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027 W02");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 4).text, "Monday 4/1/2027");
+  choices.pdf.weekStart = 1;  // Monday rows: ISO, whatever the language's first week
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 4).text, "Monday 4/1/2027 W01");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027");
+  choices.format = OutputFormat::Markdown;  // outlines keep ISO on Mondays whatever the week start
+  choices.pdf.weekStart = 7;
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, 2026, 12, 28).text, "Monday 28/12/2026 W53");
+}
+
 // A text outline's lines, without their CR LF.
 std::vector<std::string> Lines(const PlannerChoices& choices) {
   const FixedDateSeparator separator("/");

@@ -17,4 +17,8 @@ std::optional<std::string> CairoPdfRenderer::Render(const PdfPlanner&, std::stri
   throw std::logic_error("a fault made for the test");
 }
 
+const std::vector<std::string>& CairoPdfRenderer::Warnings() const {
+  throw std::logic_error("a fault made for the test");
+}
+
 }  // namespace mwv

@@ -71,7 +71,7 @@ struct ExpectedPages {
   explicit ExpectedPages(const PlannerChoices& choices)
       : span{choices.year, choices.startMonth},
         first(DaysFromCivil(choices.year, choices.startMonth, 1)),
-        weeks(PlannerWeeks(span, choices.pdf.weekStart)) {}
+        weeks(PlannerWeeks(span, PlannerWeekNumbering(choices.pdf.weekStart, 4))) {}
   int Month(int year, int month) const { return 2 + ((year - span.year) * 12 + month - span.startMonth); }
   int Week(std::int64_t dayNumber) const { return 14 + static_cast<int>((dayNumber - weeks.front().firstDay) / 7); }
   int Day(std::int64_t dayNumber) const {
@@ -442,6 +442,16 @@ TEST(PdfRenderer, RefusesPlannersItCannotDraw) {
       {"NoPageKinds", [](PdfPlanner& p) { p.choices.pages = PdfPageKinds(); }, "no kind of page"},
       {"PageTooSmall", [](PdfPlanner& p) { p.choices.page.width = 10; }, "page size"},
       {"PageNotANumber", [](PdfPlanner& p) { p.choices.page.height = std::nan(""); }, "page size"},
+      {"PageBelowA6",
+       [](PdfPlanner& p) {
+         p.choices.page = {290, 420, 0};
+       },
+       "page size must be 105 to 1000 mm"},
+      {"PageTooNarrow",
+       [](PdfPlanner& p) {
+         p.choices.page = {300, 1200, 0};
+       },
+       "at most 3 times the short one"},
       {"ToolbarWiderThanAThird", [](PdfPlanner& p) { p.choices.page.toolbarMargin = 300; }, "toolbar"},
       {"HoursOfNoLength", [](PdfPlanner& p) { p.choices.hours.from = p.choices.hours.to = 9; }, "day's hours"},
       {"HourPastTheDay", [](PdfPlanner& p) { p.choices.hours.to = 25; }, "day's hours"},
