@@ -21,7 +21,10 @@ class EdChangeBench : public QObject {
     FakeSystemColours systemColours;
     FakeWebBrowser browser;
     mwv::FixedPaperSize paper{mwv::kA4Page};
-    TCalendarGen window({today, separator, dialogs, files, colours, beeper, systemColours, browser, paper});
+    mwv::testing_support::FakeOptionsDialog optionsDialog;
+    const mwv::PosixDatesFileReader datesFiles;
+    TCalendarGen window(
+        {today, separator, dialogs, files, colours, beeper, systemColours, browser, paper, optionsDialog, datesFiles});
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

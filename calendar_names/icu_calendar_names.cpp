@@ -216,7 +216,8 @@ void CopyScript(const icu::Locale& locale, std::string& textLanguage, CalendarNa
 
 }  // namespace
 
-IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
+// No tag that has names is refused for its clock, week or script.
+IcuNamesResult IcuCalendarNames::Read(std::string_view tag, bool withClockAndWeek) {
   using Symbols = icu::DateFormatSymbols;
   if (tag.empty()) return Refused("no language given; give a language tag " + std::string(kExamples));
   if (tag.size() > kLongestLocaleId) return TooLong(tag);
@@ -279,10 +280,16 @@ IcuNamesResult LoadIcuCalendarNames(std::string_view tag) {
   CopyWeekdays(weekday, storage->weekday, storage->names.weekday);
   CopyWeekdays(shortWeekday, storage->shortWeekday, storage->names.shortWeekday);
   CopyWeekdays(narrowWeekday, storage->narrowWeekday, storage->names.narrowWeekday);
-  CopyClock(locale, symbols, storage->dayPeriods, storage->names);
-  CopyWeek(locale, storage->names);
-  CopyScript(locale, storage->textLanguage, storage->names);
+  if (withClockAndWeek) {
+    CopyClock(locale, symbols, storage->dayPeriods, storage->names);
+    CopyWeek(locale, storage->names);
+    CopyScript(locale, storage->textLanguage, storage->names);
+  }
   return {IcuCalendarNames(std::move(storage)), {}};
 }
+
+IcuNamesResult LoadIcuCalendarNames(std::string_view tag) { return IcuCalendarNames::Read(tag, true); }
+
+bool HasIcuCalendarNames(std::string_view tag) { return IcuCalendarNames::Read(tag, false).names.has_value(); }
 
 }  // namespace mwv

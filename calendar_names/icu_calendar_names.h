@@ -26,6 +26,10 @@ class IcuCalendarNames {
   struct Storage;
   explicit IcuCalendarNames(std::unique_ptr<const Storage> storage);
   friend IcuNamesResult LoadIcuCalendarNames(std::string_view tag);
+  friend bool HasIcuCalendarNames(std::string_view tag);
+  // Both of them; the clock's words, the week and the script, the dearest
+  // part, only when asked.
+  static IcuNamesResult Read(std::string_view tag, bool withClockAndWeek);
 
   std::unique_ptr<const Storage> storage_;
 };
@@ -40,5 +44,9 @@ struct IcuNamesResult {
 // whose language ICU has no names for, gives an error instead: ICU's own
 // quiet fallback to the default or root locale is not accepted. Any bytes.
 IcuNamesResult LoadIcuCalendarNames(std::string_view tag);
+
+// Whether LoadIcuCalendarNames gives names for the tag, told at a fraction
+// of its cost.
+bool HasIcuCalendarNames(std::string_view tag);
 
 }  // namespace mwv

@@ -1,5 +1,6 @@
 // The names module: the LanguageNamesModule interface over ICU.
 #include "icu_calendar_names.h"
+#include "icu_languages.h"
 #include "language_names.h"
 #include "module_entry.h"
 
@@ -25,6 +26,14 @@ class IcuNamesModule final : public LanguageNamesModule {
       return {std::make_unique<const IcuLanguageNames>(std::move(*loaded.names)), {}};
     } catch (...) {
       return {nullptr, ModuleFailure("names", "making the names of the language")};
+    }
+  }
+
+  LanguageList Languages() const noexcept override {
+    try {
+      return {IcuLanguages(), {}};
+    } catch (...) {
+      return {{}, ModuleFailure("names", "listing the languages")};
     }
   }
 };

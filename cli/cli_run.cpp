@@ -9,6 +9,7 @@
 #include "day_entry.h"
 #include "holidays.h"
 #include "planner_file.h"
+#include "planner_sources.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -100,10 +101,6 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
 }
 
 }  // namespace
-
-EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format) {
-  return {format.kindOfFile, format.maxEventTextBytes, format.eventLengthReadOtherwise, format.textProblem};
-}
 
 int RunCli(const CliSettings& settings, const CliPlatform& platform) {
   const CalendarNames& names = settings.names ? settings.names->Names() : EnglishNames();

@@ -25,9 +25,6 @@ struct CliPlatform {
   std::string holidayFolder = {};
 };
 
-// What the format holds of a special date's text, from its row of the table.
-EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format);
-
 // Carries out parsed settings: prints the preview or the holiday codes, or
 // reads the holidays and the dates files and writes the planner to the named
 // file or to standard output.

@@ -64,6 +64,7 @@ class DayEntryFormatter {
   std::string_view LastWeekdayName() const { return names_.weekday[static_cast<std::size_t>(lastWeekday_)]; }
 
   const CalendarNames& Names() const { return names_; }
+  const DateSeparatorSource& Separator() const { return separator_; }
 
  private:
   const DateSeparatorSource& separator_;

@@ -1,14 +1,61 @@
 #include "language_names.h"
 
+#include <optional>
+
+#include "ascii_text.h"
+
 #include "module_loader.h"
 #include "module_packages.h"
 
 namespace mwv {
+namespace {
+
+ModuleLoad NamesModule() {
+  return LoadModule({kLanguageNamesModule, "names in other languages", MWV_MODULE_PACKAGE_NAMES_ICU});
+}
+
+}  // namespace
 
 LanguageNamesResult LoadLanguageNames(std::string_view tag) {
-  const ModuleLoad module = LoadModule({kLanguageNamesModule, "names in other languages", MWV_MODULE_PACKAGE_NAMES_ICU});
+  const ModuleLoad module = NamesModule();
   if (module.interface == nullptr) return {nullptr, module.error};
   return static_cast<const LanguageNamesModule*>(module.interface)->Load(tag);
+}
+
+LanguageOffered BuiltInEnglish() { return {"en", "English"}; }
+
+std::string LanguageItemText(const LanguageOffered& language) { return language.name + " (" + language.tag + ")"; }
+
+std::string LanguageTagOfText(std::string_view text, std::span<const LanguageOffered> offered) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  const LanguageOffered english = BuiltInEnglish();
+  const auto tagOf = [&english](const LanguageOffered& language) {
+    return EqualsIgnoringAsciiCase(language.tag, english.tag) ? std::string() : language.tag;
+  };
+  // Items first, then tags, then names: one language's name may be spelled
+  // as another's tag.
+  using Key = std::string (*)(const LanguageOffered&);
+  constexpr Key keys[] = {[](const LanguageOffered& language) { return LanguageItemText(language); },
+                          [](const LanguageOffered& language) { return language.tag; },
+                          [](const LanguageOffered& language) { return language.name; }};
+  for (const Key key : keys) {
+    if (EqualsIgnoringAsciiCase(text, key(english))) return {};
+    for (const LanguageOffered& language : offered) {
+      if (EqualsIgnoringAsciiCase(text, key(language))) return tagOf(language);
+    }
+  }
+  return std::string(text);
+}
+
+const LanguageList& OfferedLanguages() {
+  static std::optional<LanguageList> offered;
+  if (!offered || offered->languages.empty()) {
+    const ModuleLoad module = NamesModule();
+    offered = module.interface == nullptr ? LanguageList{{}, module.error}
+                                          : static_cast<const LanguageNamesModule*>(module.interface)->Languages();
+  }
+  return *offered;
 }
 
 }  // namespace mwv

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar_names.h"
 
@@ -21,11 +23,37 @@ struct LanguageNamesResult {
   std::string error;                           // otherwise: what is wrong, for the user
 };
 
+// A language the names module has names for.
+struct LanguageOffered {
+  std::string tag;   // BCP 47: "de", "sr-Latn"
+  std::string name;  // in the language itself, as a list shows it: "Deutsch", "srpski (latinica)"
+};
+
+struct LanguageList {
+  std::vector<LanguageOffered> languages;  // sorted by name; empty on failure
+  std::string error;                       // otherwise: what failed, for the user
+};
+
+// The built-in English names, as a list of languages shows them first.
+LanguageOffered BuiltInEnglish();
+
+// How a list shows a language: "Deutsch (de)".
+std::string LanguageItemText(const LanguageOffered& language);
+
+// The tag a language typed or picked in a list of `offered` stands for: a
+// list item's text, a tag or a name, letter case aside, gives that
+// language's tag; the built-in English (its tag, name or item, or nothing
+// at all) gives the empty tag. Any other text is taken as a tag as typed
+// ("pt-PT"), for LoadLanguageNames to judge. Blanks around it do not count.
+std::string LanguageTagOfText(std::string_view text, std::span<const LanguageOffered> offered);
+
 // What the names module offers; the loader hands out one for the process.
 class LanguageNamesModule {
  public:
   // A BCP 47 tag ("de", "pt-BR"); any bytes.
   virtual LanguageNamesResult Load(std::string_view tag) const noexcept = 0;
+  // Every language, without regional variants, whose names Load gives.
+  virtual LanguageList Languages() const noexcept = 0;
 
  protected:
   ~LanguageNamesModule() = default;
@@ -38,5 +66,9 @@ inline constexpr std::string_view kLanguageNamesModule = "names_icu";
 // opened on the first call. When the module or ICU is missing, the error says
 // which package to install.
 LanguageNamesResult LoadLanguageNames(std::string_view tag);
+
+// The languages the names module offers, asked of it once (the module opened
+// then) and kept for the process; a failure is asked again at the next call.
+const LanguageList& OfferedLanguages();
 
 }  // namespace mwv

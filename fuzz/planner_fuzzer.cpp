@@ -23,6 +23,7 @@
 #include "pdf_page_sizes.h"
 #include "planner_dates.h"
 #include "planner_refusal.h"
+#include "planner_sources.h"
 #include "special_dates.h"
 #include "utf8_text.h"
 #include "year_walk.h"
@@ -152,8 +153,7 @@ std::optional<PlannerDates> PlannerDatesOf(const FuzzDates& fuzz, const PlannerC
     builder.AddOccurrence(event, day, DayPart{});
   }
   std::vector<std::string> warnings;
-  return std::optional<PlannerDates>(std::in_place, std::move(builder).Build(), cli::EventTextLimitsOf(facts),
-                                     warnings);
+  return std::optional<PlannerDates>(std::in_place, std::move(builder).Build(), EventTextLimitsOf(facts), warnings);
 }
 
 // Keeps every record apart, as a file would receive them.

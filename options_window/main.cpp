@@ -10,6 +10,7 @@
 #include "paper_size.h"
 #include "pdf_planner.h"
 #include "ports/qt_desktop.h"
+#include "ports/qt_options_dialog.h"
 #include "ports/qt_planner_dialogs.h"
 
 namespace {
@@ -44,11 +45,15 @@ int main(int argc, char* argv[]) {
   QtSystemColours systemColours;
   QtWebBrowser browser;
   mwv::LocalePaperSize paper;
+  QtDatesFilePicker filePicker;
+  QtOptionsDialog optionsDialog(colourDialog, filePicker, dialogs, systemColours);
+  const mwv::PosixDatesFileReader datesFiles;
 
-  TCalendarGen window(
-      {today, separator, dialogs, files, colourDialog, beeper, systemColours, browser, paper, mwv::LoadPdfRenderer});
+  TCalendarGen window({today, separator, dialogs, files, colourDialog, beeper, systemColours, browser, paper,
+                       optionsDialog, datesFiles, mwv::LoadPdfRenderer});
   dialogs.SetParent(&window);
   colourDialog.SetParent(&window);
+  optionsDialog.SetParent(&window);
   window.show();
   // Take the keyboard focus as a new main window does, also with no window manager.
   window.activateWindow();

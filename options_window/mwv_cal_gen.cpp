@@ -684,6 +684,7 @@ void TCalendarGen::btnCancelClick() { close(); }
 
 void TCalendarGen::btnGenerateClick() {
   mwv::GenerateCommand command(ports_.dialogs, ports_.files, formatter_, ports_.paper,
+                               {ports_.optionsDialog, ports_.datesFiles, optionsMemory_},
                                {ports_.pdfRenderer, "mwvcalgen " MWV_VERSION});
   command.Run(ReadChoices());
 }

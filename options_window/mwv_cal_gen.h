@@ -14,6 +14,7 @@
 #include "generate_command.h"
 #include "paper_size.h"
 #include "planner_choices.h"
+#include "planner_options.h"
 #include "ports/desktop_ports.h"
 
 class ChoiceList;
@@ -40,6 +41,8 @@ struct WindowPorts {
   SystemColours& systemColours;
   WebBrowser& browser;
   mwv::PaperSizeSource& paper;              // a PDF's page
+  mwv::OptionsDialog& optionsDialog;        // for the formats beyond the window's two
+  const mwv::DatesFileReader& datesFiles;   // that the options name
   mwv::PdfRendererSource pdfRenderer = {};  // empty: no PDF pages in this build
 };
 
@@ -95,6 +98,8 @@ class TCalendarGen : public QWidget {
   WindowPorts ports_;
   mwv::DayEntryFormatter formatter_;
   std::vector<QColor> customColours_;
+  // The options dialog's last confirmed options, while the window is open.
+  mwv::OptionsMemory optionsMemory_;
   bool activated_ = false;
   bool firstPaintDone_ = false;
   DialogKeys* dialogKeys_ = nullptr;

@@ -4,9 +4,9 @@
 
 #include "file_extension.h"
 #include "output_formats.h"
-#include "pdf_highlight.h"
 #include "planner_file.h"
 #include "planner_refusal.h"
+#include "planner_sources.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -36,17 +36,24 @@ OutputFormat FormatOfPickedType(int type, OutputFormat windowFormat) {
   return formats[static_cast<std::size_t>(type - 1)];
 }
 
-PlannerChoices ChoicesForFormat(const PlannerChoices& choices, OutputFormat format, const PaperSizeSource& paper) {
-  PlannerChoices written = choices;
-  written.format = format;
-  if (format == OutputFormat::Pdf) {
-    written.pdf = PdfChoices{};
-    written.pdf.page = paper.PaperSize();
-    // The window's highlight belongs to its model file.
-    UsePdfHighlightDefaults(written, false, false);
-  }
-  return written;
+bool IsWindowFormat(OutputFormat format) {
+  return std::find(kWindowFormats.begin(), kWindowFormats.end(), format) != kWindowFormats.end();
 }
+
+namespace {
+
+std::string CompletionMessage(const std::string& path, const std::vector<std::string>& warnings) {
+  std::string message = path + "\r\n" + std::string(kWrittenSuffix);
+  if (warnings.empty()) return message;
+  message += "\r\n";
+  for (std::size_t i = 0; i < warnings.size() && i < kWarningsListed; ++i) message += "\r\n" + warnings[i];
+  if (warnings.size() > kWarningsListed) {
+    message += "\r\nand " + std::to_string(warnings.size() - kWarningsListed) + " more warnings";
+  }
+  return message;
+}
+
+}  // namespace
 
 bool GenerateCommand::Refused(const PlannerChoices& choices) {
   const std::optional<Refusal> refusal = RefusalOf(choices);
@@ -70,9 +77,37 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
   const std::optional<SaveDialogAnswer> chosen = dialogs_.AskSaveFileName(request);
   if (!chosen) return GenerateOutcome::Cancelled;
 
-  const PlannerChoices written = ChoicesForFormat(choices, FormatOfPickedType(chosen->type, choices.format), paper_);
-  // A title the window's format holds may be one the picked format cannot.
-  if (written.format != choices.format && Refused(written)) return GenerateOutcome::Refused;
+  PlannerChoices written = choices;
+  written.format = FormatOfPickedType(chosen->type, choices.format);
+  std::optional<LoadedSources> sources;
+  if (!IsWindowFormat(written.format)) {
+    // A title the window's format holds may be one the picked format cannot,
+    // and no option mends that.
+    if (Refused(written)) return GenerateOutcome::Refused;
+    const OutputFormat format = written.format;
+    const OptionsRequest asked{format, OptionsToShow(other_.memory, choices, paper_.PaperSize()), written};
+    std::optional<PlannerOptions> checked;
+    const OptionsCheck check = [&](const PlannerOptions& options) -> std::optional<std::string> {
+      if (std::optional<std::string> refusal = OptionsRefusal(options, format)) return refusal;
+      const PlannerChoices candidate = ChoicesWithOptions(choices, format, options);
+      if (const std::optional<Refusal> refusal = RefusalOf(candidate)) return refusal->message;
+      SourcesLoad load = LoadPlannerSources(options.sources, candidate, other_.datesFiles);
+      if (!load.loaded) return std::move(load.error);
+      sources = std::move(load.loaded);
+      checked = options;
+      return std::nullopt;
+    };
+    const std::optional<PlannerOptions> confirmed = other_.dialog.AskOptions(asked, check);
+    if (!confirmed) return GenerateOutcome::Cancelled;
+    // The sources are those of the options confirmed, read once more if the
+    // dialog did not check exactly these.
+    if (const std::optional<std::string> problem = checked == confirmed ? std::nullopt : check(*confirmed)) {
+      dialogs_.ShowError(*problem);
+      return GenerateOutcome::Refused;
+    }
+    RememberOptions(other_.memory, *confirmed, choices);
+    written = ChoicesWithOptions(choices, format, *confirmed);
+  }
 
   // The dialog asked about the name it returned, not about the forced one.
   const std::string path = ForceExtension(chosen->path, written.format);
@@ -80,11 +115,14 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
     return GenerateOutcome::Cancelled;
   }
 
-  if (const std::optional<std::string> failure = WritePlannerFile(written, formatter_, files_, path, nullptr, pdf_)) {
+  // The names of the language chosen, with the window's date separator.
+  DayEntryFormatter formatter(formatter_.Separator(), sources ? sources->Names() : formatter_.Names());
+  const DayEvents* events = sources ? sources->Events() : nullptr;
+  if (const std::optional<std::string> failure = WritePlannerFile(written, formatter, files_, path, events, pdf_)) {
     dialogs_.ShowError(*failure);
     return GenerateOutcome::Failed;
   }
-  dialogs_.ShowMessage(path + "\r\n" + std::string(kWrittenSuffix));
+  dialogs_.ShowMessage(CompletionMessage(path, sources ? sources->Warnings() : std::vector<std::string>{}));
   return GenerateOutcome::Written;
 }
 

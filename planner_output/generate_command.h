@@ -2,18 +2,23 @@
 // (planner_refusal.h) checks the choices; WritePlannerFile (planner_file.h)
 // walks the year (year_walk.h) into the format's writer (output_formats.h,
 // writers/) and writes it safely (file_output.h). The window's Generate
-// command runs those steps with its save dialog and messages.
+// command runs those steps with its save dialog and messages, and for the
+// formats beyond the window's two with the options dialog and the sources
+// it names (planner_options.h, planner_sources.h).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dates_loader.h"
 #include "day_entry.h"
 #include "file_output.h"
 #include "paper_size.h"
 #include "planner_choices.h"
+#include "planner_options.h"
 #include "writer_context.h"
 
 namespace mwv {
@@ -36,10 +41,8 @@ std::vector<FileType> WindowFileTypes();
 // type outside the list), the type's format for every other.
 OutputFormat FormatOfPickedType(int type, OutputFormat windowFormat);
 
-// The choices a file of `format` is written with: the window's, in that
-// format; a PDF has the other PDF choices at their defaults, on the user's
-// paper.
-PlannerChoices ChoicesForFormat(const PlannerChoices& choices, OutputFormat format, const PaperSizeSource& paper);
+// Whether the window's own controls hold every choice of the format.
+bool IsWindowFormat(OutputFormat format);
 
 // Everything the save dialog is set up with before it is shown.
 struct SaveDialogRequest {
@@ -72,14 +75,45 @@ class PlannerDialogs {
   virtual void ShowError(const std::string& text) = 0;
 };
 
+// What the "Planner options" dialog opens with.
+struct OptionsRequest {
+  OutputFormat format;     // which options it holds
+  PlannerOptions options;  // their values
+  PlannerChoices window;   // the window's choices, in that format
+};
+
+// Looks at options confirmed with OK: nothing when the planner can be
+// written with them, else the message to show while the dialog stays open.
+using OptionsCheck = std::function<std::optional<std::string>(const PlannerOptions& options)>;
+
+// The "Planner options" dialog.
+class OptionsDialog {
+ public:
+  virtual ~OptionsDialog() = default;
+  // The options confirmed with OK and passed by `check`, or nothing when the
+  // user cancels.
+  virtual std::optional<PlannerOptions> AskOptions(const OptionsRequest& request, const OptionsCheck& check) = 0;
+};
+
+// What the Generate command needs for the formats beyond the window's two.
+struct OtherFormats {
+  OptionsDialog& dialog;
+  const DatesFileReader& datesFiles;
+  OptionsMemory& memory;  // kept by the window while it is open
+};
+
 enum class GenerateOutcome { Refused, Cancelled, Failed, Written };
 
-// The Generate command: checks, save dialog, forced extension, file, message.
+// Warnings beyond this many are counted, not listed, in the completion message.
+inline constexpr std::size_t kWarningsListed = 10;
+
+// The Generate command: checks, save dialog, options of a format beyond the
+// window's, forced extension, file, message.
 class GenerateCommand {
  public:
   GenerateCommand(PlannerDialogs& dialogs, FileSystem& files, DayEntryFormatter& formatter,
-                  const PaperSizeSource& paper, PdfRendering pdf = {})
-      : dialogs_(dialogs), files_(files), formatter_(formatter), paper_(paper), pdf_(std::move(pdf)) {}
+                  const PaperSizeSource& paper, OtherFormats other, PdfRendering pdf = {})
+      : dialogs_(dialogs), files_(files), formatter_(formatter), paper_(paper), other_(other), pdf_(std::move(pdf)) {}
 
   GenerateOutcome Run(const PlannerChoices& choices);
 
@@ -91,6 +125,7 @@ class GenerateCommand {
   FileSystem& files_;
   DayEntryFormatter& formatter_;
   const PaperSizeSource& paper_;
+  OtherFormats other_;
   PdfRendering pdf_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace mwv {
 namespace {
@@ -71,6 +72,25 @@ PdfPageSizeRead PdfPageSizeNamed(std::string_view name) {
   if (EndsWithMillimetres(name)) return Millimetres(name);
   return {std::nullopt, Quoted(name) + " is not a page size; use one of " + PdfPageNames(", ") +
                             ", or WIDTHxHEIGHTmm such as 148x210mm"};
+}
+
+std::string MillimetreText(double millimetres) {
+  const long tenths = std::lround(millimetres * 10);
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  return text;
+}
+
+std::string PdfPageNameOf(const PdfPageSize& page) {
+  for (const PdfPaperSize& paper : kPdfPaperSizes) {
+    if (PdfPageSizeNamed(paper.name).size == page) return std::string(paper.name);
+  }
+  for (const PdfDeviceProfile& device : kPdfDeviceProfiles) {
+    if (PdfPageSizeNamed(device.name).size == page) return std::string(device.name);
+  }
+  const double millimetresPerPoint = kMillimetresPerInch / kPointsPerInch;
+  return MillimetreText(page.width * millimetresPerPoint) + "x" + MillimetreText(page.height * millimetresPerPoint) +
+         "mm";
 }
 
 std::string PdfPageNames(std::string_view between) {

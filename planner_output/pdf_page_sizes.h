@@ -61,6 +61,13 @@ struct PdfPageSizeRead {
 // WIDTHxHEIGHTmm such as 148x210mm (decimals allowed).
 PdfPageSizeRead PdfPageSizeNamed(std::string_view name);
 
+// The name PdfPageSizeNamed takes for the page: the first paper or device of
+// that size, else its sides as WIDTHxHEIGHTmm to a tenth of a millimetre.
+std::string PdfPageNameOf(const PdfPageSize& page);
+
+// A length in millimetres as WIDTHxHEIGHTmm writes it: "148", "148.5".
+std::string MillimetreText(double millimetres);
+
 // Every name PdfPageSizeNamed takes, papers then devices, joined by `between`.
 std::string PdfPageNames(std::string_view between);
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 class QUrl;
+class QWidget;
 
 class Beeper {
  public:
@@ -35,4 +37,12 @@ class WebBrowser {
   virtual ~WebBrowser() = default;
   // Hands the address over without waiting; a missing browser stays silent.
   virtual void Open(const QUrl& address) = 0;
+};
+
+// The file dialog of the options dialog's Add... button.
+class DatesFilePicker {
+ public:
+  virtual ~DatesFilePicker() = default;
+  // The dates files the user picked, as full paths; none when cancelled.
+  virtual QStringList Pick(QWidget* parent) = 0;
 };

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QPalette>
 #include <QUrl>
 
@@ -26,3 +28,9 @@ std::optional<QColor> QtColourDialog::Pick(const QColor& start, std::vector<QCol
 }
 
 void QtWebBrowser::Open(const QUrl& address) { QDesktopServices::openUrl(address); }
+
+QStringList QtDatesFilePicker::Pick(QWidget* parent) {
+  return QFileDialog::getOpenFileNames(
+      parent, QStringLiteral("Add special dates"), QDir::currentPath(),
+      QStringLiteral("Calendars and date lists (*.ics *.txt);;iCalendar files (*.ics);;All files (*)"));
+}

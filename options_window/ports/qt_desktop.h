@@ -27,3 +27,8 @@ class QtWebBrowser final : public WebBrowser {
  public:
   void Open(const QUrl& address) override;
 };
+
+class QtDatesFilePicker final : public DatesFilePicker {
+ public:
+  QStringList Pick(QWidget* parent) override;
+};

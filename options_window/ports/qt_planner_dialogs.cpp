@@ -1,5 +1,6 @@
 #include "qt_planner_dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -69,5 +70,7 @@ void QtPlannerDialogs::ShowMessage(const std::string& text) {
 }
 
 void QtPlannerDialogs::ShowError(const std::string& text) {
-  QMessageBox::critical(parent_, Caption(), MessageText(text));
+  // Over the dialog the error is about, when one is open.
+  QWidget* over = QApplication::activeModalWidget();
+  QMessageBox::critical(over != nullptr ? over : parent_.data(), Caption(), MessageText(text));
 }

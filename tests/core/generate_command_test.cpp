@@ -29,6 +29,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 using testing_support::FakeDialogs;
+using testing_support::FakeOptionsDialog;
 using testing_support::FolderContents;
 using testing_support::ReadFile;
 
@@ -79,7 +80,7 @@ class Generate : public testing::Test {
 
   GenerateOutcome Run(FileSystem& files) {
     DayEntryFormatter formatter(separator);
-    return GenerateCommand(dialogs, files, formatter, paper).Run(choices);
+    return GenerateCommand(dialogs, files, formatter, paper, {options, datesFiles, memory}).Run(choices);
   }
   GenerateOutcome Run() { return Run(posix); }
 
@@ -91,6 +92,9 @@ class Generate : public testing::Test {
   PlannerChoices choices;
   FakeDialogs dialogs;
   PosixFileSystem posix;
+  FakeOptionsDialog options;
+  PosixDatesFileReader datesFiles;
+  OptionsMemory memory;
 };
 
 TEST_F(Generate, ChecksTheLayoutFirstThenTheMonthFormat) {
@@ -208,27 +212,6 @@ TEST(SaveDialogTypes, TheWindowsTwoLeaveTheFormatToItsButtons) {
         Case{static_cast<int>(kOutputFormatCount) + 1, OutputFormat::TextOutline, OutputFormat::TextOutline}}) {
     EXPECT_EQ(FormatOfPickedType(c.type, c.window), c.written) << c.type;
   }
-}
-
-TEST(SaveDialogTypes, APdfHasTheDefaultPdfChoicesOnTheUsersPaper) {
-  PlannerChoices choices;
-  choices.pdf.weekStart = 7;
-  choices.pdf.paper = PdfPaper::Dotted;
-  const PlannerChoices pdf = ChoicesForFormat(choices, OutputFormat::Pdf, FixedPaperSize(kLetterPage));
-  PdfChoices expected;
-  expected.page = kLetterPage;
-  EXPECT_EQ(pdf.format, OutputFormat::Pdf);
-  EXPECT_EQ(pdf.pdf, expected);
-  EXPECT_EQ(pdf.headingForm, choices.headingForm);
-  // The window's highlight, Monday in aqua, belongs to its model file.
-  EXPECT_EQ(HighlightedWeekdays(pdf), WeekdaysOf(Highlight::Weekend));
-  EXPECT_EQ(pdf.colour, kPdfWeekendTint);
-
-  const PlannerChoices opml = ChoicesForFormat(choices, OutputFormat::Opml, FixedPaperSize(kLetterPage));
-  EXPECT_EQ(opml.format, OutputFormat::Opml);
-  EXPECT_EQ(opml.pdf, choices.pdf) << "only a PDF reads them";
-  EXPECT_EQ(opml.colour, kAqua);
-  EXPECT_EQ(opml.highlight, Highlight::Monday);
 }
 
 // Whatever the dates colour, a day with dates and a weekend fall on

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "icu_calendar_names.h"
+#include "icu_languages.h"
 
 namespace mwv {
 namespace {
@@ -288,6 +289,7 @@ TEST(IcuLocales, EveryOneWithNamesLoads) {
     uloc_toLanguageTag(uloc_getAvailable(i), tag, sizeof tag, true, &status);
     ASSERT_TRUE(U_SUCCESS(status)) << uloc_getAvailable(i);
     const IcuNamesResult result = LoadIcuCalendarNames(tag);
+    EXPECT_EQ(HasIcuCalendarNames(tag), result.names.has_value()) << tag << ": the quick answer is the same";
     const bool placeholder = std::find(placeholderOnly.begin(), placeholderOnly.end(), tag) != placeholderOnly.end();
     if (result.names) {
       EXPECT_NE(result.names->Names().monthInDate[1], "M01") << tag;
@@ -327,6 +329,7 @@ TEST_P(RefusedTags, GiveAMessageAndNoNames) {
   const RefusedCase& c = GetParam();
   const IcuNamesResult result = LoadIcuCalendarNames(c.tag);
   EXPECT_FALSE(result.names.has_value());
+  EXPECT_FALSE(HasIcuCalendarNames(c.tag));
   EXPECT_NE(result.error.find(c.messagePart), std::string::npos) << result.error;
   EXPECT_NE(result.error.find("pt-BR"), std::string::npos) << "no example: " << result.error;
   EXPECT_TRUE(IsUtf8(result.error)) << result.error;
@@ -396,6 +399,35 @@ TEST_P(DefaultLocale, DoesNotChangeTheNames) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, DefaultLocale, testing::Values("de_DE", "pl_PL", "ja_JP", "en_US", "sr_Latn_RS"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+
+// The list the options dialog offers: languages, each named in itself, with
+// no regional variant, each one whose names load, in the order of their names.
+TEST(IcuLanguages, NameEachLanguageInItselfAndOfferOnlyWhatLoads) {
+  const std::vector<LanguageOffered> languages = IcuLanguages();
+  ASSERT_GT(languages.size(), 150u);
+  const auto find = [&languages](std::string_view tag) {
+    return std::find_if(languages.begin(), languages.end(), [tag](const LanguageOffered& l) { return l.tag == tag; });
+  };
+  for (const auto& [tag, name] : std::vector<std::pair<std::string, std::string>>{{"de", "Deutsch"},
+                                                                                  {"fr", "Français"},
+                                                                                  {"pl", "polski"},
+                                                                                  {"ja", "日本語"},
+                                                                                  {"sr-Latn", "srpski (latinica)"}}) {
+    const auto found = find(tag);
+    ASSERT_NE(found, languages.end()) << tag;
+    EXPECT_EQ(found->name, name) << tag;
+  }
+  for (const char* left : {"de-AT", "pt-BR", "en-GB", "vai-Latn", "lrc", "mzn"}) {
+    EXPECT_EQ(find(left), languages.end()) << left << " is a regional variant or has placeholders only";
+  }
+  // Latin names in alphabetical order, letter case and accents aside.
+  EXPECT_LT(find("da"), find("de"));
+  EXPECT_LT(find("de"), find("fr"));
+  EXPECT_LT(find("fr"), find("pl"));
+  for (const LanguageOffered& language : languages) {
+    EXPECT_TRUE(LoadIcuCalendarNames(language.tag).names.has_value()) << language.tag;
+  }
+}
 
 // Run only with LANG=de_DE.UTF-8 (see CMakeLists.txt): proves ICU took LANG up,
 // so the refusals and names run beside it under a German process locale.

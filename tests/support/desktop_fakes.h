@@ -47,6 +47,15 @@ struct FakeColourDialog final : ColourDialog {
   }
 };
 
+struct FakeDatesFilePicker final : DatesFilePicker {
+  QStringList answer;  // empty: the user cancels
+  int runs = 0;
+  QStringList Pick(QWidget*) override {
+    ++runs;
+    return answer;
+  }
+};
+
 struct FakeBeeper final : Beeper {
   int beeps = 0;
   void Beep() override { ++beeps; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,36 @@ class FakeDialogs final : public PlannerDialogs {
   bool replaceAnswer = true;
   std::vector<SaveDialogRequest> requests;
   std::vector<std::string> replaceQuestions, messages, errors;
+};
+
+// The options dialog, pressed OK on as the test says: each edit is one press
+// of OK after changing what the dialog opened with. An edit the check refuses
+// keeps the problem, as the dialog shows it, and the next edit is the user
+// mending it; with every edit refused, the user cancels.
+class FakeOptionsDialog final : public OptionsDialog {
+ public:
+  using Edit = std::function<void(PlannerOptions&)>;
+
+  std::optional<PlannerOptions> AskOptions(const OptionsRequest& request, const OptionsCheck& check) override {
+    requests.push_back(request);
+    if (cancel) return std::nullopt;
+    const std::vector<Edit> presses = edits.empty() ? std::vector<Edit>{[](PlannerOptions&) {}} : edits;
+    for (const Edit& edit : presses) {
+      PlannerOptions options = request.options;
+      edit(options);
+      if (const std::optional<std::string> problem = check(options)) {
+        problems.push_back(*problem);
+        continue;
+      }
+      return options;
+    }
+    return std::nullopt;
+  }
+
+  bool cancel = false;      // Cancel at once
+  std::vector<Edit> edits;  // none: OK on what it opened with
+  std::vector<OptionsRequest> requests;
+  std::vector<std::string> problems;
 };
 
 }  // namespace mwv::testing_support

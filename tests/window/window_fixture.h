@@ -11,6 +11,7 @@
 #include "desktop_fakes.h"
 #include "mwv_cal_gen.h"
 #include "pdf_planner.h"
+#include "ports/qt_options_dialog.h"
 #include "widgets/choice_list.h"
 #include "widgets/year_spin_edit.h"
 
@@ -21,7 +22,10 @@ class WindowTest : public ::testing::Test {
   void Create() {
     window_ = std::make_unique<TCalendarGen>(
         WindowPorts{today_, separator_, dialogs_, fullDisk_ ? static_cast<mwv::FileSystem&>(fullDiskFiles_) : files_,
-                    colourDialog_, beeper_, systemColours_, browser_, paper_, mwv::LoadPdfRenderer});
+                    colourDialog_, beeper_, systemColours_, browser_, paper_,
+                    realOptionsDialog_ ? static_cast<mwv::OptionsDialog&>(qtOptionsDialog_) : optionsDialog_,
+                    datesFiles_, mwv::LoadPdfRenderer});
+    qtOptionsDialog_.SetParent(window_.get());
   }
   void Show() {
     Create();
@@ -95,6 +99,12 @@ class WindowTest : public ::testing::Test {
   FakeSystemColours systemColours_;
   FakeWebBrowser browser_;
   mwv::FixedPaperSize paper_{mwv::kLetterPage};
+  mwv::testing_support::FakeOptionsDialog optionsDialog_;
+  FakeDatesFilePicker filePicker_;
+  // The real options dialog, with the desktop's fakes, in place of the fake one.
+  bool realOptionsDialog_ = false;
+  QtOptionsDialog qtOptionsDialog_{colourDialog_, filePicker_, dialogs_, systemColours_};
+  mwv::PosixDatesFileReader datesFiles_;
   QTemporaryDir folder_;
   std::unique_ptr<TCalendarGen> window_;
 };

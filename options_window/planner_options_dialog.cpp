@@ -1,0 +1,278 @@
+#include "planner_options_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+#include <string_view>
+
+#include "calendar.h"
+#include "output_formats.h"
+#include "widgets/option_fields.h"
+#include "widgets/window_fonts.h"
+#include "zone_names.h"
+
+namespace {
+
+// What a row's field is made with.
+struct FieldMaking {
+  OptionsDialogPorts& ports;
+  const OptionsDialogLists& lists;
+  QWidget* parent;
+};
+
+// The rows of the two sections; the PDF's are shown for a PDF only.
+enum class Section { Planner, Pdf };
+
+// One option: its label, its hint, and the field that holds it. A new
+// option is a row here and, when no field below fits, a field of its own
+// (widgets/option_fields.h).
+struct OptionRow {
+  const char* name;   // the field's object name
+  const char* label;  // "&" before the letter that gives the field the focus with Alt
+  const char* hint;
+  Section section;
+  OptionField* (*make)(const FieldMaking& making);
+};
+
+QStringList NamesFrom(int first, int last, const std::string_view* names, qsizetype letters = -1) {
+  QStringList items;
+  for (int i = first; i <= last; ++i) {
+    const std::string_view name = names[i];
+    items << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).left(letters);
+  }
+  return items;
+}
+QStringList MonthItems() { return NamesFrom(1, 12, mwv::MonthNames.data()); }
+QStringList WeekdayItems(qsizetype letters = -1) { return NamesFrom(1, 7, mwv::DayNames.data(), letters); }
+
+constexpr mwv::PdfPageKind kPageKinds[] = {mwv::PdfPageKind::Year, mwv::PdfPageKind::Month, mwv::PdfPageKind::Week,
+                                           mwv::PdfPageKind::Day};
+
+// clang-format off
+const OptionRow kOptionRows[] = {
+    {"language", "&Language",
+     "Month and weekday names in this language, from ICU: type its tag (de, pt-BR) or its name",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new LanguageField(m.lists.languages, m.parent);
+     }},
+    {"startMonth", "&Start month",
+     "The planner's first month: twelve months from it, so September gives a school year",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new NumberListField(
+           MonthItems(), 1, [](const mwv::PlannerOptions& o) { return o.startMonth; },
+           [](mwv::PlannerOptions& o, int month) { o.startMonth = month; }, m.parent);
+     }},
+    {"weekNumbers", "&Week numbers", "End each Monday's entry with its ISO 8601 week number",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new TickField(
+           QStringLiteral("Mondays end with their week, such as W31"),
+           [](const mwv::PlannerOptions& o) { return o.weekNumbers; },
+           [](mwv::PlannerOptions& o, bool ticked) { o.weekNumbers = ticked; }, m.parent);
+     }},
+    {"highlightDays", "&Highlighted days",
+     "The weekdays whose entries stand out: coloured, bold in Markdown, tagged in an Org outline",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new TickSetField(
+           WeekdayItems(3),
+           [](const mwv::PlannerOptions& o) {
+             std::vector<bool> days;
+             for (int weekday = 1; weekday <= 7; ++weekday) days.push_back(o.highlightDays.Contains(weekday));
+             return days;
+           },
+           [](mwv::PlannerOptions& o, const std::vector<bool>& days) {
+             o.highlightDays = {};
+             for (int weekday = 1; weekday <= 7; ++weekday) {
+               if (days[static_cast<std::size_t>(weekday - 1)]) o.highlightDays.Add(weekday);
+             }
+           },
+           m.parent);
+     }},
+    {"colour", "Highlight c&olour", "The colour of the highlighted days",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new ColourField(m.ports.colourDialog, m.ports.customColours, m.ports.buttonFace, m.parent);
+     }},
+    {"datesColour", "Dates &colour", "Colour the days that have special dates, over the highlight",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new DatesColourField(m.ports.colourDialog, m.ports.customColours, m.ports.buttonFace, m.parent);
+     }},
+    {"datesFiles", "Special &dates",
+     "Files whose dates are shown under their days: iCalendar files and plain lists",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new DatesFilesField(m.ports.filePicker, m.parent);
+     }},
+    {"timeZone", "&Time zone",
+     "The planner's time zone: an event with a time in another zone goes on its date and time here",
+     Section::Planner, [](const FieldMaking& m) -> OptionField* {
+       return new TimeZoneField(m.lists.zones, m.lists.systemZone, m.parent);
+     }},
+    {"page", "&Page", "The page: a paper, a tablet's screen at its real size, or a size of your own",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* { return new PageField(m.parent); }},
+    {"paper", "Pap&er", "The writing area of week and day pages",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* {
+       return new NumberListField(
+           {QStringLiteral("Lined"), QStringLiteral("Dotted"), QStringLiteral("Grid"), QStringLiteral("Blank")}, 0,
+           [](const mwv::PlannerOptions& o) { return static_cast<int>(o.pdf.paper); },
+           [](mwv::PlannerOptions& o, int paper) { o.pdf.paper = static_cast<mwv::PdfPaper>(paper); }, m.parent);
+     }},
+    {"pages", "&Kinds of pages", "The kinds of pages; they come year, months, weeks, days",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* {
+       return new TickSetField(
+           {QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Week"), QStringLiteral("Day")},
+           [](const mwv::PlannerOptions& o) {
+             std::vector<bool> kinds;
+             for (const mwv::PdfPageKind kind : kPageKinds) kinds.push_back(o.pdf.pages.Contains(kind));
+             return kinds;
+           },
+           [](mwv::PlannerOptions& o, const std::vector<bool>& kinds) {
+             o.pdf.pages = {};
+             for (std::size_t i = 0; i < std::size(kPageKinds); ++i) {
+               if (kinds[i]) o.pdf.pages.Add(kPageKinds[i]);
+             }
+           },
+           m.parent);
+     }},
+    {"weekStart", "Week sta&rt", "The weekday a month page's week rows start on",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* {
+       return new NumberListField(
+           WeekdayItems(), 1, [](const mwv::PlannerOptions& o) { return o.pdf.weekStart; },
+           [](mwv::PlannerOptions& o, int weekday) { o.pdf.weekStart = weekday; }, m.parent);
+     }},
+    {"leftHanded", "Le&ft-handed", "Keep a tablet's toolbar margin on the right",
+     Section::Pdf, [](const FieldMaking& m) -> OptionField* {
+       return new TickField(
+           QStringLiteral("The tablet's toolbar on the right"),
+           [](const mwv::PlannerOptions& o) { return o.pdf.leftHanded; },
+           [](mwv::PlannerOptions& o, bool ticked) { o.pdf.leftHanded = ticked; }, m.parent);
+     }},
+};
+// clang-format on
+
+QString SectionTitle(Section section) {
+  return section == Section::Pdf ? QStringLiteral("PDF pages") : QStringLiteral("Planner");
+}
+
+}  // namespace
+
+OptionsDialogLists SystemOptionsLists(bool languages) {
+  const std::string folder = mwv::SystemZoneFolder();
+  return {languages ? mwv::OfferedLanguages().languages : std::vector<mwv::LanguageOffered>{}, mwv::ZoneNamesIn(folder),
+          mwv::SystemZoneName(folder)};
+}
+
+PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, mwv::OptionsCheck check,
+                                           OptionsDialogPorts ports, const OptionsDialogLists& lists, QWidget* parent)
+    : QDialog(parent), request_(request), check_(std::move(check)), messages_(ports.messages) {
+  setObjectName(QStringLiteral("PlannerOptions"));
+  setWindowTitle(QStringLiteral("Planner options"));
+  setFont(WindowFont(FontFace::MsSansSerif, 11));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, ports.buttonFace);
+  setPalette(colours);
+
+  const bool pdf = request.format == mwv::OutputFormat::Pdf;
+  auto* top = new QVBoxLayout(this);
+  const std::string_view kind = mwv::FactsOf(request.format).kindOfFile;
+  auto* heading = new QLabel(
+      QStringLiteral("For %1").arg(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size()))), this);
+  heading->setFont(WindowFont(FontFace::MsSansSerif, 13, true));
+  top->addWidget(heading);
+
+  auto* body = new QHBoxLayout;
+  top->addLayout(body, 1);
+  auto* options = new QVBoxLayout;
+  body->addLayout(options, 1);
+  if (pdf) {
+    previewColumn_ = new QVBoxLayout;
+    body->addLayout(previewColumn_);
+  }
+
+  // One form for both sections, so their labels share one column.
+  auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  options->addLayout(form);
+  options->addStretch();
+  const FieldMaking making{ports, lists, this};
+  QList<QWidget*> tabOrder;
+  for (const Section section : {Section::Planner, Section::Pdf}) {
+    if (section == Section::Pdf && !pdf) continue;
+    // Headed as the window heads its lists.
+    auto* title = new QLabel(SectionTitle(section), this);
+    title->setFont(WindowFont(FontFace::TrebuchetMs, 16, true));
+    form->addRow(title);
+    for (const OptionRow& row : kOptionRows) {
+      if (row.section != section) continue;
+      OptionField* const field = row.make(making);
+      field->setObjectName(QString::fromLatin1(row.name));
+      field->Show(request.options);
+      auto* label = new QLabel(QString::fromUtf8(row.label), this);
+      label->setBuddy(field->TabStops().front());
+      for (QWidget* described : {static_cast<QWidget*>(label), static_cast<QWidget*>(field)}) {
+        described->setToolTip(QString::fromUtf8(row.hint));
+      }
+      form->addRow(label, field);
+      tabOrder << field->TabStops();
+      fields_.push_back(field);
+    }
+  }
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  QPushButton* const ok = buttons->button(QDialogButtonBox::Ok);
+  QPushButton* const cancel = buttons->button(QDialogButtonBox::Cancel);
+  ok->setObjectName(QStringLiteral("ok"));
+  cancel->setObjectName(QStringLiteral("cancel"));
+  ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  ok->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &PlannerOptionsDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &PlannerOptionsDialog::reject);
+  top->addWidget(buttons);
+  tabOrder << ok << cancel;
+
+  for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  tabOrder.front()->setFocus();
+}
+
+void PlannerOptionsDialog::OfferLanguages(const std::vector<mwv::LanguageOffered>& languages) {
+  if (auto* field = findChild<LanguageField*>()) field->Offer(languages);
+}
+
+void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (afterFirstPaint_) {
+    QTimer::singleShot(0, this, [task = std::move(afterFirstPaint_)] { task(); });
+    afterFirstPaint_ = nullptr;
+  }
+}
+
+mwv::PlannerOptions PlannerOptionsDialog::ReadOptions() const {
+  mwv::PlannerOptions options = request_.options;
+  for (const OptionField* field : fields_) field->Read(options);
+  return options;
+}
+
+void PlannerOptionsDialog::accept() {
+  std::optional<std::string> problem;
+  // Reading the dates files may take a moment.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    problem = check_(ReadOptions());
+  } catch (const std::exception& error) {
+    problem = error.what();
+  } catch (...) {
+    problem = "An unexpected error occurred.";
+  }
+  QApplication::restoreOverrideCursor();
+  if (problem) {
+    messages_.ShowError(*problem);
+    return;
+  }
+  QDialog::accept();
+}

@@ -1,0 +1,449 @@
+#include "option_fields.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "paper_size.h"
+#include "pdf_page_sizes.h"
+#include "ports/desktop_ports.h"
+
+namespace {
+
+QColor ToQColor(const mwv::Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
+
+mwv::Rgb ToRgb(const QColor& colour) {
+  const QColor rgb = colour.toRgb();
+  return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+          static_cast<std::uint8_t>(rgb.blue())};
+}
+
+// A row of controls with no margins of its own: the form lays out the rows.
+QHBoxLayout* RowOf(QWidget& field) {
+  auto* row = new QHBoxLayout(&field);
+  row->setContentsMargins(0, 0, 0, 0);
+  return row;
+}
+
+// Enter in the offers, with none of them picked, means the text as typed:
+// the offers close and the key goes on to the list, and from there to the
+// dialog's default button. Qt's completer would keep the key to itself.
+class EnterTakesTheText final : public QObject {
+ public:
+  EnterTakesTheText(QAbstractItemView& offers, QLineEdit& text) : QObject(&offers), offers_(offers), text_(text) {
+    offers.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &offers_ || event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if (offers_.currentIndex().isValid()) return false;
+    offers_.hide();
+    QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text());
+    QCoreApplication::sendEvent(&text_, &again);
+    return true;
+  }
+
+ private:
+  QAbstractItemView& offers_;
+  QLineEdit& text_;
+};
+
+// Typing part of an item's text, anywhere in it, offers the items that hold
+// it; nothing is filled in unasked, so what is typed stays what is meant.
+void MakeSearchable(QComboBox& list) {
+  // Sized by a length, not by measuring each of its hundreds of items.
+  list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list.setMinimumContentsLength(24);
+  list.setEditable(true);
+  list.setInsertPolicy(QComboBox::NoInsert);
+  auto* completer = new QCompleter(list.model(), &list);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  completer->setFilterMode(Qt::MatchContains);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  list.setCompleter(completer);
+  new EnterTakesTheText(*completer->popup(), *list.lineEdit());
+}
+
+void ConnectEditable(QComboBox& list, OptionField& field) {
+  QObject::connect(&list, &QComboBox::activated, &field, &OptionField::changed);
+  QObject::connect(list.lineEdit(), &QLineEdit::textEdited, &field, &OptionField::changed);
+}
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+QString Millimetres(double points) {
+  return QString::number(static_cast<int>(std::lround(points / kPointsPerMillimetre)));
+}
+
+}  // namespace
+
+// --- ColourButton ---
+
+ColourButton::ColourButton(ColourDialog& dialog, std::vector<QColor>& customColours, const QColor& buttonFace,
+                           QWidget* parent)
+    : QPushButton(parent), dialog_(dialog), customColours_(customColours), buttonFace_(buttonFace) {
+  setIconSize(QSize(24, 16));
+  SetColour(Qt::white);
+  connect(this, &QPushButton::clicked, this, &ColourButton::Pick);
+}
+
+void ColourButton::SetColour(const QColor& colour) {
+  colour_ = colour.toRgb();
+  QPixmap swatch(iconSize());
+  swatch.fill(colour_);
+  QPainter frame(&swatch);
+  frame.setPen(Qt::black);
+  frame.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+  frame.end();
+  setIcon(QIcon(swatch));
+  setText(colour_.name(QColor::HexRgb).toUpper());
+}
+
+void ColourButton::Pick() {
+  // As the window's own colour button: the first custom colour is the button face.
+  if (customColours_.empty()) customColours_.push_back(buttonFace_);
+  if (const std::optional<QColor> picked = dialog_.Pick(colour_, customColours_)) {
+    SetColour(*picked);
+    emit colourPicked();
+  }
+}
+
+// --- LanguageField ---
+
+LanguageField::LanguageField(const std::vector<mwv::LanguageOffered>& offered, QWidget* parent)
+    : OptionField(parent), list_(new QComboBox(this)) {
+  RowOf(*this)->addWidget(list_);
+  list_->setObjectName(QStringLiteral("languageList"));
+  list_->setMaxVisibleItems(16);
+  MakeSearchable(*list_);
+  ConnectEditable(*list_, *this);
+  offered_.push_back(mwv::BuiltInEnglish());
+  list_->addItem(QString::fromStdString(mwv::LanguageItemText(offered_.front())));
+  Offer(offered);
+}
+
+void LanguageField::Offer(const std::vector<mwv::LanguageOffered>& offered) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(offered.size()));
+  for (const mwv::LanguageOffered& language : offered) {
+    // ICU's English is the built-in one, first in the list.
+    if (language.tag == mwv::BuiltInEnglish().tag) continue;
+    offered_.push_back(language);
+    items << QString::fromStdString(mwv::LanguageItemText(language));
+  }
+  // Added after the current item, so the text shown, typed or selected stays.
+  list_->insertItems(list_->count(), items);
+}
+
+void LanguageField::Show(const mwv::PlannerOptions& options) {
+  const std::string& tag = options.sources.language;
+  for (std::size_t i = 0; i < offered_.size(); ++i) {
+    // The first item, the built-in English, has the empty tag.
+    if ((i == 0 ? std::string() : offered_[i].tag) == tag) {
+      list_->setCurrentIndex(static_cast<int>(i));
+      return;
+    }
+  }
+  list_->setCurrentIndex(-1);
+  list_->setEditText(QString::fromStdString(tag));
+}
+
+void LanguageField::Read(mwv::PlannerOptions& options) const {
+  options.sources.language = mwv::LanguageTagOfText(list_->currentText().toStdString(), offered_);
+}
+
+QList<QWidget*> LanguageField::TabStops() const { return {list_}; }
+
+// --- NumberListField ---
+
+NumberListField::NumberListField(const QStringList& items, int first, Get get, Set set, QWidget* parent)
+    : OptionField(parent), first_(first), get_(get), set_(set), list_(new QComboBox(this)) {
+  RowOf(*this)->addWidget(list_);
+  list_->addItems(items);
+  connect(list_, &QComboBox::activated, this, &OptionField::changed);
+}
+
+void NumberListField::Show(const mwv::PlannerOptions& options) { list_->setCurrentIndex(get_(options) - first_); }
+
+void NumberListField::Read(mwv::PlannerOptions& options) const { set_(options, list_->currentIndex() + first_); }
+
+QList<QWidget*> NumberListField::TabStops() const { return {list_}; }
+
+// --- TickField ---
+
+TickField::TickField(const QString& caption, Get get, Set set, QWidget* parent)
+    : OptionField(parent), get_(get), set_(set), box_(new QCheckBox(caption, this)) {
+  QHBoxLayout* row = RowOf(*this);
+  row->addWidget(box_);
+  row->addStretch();
+  connect(box_, &QCheckBox::clicked, this, &OptionField::changed);
+}
+
+void TickField::Show(const mwv::PlannerOptions& options) { box_->setChecked(get_(options)); }
+
+void TickField::Read(mwv::PlannerOptions& options) const { set_(options, box_->isChecked()); }
+
+QList<QWidget*> TickField::TabStops() const { return {box_}; }
+
+// --- TickSetField ---
+
+TickSetField::TickSetField(const QStringList& captions, Get get, Set set, QWidget* parent)
+    : OptionField(parent), get_(get), set_(set) {
+  QHBoxLayout* row = RowOf(*this);
+  for (const QString& caption : captions) {
+    auto* box = new QCheckBox(caption, this);
+    row->addWidget(box);
+    connect(box, &QCheckBox::clicked, this, &OptionField::changed);
+    boxes_.push_back(box);
+  }
+  row->addStretch();
+}
+
+void TickSetField::Show(const mwv::PlannerOptions& options) {
+  const std::vector<bool> ticked = get_(options);
+  for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setChecked(i < ticked.size() && ticked[i]);
+}
+
+void TickSetField::Read(mwv::PlannerOptions& options) const {
+  std::vector<bool> ticked;
+  for (const QCheckBox* box : boxes_) ticked.push_back(box->isChecked());
+  set_(options, ticked);
+}
+
+QList<QWidget*> TickSetField::TabStops() const { return {boxes_.begin(), boxes_.end()}; }
+
+// --- ColourField ---
+
+ColourField::ColourField(ColourDialog& dialog, std::vector<QColor>& customColours, const QColor& buttonFace,
+                         QWidget* parent)
+    : OptionField(parent), button_(new ColourButton(dialog, customColours, buttonFace, this)) {
+  QHBoxLayout* row = RowOf(*this);
+  row->addWidget(button_);
+  row->addStretch();
+  connect(button_, &ColourButton::colourPicked, this, &OptionField::changed);
+}
+
+void ColourField::Show(const mwv::PlannerOptions& options) { button_->SetColour(ToQColor(options.colour)); }
+
+void ColourField::Read(mwv::PlannerOptions& options) const { options.colour = ToRgb(button_->Colour()); }
+
+QList<QWidget*> ColourField::TabStops() const { return {button_}; }
+
+// --- DatesColourField ---
+
+DatesColourField::DatesColourField(ColourDialog& dialog, std::vector<QColor>& customColours, const QColor& buttonFace,
+                                   QWidget* parent)
+    : OptionField(parent),
+      box_(new QCheckBox(QStringLiteral("Colour the days that have special dates"), this)),
+      button_(new ColourButton(dialog, customColours, buttonFace, this)) {
+  QHBoxLayout* row = RowOf(*this);
+  row->addWidget(box_);
+  row->addWidget(button_);
+  row->addStretch();
+  connect(box_, &QCheckBox::toggled, button_, &QWidget::setEnabled);
+  connect(box_, &QCheckBox::clicked, this, &OptionField::changed);
+  connect(button_, &ColourButton::colourPicked, this, &OptionField::changed);
+}
+
+void DatesColourField::Show(const mwv::PlannerOptions& options) {
+  box_->setChecked(options.datesColour.has_value());
+  button_->setEnabled(options.datesColour.has_value());
+  button_->SetColour(ToQColor(options.datesColour.value_or(kFirstColour)));
+}
+
+void DatesColourField::Read(mwv::PlannerOptions& options) const {
+  options.datesColour.reset();
+  if (box_->isChecked()) options.datesColour = ToRgb(button_->Colour());
+}
+
+QList<QWidget*> DatesColourField::TabStops() const { return {box_, button_}; }
+
+// --- DatesFilesField ---
+
+DatesFilesField::DatesFilesField(DatesFilePicker& picker, QWidget* parent)
+    : OptionField(parent),
+      picker_(picker),
+      files_(new QListWidget(this)),
+      add_(new QPushButton(QStringLiteral("&Add..."), this)),
+      remove_(new QPushButton(QStringLiteral("Re&move"), this)) {
+  files_->setObjectName(QStringLiteral("datesFileList"));
+  add_->setObjectName(QStringLiteral("addDatesFiles"));
+  remove_->setObjectName(QStringLiteral("removeDatesFiles"));
+  files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  files_->setToolTip(
+      QStringLiteral("iCalendar files (.ics) and plain lists of 'MM-DD text' or 'YYYY-MM-DD text' lines, "
+                     "read in this order"));
+  // Four lines of files, as the form's other rows are a line each.
+  files_->setFixedHeight(files_->fontMetrics().height() * 4 + 2 * files_->frameWidth() + 4);
+  for (QPushButton* button : {add_, remove_}) button->setAutoDefault(false);
+
+  QHBoxLayout* row = RowOf(*this);
+  row->addWidget(files_, 1);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(add_);
+  buttons->addWidget(remove_);
+  buttons->addStretch();
+  row->addLayout(buttons);
+
+  connect(add_, &QPushButton::clicked, this, &DatesFilesField::Add);
+  connect(remove_, &QPushButton::clicked, this, &DatesFilesField::Remove);
+  connect(files_, &QListWidget::itemSelectionChanged, this, &DatesFilesField::EnableRemove);
+  EnableRemove();
+}
+
+void DatesFilesField::Show(const mwv::PlannerOptions& options) {
+  files_->clear();
+  for (const std::string& path : options.sources.datesFiles) files_->addItem(QString::fromStdString(path));
+  EnableRemove();
+}
+
+void DatesFilesField::Read(mwv::PlannerOptions& options) const {
+  options.sources.datesFiles.clear();
+  for (int i = 0; i < files_->count(); ++i) options.sources.datesFiles.push_back(files_->item(i)->text().toStdString());
+}
+
+QList<QWidget*> DatesFilesField::TabStops() const { return {files_, add_, remove_}; }
+
+void DatesFilesField::Add() {
+  const QStringList picked = picker_.Pick(window());
+  bool added = false;
+  for (const QString& path : picked) {
+    // The same file twice would show each of its dates twice.
+    if (!files_->findItems(path, Qt::MatchExactly).isEmpty()) continue;
+    files_->addItem(path);
+    added = true;
+  }
+  if (added) emit changed();
+}
+
+void DatesFilesField::Remove() {
+  const QList<QListWidgetItem*> chosen = files_->selectedItems();
+  if (chosen.isEmpty()) return;
+  qDeleteAll(chosen);
+  EnableRemove();
+  emit changed();
+}
+
+void DatesFilesField::EnableRemove() { remove_->setEnabled(!files_->selectedItems().isEmpty()); }
+
+// --- TimeZoneField ---
+
+TimeZoneField::TimeZoneField(const std::vector<std::string>& zones, const std::string& systemZone, QWidget* parent)
+    : OptionField(parent), list_(new QComboBox(this)) {
+  RowOf(*this)->addWidget(list_);
+  list_->setObjectName(QStringLiteral("timeZoneList"));
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(zones.size()) + 1);
+  items << (systemZone.empty() ? QStringLiteral("System zone")
+                               : QStringLiteral("System zone (%1)").arg(QString::fromStdString(systemZone)));
+  for (const std::string& zone : zones) items << QString::fromStdString(zone);
+  list_->addItems(items);
+  list_->setMaxVisibleItems(16);
+  MakeSearchable(*list_);
+  ConnectEditable(*list_, *this);
+}
+
+void TimeZoneField::Show(const mwv::PlannerOptions& options) {
+  const QString zone = QString::fromStdString(options.sources.timeZone);
+  const int found = zone.isEmpty() ? 0 : list_->findText(zone, Qt::MatchExactly);
+  list_->setCurrentIndex(found);
+  if (found < 0) list_->setEditText(zone);
+}
+
+void TimeZoneField::Read(mwv::PlannerOptions& options) const {
+  const QString text = list_->currentText().trimmed();
+  options.sources.timeZone = text.isEmpty() || text == list_->itemText(0) ? std::string() : text.toStdString();
+}
+
+QList<QWidget*> TimeZoneField::TabStops() const { return {list_}; }
+
+// --- PageField ---
+
+PageField::PageField(QWidget* parent)
+    : OptionField(parent),
+      list_(new QComboBox(this)),
+      width_(new QDoubleSpinBox(this)),
+      height_(new QDoubleSpinBox(this)) {
+  list_->setObjectName(QStringLiteral("pageList"));
+  width_->setObjectName(QStringLiteral("pageWidth"));
+  height_->setObjectName(QStringLiteral("pageHeight"));
+  for (const mwv::PdfPaperSize& paper : mwv::kPdfPaperSizes) {
+    list_->addItem(QStringLiteral("%1 (%2 x %3 mm)")
+                       .arg(QString::fromUtf8(paper.name.data(), static_cast<qsizetype>(paper.name.size())),
+                            Millimetres(paper.width), Millimetres(paper.height)),
+                   QString::fromUtf8(paper.name.data(), static_cast<qsizetype>(paper.name.size())));
+  }
+  for (const mwv::PdfDeviceProfile& device : mwv::kPdfDeviceProfiles) {
+    const QString name = QString::fromUtf8(device.name.data(), static_cast<qsizetype>(device.name.size()));
+    const std::optional<mwv::PdfPageSize> size = mwv::PdfPageSizeNamed(device.name).size;
+    list_->addItem(
+        QStringLiteral("%1 (tablet, %2 x %3 mm)").arg(name, Millimetres(size->width), Millimetres(size->height)), name);
+  }
+  list_->addItem(QStringLiteral("Own size"), QString());
+  for (QDoubleSpinBox* side : {width_, height_}) {
+    side->setRange(mwv::kPdfSmallestSideMm, mwv::kPdfLargestSideMm);
+    side->setDecimals(1);
+    side->setSuffix(QStringLiteral(" mm"));
+  }
+  width_->setToolTip(QStringLiteral("The width of a page of your own"));
+  height_->setToolTip(QStringLiteral("The height of a page of your own"));
+
+  QHBoxLayout* row = RowOf(*this);
+  row->addWidget(list_, 1);
+  row->addWidget(width_);
+  row->addWidget(new QLabel(QStringLiteral("x"), this));
+  row->addWidget(height_);
+
+  connect(list_, &QComboBox::activated, this, [this] {
+    EnableSides();
+    emit changed();
+  });
+  for (QDoubleSpinBox* side : {width_, height_}) {
+    connect(side, &QDoubleSpinBox::valueChanged, this, [this] {
+      if (OwnSize()) emit changed();
+    });
+  }
+}
+
+bool PageField::OwnSize() const { return list_->currentData().toString().isEmpty(); }
+
+void PageField::EnableSides() {
+  width_->setEnabled(OwnSize());
+  height_->setEnabled(OwnSize());
+}
+
+void PageField::Show(const mwv::PlannerOptions& options) {
+  const QString name = QString::fromStdString(options.page);
+  const int found = list_->findData(name);
+  list_->setCurrentIndex(found >= 0 ? found : list_->count() - 1);  // else a size of the user's own
+  const QSignalBlocker quietWidth(width_);
+  const QSignalBlocker quietHeight(height_);
+  const mwv::PdfPageSize page = mwv::PdfPageSizeNamed(options.page).size.value_or(mwv::kA4Page);
+  width_->setValue(page.width / kPointsPerMillimetre);
+  height_->setValue(page.height / kPointsPerMillimetre);
+  EnableSides();
+}
+
+void PageField::Read(mwv::PlannerOptions& options) const {
+  const QString name = list_->currentData().toString();
+  options.page = name.isEmpty()
+                     ? mwv::MillimetreText(width_->value()) + "x" + mwv::MillimetreText(height_->value()) + "mm"
+                     : name.toStdString();
+}
+
+QList<QWidget*> PageField::TabStops() const { return {list_, width_, height_}; }

@@ -1,0 +1,225 @@
+// The fields of the options dialog, one per option: each holds its option in
+// its controls, shows it (Show) and reads it back (Read), and tells of every
+// change the user makes (changed).
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "planner_options.h"
+
+class ColourDialog;
+class DatesFilePicker;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QListWidget;
+
+class OptionField : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+
+  virtual void Show(const mwv::PlannerOptions& options) = 0;
+  virtual void Read(mwv::PlannerOptions& options) const = 0;
+  // The controls Tab visits, in reading order; the first is the label's buddy.
+  virtual QList<QWidget*> TabStops() const = 0;
+
+ signals:
+  void changed();
+};
+
+// A button that shows a colour and lets the user pick another in the colour
+// dialog.
+class ColourButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  ColourButton(ColourDialog& dialog, std::vector<QColor>& customColours, const QColor& buttonFace,
+               QWidget* parent = nullptr);
+
+  QColor Colour() const { return colour_; }
+  void SetColour(const QColor& colour);
+
+ signals:
+  void colourPicked();
+
+ private:
+  void Pick();
+
+  ColourDialog& dialog_;
+  std::vector<QColor>& customColours_;
+  QColor buttonFace_;
+  QColor colour_;
+};
+
+// An editable list of languages, each in itself with its tag; a tag or a
+// name typed picks its language. The built-in English comes first.
+class LanguageField : public OptionField {
+  Q_OBJECT
+
+ public:
+  // `offered`: the languages of the names module, none when it cannot be
+  // opened or is not read yet.
+  LanguageField(const std::vector<mwv::LanguageOffered>& offered, QWidget* parent = nullptr);
+  // Adds languages after the list's own, leaving what it shows or holds typed as it is.
+  void Offer(const std::vector<mwv::LanguageOffered>& offered);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  std::vector<mwv::LanguageOffered> offered_;
+  QComboBox* list_;
+};
+
+// A fixed list whose items stand for one int option each.
+class NumberListField : public OptionField {
+  Q_OBJECT
+
+ public:
+  using Get = int (*)(const mwv::PlannerOptions&);
+  using Set = void (*)(mwv::PlannerOptions&, int);
+  // Item i stands for first + i.
+  NumberListField(const QStringList& items, int first, Get get, Set set, QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  int first_;
+  Get get_;
+  Set set_;
+  QComboBox* list_;
+};
+
+// One tick box for a yes-or-no option.
+class TickField : public OptionField {
+  Q_OBJECT
+
+ public:
+  using Get = bool (*)(const mwv::PlannerOptions&);
+  using Set = void (*)(mwv::PlannerOptions&, bool);
+  TickField(const QString& caption, Get get, Set set, QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  Get get_;
+  Set set_;
+  QCheckBox* box_;
+};
+
+// A row of tick boxes, one per member of a set.
+class TickSetField : public OptionField {
+  Q_OBJECT
+
+ public:
+  // Which members of the options' set are ticked, box by box.
+  using Get = std::vector<bool> (*)(const mwv::PlannerOptions&);
+  using Set = void (*)(mwv::PlannerOptions&, const std::vector<bool>&);
+  TickSetField(const QStringList& captions, Get get, Set set, QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  Get get_;
+  Set set_;
+  std::vector<QCheckBox*> boxes_;
+};
+
+// The highlight colour.
+class ColourField : public OptionField {
+  Q_OBJECT
+
+ public:
+  ColourField(ColourDialog& dialog, std::vector<QColor>& customColours, const QColor& buttonFace,
+              QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  ColourButton* button_;
+};
+
+// The colour of days with special dates, when there is one.
+class DatesColourField : public OptionField {
+  Q_OBJECT
+
+ public:
+  static constexpr mwv::Rgb kFirstColour{0xFF, 0xC0, 0xCB};  // pink, until the user picks one
+
+  DatesColourField(ColourDialog& dialog, std::vector<QColor>& customColours, const QColor& buttonFace,
+                   QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  QCheckBox* box_;
+  ColourButton* button_;
+};
+
+// The dates files, in the order they are read, with Add... and Remove.
+class DatesFilesField : public OptionField {
+  Q_OBJECT
+
+ public:
+  explicit DatesFilesField(DatesFilePicker& picker, QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  void Add();
+  void Remove();
+  void EnableRemove();
+
+  DatesFilePicker& picker_;
+  QListWidget* files_;
+  QPushButton* add_;
+  QPushButton* remove_;
+};
+
+// An editable list of zone names, the system's zone first.
+class TimeZoneField : public OptionField {
+  Q_OBJECT
+
+ public:
+  // `systemZone`: the system zone's name, empty when it cannot be told.
+  TimeZoneField(const std::vector<std::string>& zones, const std::string& systemZone, QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  QComboBox* list_;
+};
+
+// The PDF's page: a paper, a tablet, or a size of the user's own in mm.
+class PageField : public OptionField {
+  Q_OBJECT
+
+ public:
+  explicit PageField(QWidget* parent = nullptr);
+  void Show(const mwv::PlannerOptions& options) override;
+  void Read(mwv::PlannerOptions& options) const override;
+  QList<QWidget*> TabStops() const override;
+
+ private:
+  bool OwnSize() const;
+  void EnableSides();
+
+  QComboBox* list_;
+  QDoubleSpinBox* width_;
+  QDoubleSpinBox* height_;
+};

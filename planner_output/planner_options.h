@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "planner_choices.h"
+#include "planner_sources.h"
+
+namespace mwv {
+
+// Everything the command line offers beyond the window's own choices, as
+// the "Planner options" dialog shows it for the formats beyond the window's
+// two. Each field is what the option of the same meaning sets.
+struct PlannerOptions {
+  PlannerSources sources;  // --language, --dates, --time-zone
+  int startMonth = 1;
+  bool weekNumbers = false;
+  WeekdaySet highlightDays = WeekdaysOf(Highlight::Monday);
+  Rgb colour = kAqua;
+  std::optional<Rgb> datesColour;
+  // The PDF's page as --page names it (a4, remarkable, 148x210mm), refused
+  // by OptionsRefusal when it names none.
+  std::string page = "a4";
+  PdfChoices pdf;  // read by the PDF format only, its page from `page`
+  friend bool operator==(const PlannerOptions&, const PlannerOptions&) = default;
+};
+
+// What the window keeps of the dialog while it is open, and nothing longer:
+// the options last confirmed with OK, and the window's highlight then.
+struct OptionsMemory {
+  std::optional<PlannerOptions> confirmed;
+  WeekdaySet windowDays;
+  Rgb windowColour;
+};
+
+// The options the dialog opens with: the last confirmed ones, else the
+// command line's defaults (the window's highlight and colour, the locale's
+// paper). The highlight and its colour follow the window's whenever those
+// changed since the last OK.
+PlannerOptions OptionsToShow(const OptionsMemory& memory, const PlannerChoices& window, const PdfPageSize& paper);
+
+// Keeps options confirmed with OK for the next showing.
+void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, const PlannerChoices& window);
+
+// Why the options cannot make a planner of `format`, beyond what RefusalOf
+// finds in the choices they make, or nothing.
+std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputFormat format);
+
+// The window's choices written in `format` with the options; the PDF choices
+// only for a PDF, whose others stay at their defaults.
+PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options);
+
+}  // namespace mwv

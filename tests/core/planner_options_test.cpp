@@ -1,0 +1,433 @@
+// The options of the formats beyond the window's two: what the options dialog
+// opens with, what the confirmed options make, the sources they name read in
+// one place, and the Generate command that asks for them before it writes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "dates_loader.h"
+#include "disk_files.h"
+#include "fake_dialogs.h"
+#include "generate_command.h"
+#include "language_names.h"
+#include "options_print.h"
+#include "pdf_page_sizes.h"
+#include "planner_options.h"
+#include "planner_sources.h"
+
+namespace mwv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing_support::FakeDialogs;
+using testing_support::FakeOptionsDialog;
+using testing_support::FolderContents;
+using testing_support::ReadFile;
+
+WeekdaySet Days(std::initializer_list<int> weekdays) {
+  WeekdaySet days;
+  for (const int weekday : weekdays) days.Add(weekday);
+  return days;
+}
+
+constexpr Rgb kGold{0xFF, 0xD7, 0x00};
+constexpr Rgb kRed{0xFF, 0, 0};
+
+// --- What the dialog opens with ---
+
+TEST(OptionsToShow, FirstTheCommandLinesDefaultsOnTheWindowsHighlightAndTheLocalesPaper) {
+  PlannerChoices window;
+  window.highlight = Highlight::Weekend;
+  window.colour = kGold;
+  PlannerOptions expected;
+  expected.highlightDays = Days({6, 7});
+  expected.colour = kGold;
+  expected.page = "letter";
+  EXPECT_EQ(OptionsToShow({}, window, kLetterPage), expected);
+
+  window.highlight = Highlight::None;
+  EXPECT_TRUE(OptionsToShow({}, window, kLetterPage).highlightDays.Empty());
+}
+
+// The dialog keeps its own highlight until the user changes the window's.
+TEST(OptionsToShow, ThenTheLastConfirmedWithTheWindowsHighlightWhereItChangedSince) {
+  PlannerChoices window;  // Monday, aqua
+  PlannerOptions confirmed;
+  confirmed.sources.language = "de";
+  confirmed.startMonth = 9;
+  confirmed.highlightDays = Days({1, 3, 5});
+  confirmed.colour = kRed;
+  confirmed.page = "a5";
+  struct Case {
+    const char* name;
+    Highlight windowHighlight;
+    Rgb windowColour;
+    WeekdaySet days;
+    Rgb colour;
+  };
+  for (const Case& c : {Case{"window as it was", Highlight::Monday, kAqua, Days({1, 3, 5}), kRed},
+                        Case{"window's days changed", Highlight::Friday, kAqua, Days({5}), kRed},
+                        Case{"window's colour changed", Highlight::Monday, kGold, Days({1, 3, 5}), kGold}}) {
+    OptionsMemory memory;
+    RememberOptions(memory, confirmed, window);
+    PlannerChoices now = window;
+    now.highlight = c.windowHighlight;
+    now.colour = c.windowColour;
+    PlannerOptions expected = confirmed;
+    expected.highlightDays = c.days;
+    expected.colour = c.colour;
+    EXPECT_EQ(OptionsToShow(memory, now, kLetterPage), expected) << c.name;
+  }
+}
+
+// --- What the options make ---
+
+TEST(ChoicesWithOptions, SetsEveryOptionAndThePdfChoicesForAPdfOnly) {
+  PlannerChoices window;
+  window.year = 2027;
+  window.headingForm = HeadingForm{11};
+  PlannerOptions options;
+  options.startMonth = 9;
+  options.weekNumbers = true;
+  options.highlightDays = Days({2, 4});
+  options.colour = kGold;
+  options.datesColour = kRed;
+  options.pdf.weekStart = 7;
+  options.pdf.leftHanded = true;
+  options.page = "148x210mm";
+
+  const PlannerChoices opml = ChoicesWithOptions(window, OutputFormat::Opml, options);
+  EXPECT_EQ(opml.format, OutputFormat::Opml);
+  EXPECT_EQ(opml.year, 2027);
+  EXPECT_EQ(opml.headingForm, HeadingForm{11});
+  EXPECT_EQ(opml.startMonth, 9);
+  EXPECT_TRUE(opml.weekNumbers);
+  EXPECT_EQ(HighlightedWeekdays(opml), Days({2, 4}));
+  EXPECT_EQ(opml.colour, kGold);
+  EXPECT_EQ(opml.datesColour, kRed);
+  EXPECT_EQ(opml.pdf, PdfChoices{});
+
+  PdfChoices pdf = options.pdf;
+  pdf.page = *PdfPageSizeNamed("148x210mm").size;
+  EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Pdf, options).pdf, pdf);
+}
+
+TEST(OptionsRefusal, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
+  struct Case {
+    const char* name;
+    std::function<void(PlannerOptions&)> edit;
+    const char* says;  // nothing: taken
+  };
+  const std::vector<Case> cases{
+      {"the defaults", [](PlannerOptions&) {}, nullptr},
+      {"no kind of page", [](PlannerOptions& o) { o.pdf.pages = {}; }, "at least one kind of page"},
+      {"only day pages",
+       [](PlannerOptions& o) {
+         o.pdf.pages = {};
+         o.pdf.pages.Add(PdfPageKind::Day);
+       },
+       nullptr},
+      {"a tablet", [](PlannerOptions& o) { o.page = "remarkable"; }, nullptr},
+      {"a page of one's own", [](PlannerOptions& o) { o.page = "148.5x210mm"; }, nullptr},
+      {"a side too short", [](PlannerOptions& o) { o.page = "100x200mm"; }, "The page: '100x200mm' has a side outside"},
+      {"too long for its width", [](PlannerOptions& o) { o.page = "110x400mm"; }, "The page: '110x400mm'"},
+  };
+  for (const Case& c : cases) {
+    PlannerOptions options;
+    c.edit(options);
+    const std::optional<std::string> refusal = OptionsRefusal(options, OutputFormat::Pdf);
+    if (c.says == nullptr) {
+      EXPECT_EQ(refusal, std::nullopt) << c.name;
+    } else {
+      EXPECT_THAT(refusal.value_or(""), HasSubstr(c.says)) << c.name;
+    }
+    EXPECT_EQ(OptionsRefusal(options, OutputFormat::Markdown), std::nullopt) << c.name << ": only a PDF has pages";
+  }
+}
+
+TEST(PdfPageNameOf, NamesAPaperOrATabletElseItsSides) {
+  for (const char* name : {"a4", "a5", "a6", "letter", "remarkable", "kindle-scribe", "148x210mm", "148.5x210.3mm"}) {
+    EXPECT_EQ(PdfPageNameOf(*PdfPageSizeNamed(name).size), name);
+  }
+  EXPECT_EQ(PdfPageNameOf(kLetterPage), "letter");
+}
+
+// --- A language typed or picked ---
+
+TEST(LanguageTagOfText, AnItemATagOrANameGivesItsTagAndEnglishTheBuiltInNames) {
+  const std::vector<LanguageOffered> offered{
+      {"de", "Deutsch"}, {"en", "English"}, {"nb", "Norsk bokmål"}, {"sr-Latn", "Srpski (latinica)"}, {"se", "De"}};
+  struct Case {
+    const char* typed;
+    const char* tag;
+  };
+  for (const Case& c :
+       {Case{"Deutsch (de)", "de"}, Case{"de", "de"}, Case{"DE", "de"}, Case{"deutsch", "de"}, Case{"  de\t", "de"},
+        Case{"sr-latn", "sr-Latn"}, Case{"Srpski (latinica) (sr-Latn)", "sr-Latn"}, Case{"Norsk bokmål", "nb"},
+        // A tag wins over a name spelled the same.
+        Case{"De", "de"}, Case{"English (en)", ""}, Case{"en", ""}, Case{"English", ""}, Case{"", ""}, Case{"   ", ""},
+        // Left for the names module to judge.
+        Case{"pt-PT", "pt-PT"}, Case{"Klingon", "Klingon"}}) {
+    EXPECT_EQ(LanguageTagOfText(c.typed, offered), c.tag) << '"' << c.typed << '"';
+  }
+  EXPECT_EQ(LanguageTagOfText("en", {}), "") << "English needs no list";
+}
+
+// --- The sources, read in one place ---
+
+// A dates file on disk for a test, removed with it.
+class DatesFolder {
+ public:
+  DatesFolder() : folder_(fs::temp_directory_path() / ("mwv-sources-" + std::to_string(::getpid()))) {
+    fs::create_directories(folder_);
+  }
+  ~DatesFolder() { fs::remove_all(folder_); }
+  std::string Write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+    return (folder_ / name).string();
+  }
+
+ private:
+  fs::path folder_;
+};
+
+TEST(LoadPlannerSources, WithNothingNamedHasTheBuiltInNamesAndNoDates) {
+  const SourcesLoad load = LoadPlannerSources({}, PlannerChoices{}, PosixDatesFileReader());
+  ASSERT_TRUE(load.loaded) << load.error;
+  EXPECT_EQ(&load.loaded->Names(), &EnglishNames());
+  EXPECT_EQ(load.loaded->Events(), nullptr);
+  EXPECT_THAT(load.loaded->Warnings(), IsEmpty());
+}
+
+TEST(LoadPlannerSources, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToItsFormat) {
+  const DatesFolder folder;
+  const std::string longText(300, 'x');
+  const std::string dates =
+      folder.Write("dates.txt", "2028-03-01 In the span\n2027-03-01 Before it\n09-06 " + longText + "\n");
+  PlannerChoices choices;
+  choices.year = 2027;
+  choices.startMonth = 9;
+  choices.format = OutputFormat::MindweaveModel;  // 255 bytes a text
+  const SourcesLoad load = LoadPlannerSources({"de", {dates}, "Europe/Berlin"}, choices, PosixDatesFileReader());
+  ASSERT_TRUE(load.loaded) << load.error;
+  EXPECT_EQ(load.loaded->Names().weekday[5], "Freitag");
+  ASSERT_NE(load.loaded->Events(), nullptr);
+  const auto inSpan = load.loaded->Events()->On(2028, 3, 1);
+  ASSERT_THAT(inSpan, SizeIs(1));
+  EXPECT_EQ(inSpan[0].text, "In the span");
+  EXPECT_THAT(load.loaded->Events()->On(2027, 3, 1), IsEmpty()) << "before September";
+  const auto cut = load.loaded->Events()->On(2027, 9, 6);
+  ASSERT_THAT(cut, SizeIs(1));
+  EXPECT_EQ(cut[0].text.size(), 255u);
+  ASSERT_THAT(load.loaded->Warnings(), SizeIs(1));
+  EXPECT_THAT(load.loaded->Warnings()[0], HasSubstr("dates.txt, line 3"));
+}
+
+TEST(LoadPlannerSources, NamesTheSourceThatCannotBeRead) {
+  const DatesFolder folder;
+  const std::string bad = folder.Write("bad.txt", "09-06 School\nnot a date\n");
+  struct Case {
+    const char* name;
+    PlannerSources sources;
+    SourceKind failed;
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {"a tag ICU has no names for", {"xx-nonsense", {}, ""}, SourceKind::Language, "\"xx-nonsense\""},
+      {"no tag at all", {"de DE", {}, ""}, SourceKind::Language, "\"de DE\" is not a language tag"},
+      {"a zone the system does not know", {"", {}, "Mars/Olympus"}, SourceKind::TimeZone, "'Mars/Olympus'"},
+      {"a zone of the wrong shape", {"", {}, "Europe Berlin"}, SourceKind::TimeZone, "'Europe Berlin'"},
+      {"a line that is no date", {"", {bad}, ""}, SourceKind::DatesFiles, bad + ", line 2"},
+      {"a file that is not there", {"", {bad + ".gone"}, ""}, SourceKind::DatesFiles, bad + ".gone"},
+  };
+  for (const Case& c : cases) {
+    const SourcesLoad load = LoadPlannerSources(c.sources, PlannerChoices{}, PosixDatesFileReader());
+    EXPECT_FALSE(load.loaded) << c.name;
+    EXPECT_EQ(load.failed, c.failed) << c.name;
+    EXPECT_THAT(load.error, HasSubstr(c.says)) << c.name;
+  }
+}
+
+// --- The Generate command with the options of an added type ---
+
+class GenerateWithOptions : public testing::Test {
+ protected:
+  GenerateWithOptions() {
+    folder = fs::temp_directory_path() / ("mwv-options-" + std::to_string(::getpid()) + "-" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    window.year = 2027;
+  }
+  ~GenerateWithOptions() override { fs::remove_all(folder); }
+
+  // The save dialog answers `name` in the folder, with the type of `format`.
+  GenerateOutcome Run(OutputFormat format, const std::string& name = "plan") {
+    const std::vector<OutputFormat> types = SaveDialogFormats();
+    dialogs.answer = (folder / name).string();
+    dialogs.answerType = static_cast<int>(std::find(types.begin(), types.end(), format) - types.begin()) + 1;
+    DayEntryFormatter formatter(separator);
+    return GenerateCommand(dialogs, files, formatter, paper, {options, datesFiles, memory}).Run(window);
+  }
+  std::string Written(const std::string& name) const { return ReadFile(folder / name); }
+  std::string DatesFile(const std::string& text) const {
+    std::ofstream(folder / "dates.txt", std::ios::binary) << text;
+    return (folder / "dates.txt").string();
+  }
+  // What the folder holds besides the dates file.
+  std::vector<std::string> Planners() const {
+    std::vector<std::string> names = FolderContents(folder);
+    std::erase(names, "dates.txt");
+    return names;
+  }
+
+  fs::path folder;
+  PlannerChoices window;
+  FixedDateSeparator separator{"/"};
+  FixedPaperSize paper{kA4Page};
+  FakeDialogs dialogs;
+  PosixFileSystem files;
+  FakeOptionsDialog options;
+  PosixDatesFileReader datesFiles;
+  OptionsMemory memory;
+};
+
+TEST_F(GenerateWithOptions, TheWindowsOwnTypesOpenNoOptions) {
+  for (const OutputFormat format : {OutputFormat::TextOutline, OutputFormat::MindweaveModel}) {
+    EXPECT_EQ(Run(format, "plan.txt"), GenerateOutcome::Written);
+  }
+  EXPECT_THAT(options.requests, IsEmpty());
+  EXPECT_THAT(Planners(), ElementsAre("plan.mwv")) << "the model button decides, whatever was typed";
+}
+
+TEST_F(GenerateWithOptions, AnAddedTypeAsksForItsOptionsAfterTheNameAndCancelWritesNothing) {
+  options.cancel = true;
+  window.highlight = Highlight::Weekend;
+  EXPECT_EQ(Run(OutputFormat::Opml), GenerateOutcome::Cancelled);
+  ASSERT_THAT(options.requests, SizeIs(1));
+  const OptionsRequest& asked = options.requests[0];
+  EXPECT_EQ(asked.format, OutputFormat::Opml);
+  EXPECT_EQ(asked.options, OptionsToShow({}, window, kA4Page));
+  EXPECT_EQ(asked.window.format, OutputFormat::Opml);
+  EXPECT_EQ(asked.window.year, 2027);
+  EXPECT_THAT(dialogs.requests, SizeIs(1)) << "the save dialog came first";
+  EXPECT_THAT(dialogs.messages, IsEmpty());
+  EXPECT_THAT(dialogs.errors, IsEmpty());
+  EXPECT_THAT(Planners(), IsEmpty());
+  EXPECT_FALSE(memory.confirmed) << "nothing is kept from a cancelled dialog";
+}
+
+TEST_F(GenerateWithOptions, TheConfirmedOptionsShapeTheFile) {
+  const std::string dates = DatesFile("09-06 Schule\n");
+  options.edits = {[&dates](PlannerOptions& o) {
+    o.sources.language = "de";
+    o.sources.datesFiles = {dates};
+    o.startMonth = 9;
+    o.weekNumbers = true;
+    o.highlightDays = {};
+    o.datesColour = kRed;
+  }};
+  ASSERT_EQ(Run(OutputFormat::Markdown), GenerateOutcome::Written) << testing::PrintToString(options.problems);
+  const std::string markdown = Written("plan.md");
+  EXPECT_TRUE(markdown.starts_with("# Diary 2027-2028\n\n## 2027 September\n\n- Mittwoch 1/9/2027\n")) << markdown;
+  // Week numbers, and the dates colour as Markdown shows it, on the one day with a date.
+  EXPECT_THAT(markdown, HasSubstr("\n- **Montag 6/9/2027 W36**\n  - Schule\n- Dienstag 7/9/2027\n"));
+  EXPECT_THAT(markdown, HasSubstr("\n- Montag 13/9/2027 W37\n"));
+  EXPECT_THAT(dialogs.messages, ElementsAre((folder / "plan.md").string() + "\r\nhas been successfully written"));
+}
+
+TEST_F(GenerateWithOptions, AProblemKeepsTheDialogOpenAndNothingIsWritten) {
+  const std::string bad = DatesFile("09-06 School\nnot a date\n");
+  struct Case {
+    const char* name;
+    OutputFormat format;
+    FakeOptionsDialog::Edit edit;
+    std::string says;
+    int year = 2027;
+  };
+  const std::vector<Case> cases{
+      {"a line of a dates file", OutputFormat::Opml, [&bad](PlannerOptions& o) { o.sources.datesFiles = {bad}; },
+       bad + ", line 2"},
+      {"a language", OutputFormat::MindMap, [](PlannerOptions& o) { o.sources.language = "xx-nonsense"; },
+       "\"xx-nonsense\""},
+      {"a zone", OutputFormat::OrgOutline, [](PlannerOptions& o) { o.sources.timeZone = "Mars/Olympus"; },
+       "'Mars/Olympus' is not a time zone"},
+      {"a start month the year cannot take", OutputFormat::Markdown, [](PlannerOptions& o) { o.startMonth = 9; },
+       "runs into 2200", kLastYear},
+      {"a PDF of no pages", OutputFormat::Pdf, [](PlannerOptions& o) { o.pdf.pages = {}; }, "kind of page"},
+      {"a page too long for its width", OutputFormat::Pdf, [](PlannerOptions& o) { o.page = "110x400mm"; },
+       "The page: '110x400mm'"},
+  };
+  for (const Case& c : cases) {
+    options = {};
+    dialogs = {};
+    window.year = c.year;
+    options.edits = {c.edit};
+    EXPECT_EQ(Run(c.format), GenerateOutcome::Cancelled) << c.name;
+    EXPECT_THAT(options.problems, ElementsAre(HasSubstr(c.says))) << c.name;
+    EXPECT_THAT(Planners(), IsEmpty()) << c.name;
+    EXPECT_THAT(dialogs.messages, IsEmpty()) << c.name;
+    EXPECT_FALSE(memory.confirmed) << c.name;
+  }
+
+  // Mended, the next OK writes.
+  options = {};
+  window.year = 2027;
+  options.edits = {[&bad](PlannerOptions& o) { o.sources.datesFiles = {bad}; },
+                   [](PlannerOptions& o) { o.sources.datesFiles = {}; }};
+  EXPECT_EQ(Run(OutputFormat::Opml), GenerateOutcome::Written);
+  EXPECT_THAT(options.problems, SizeIs(1));
+  EXPECT_THAT(Planners(), ElementsAre("plan.opml"));
+}
+
+TEST_F(GenerateWithOptions, AFileThatCannotBeWrittenIsReportedAsForTheWindowsOwnTypes) {
+  EXPECT_EQ(Run(OutputFormat::Opml, "gone/plan"), GenerateOutcome::Failed);
+  ASSERT_THAT(dialogs.errors, SizeIs(1));
+  EXPECT_THAT(dialogs.errors[0], HasSubstr((folder / "gone" / "plan.opml").string()));
+  EXPECT_THAT(dialogs.messages, IsEmpty());
+}
+
+TEST_F(GenerateWithOptions, TheNextGenerateOpensWithTheLastConfirmedOptions) {
+  options.edits = {[](PlannerOptions& o) {
+    o.sources.language = "de";
+    o.startMonth = 9;
+  }};
+  ASSERT_EQ(Run(OutputFormat::Opml), GenerateOutcome::Written);
+  options.edits = {};
+  options.cancel = true;
+  ASSERT_EQ(Run(OutputFormat::Markdown), GenerateOutcome::Cancelled);
+  options.cancel = false;
+  ASSERT_EQ(Run(OutputFormat::OrgOutline), GenerateOutcome::Written);
+  ASSERT_THAT(options.requests, SizeIs(3));
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(options.requests[i].options.sources.language, "de") << i;
+    EXPECT_EQ(options.requests[i].options.startMonth, 9) << i;
+  }
+  EXPECT_THAT(Written("plan.org"), HasSubstr("Mittwoch 1/9/2027")) << "what it opened with is what is written";
+}
+
+TEST_F(GenerateWithOptions, WarningsFollowTheCompletionMessage) {
+  std::string lines;
+  for (int day = 1; day <= 12; ++day) lines += "09-" + std::to_string(10 + day) + " " + std::string(1100, 'x') + "\n";
+  const std::string dates = DatesFile(lines);
+  options.edits = {[&dates](PlannerOptions& o) { o.sources.datesFiles = {dates}; }};
+  ASSERT_EQ(Run(OutputFormat::Markdown), GenerateOutcome::Written);
+  ASSERT_THAT(dialogs.messages, SizeIs(1));
+  const std::string& message = dialogs.messages[0];
+  EXPECT_TRUE(message.starts_with((folder / "plan.md").string() + "\r\nhas been successfully written\r\n\r\n"));
+  EXPECT_THAT(message, HasSubstr("dates.txt, line 1: \"xxx"));
+  EXPECT_THAT(message, HasSubstr("dates.txt, line 10: \"xxx"));
+  EXPECT_THAT(message, testing::Not(HasSubstr("line 11")));
+  EXPECT_TRUE(message.ends_with("\r\nand 2 more warnings")) << message;
+}
+
+}  // namespace
+}  // namespace mwv
