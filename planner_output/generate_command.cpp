@@ -85,7 +85,7 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
     // and no option mends that.
     if (Refused(written)) return GenerateOutcome::Refused;
     const OutputFormat format = written.format;
-    const OptionsRequest asked{format, OptionsToShow(other_.memory, choices, paper_.PaperSize()), written};
+    const OptionsRequest asked{format, OptionsToShow(other_.memory, choices, paper_.PaperSize(), format), written};
     std::optional<PlannerOptions> checked;
     const OptionsCheck check = [&](const PlannerOptions& options) -> std::optional<std::string> {
       if (std::optional<std::string> refusal = OptionsRefusal(options, format)) return refusal;
@@ -105,7 +105,7 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
       dialogs_.ShowError(*problem);
       return GenerateOutcome::Refused;
     }
-    RememberOptions(other_.memory, *confirmed, choices);
+    RememberOptions(other_.memory, *confirmed, choices, format);
     written = ChoicesWithOptions(choices, format, *confirmed);
   }
 
