@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "month_heading.h"
 #include "option_values.h"
 #include "output_formats.h"
+#include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 #include "planner_refusal.h"
 #include "year_walk.h"
@@ -93,6 +95,8 @@ struct RawOptions {
   std::optional<std::string> output;
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
+  // Not given: a PDF has its own highlight.
+  bool highlightGiven = false, colourGiven = false;
   std::vector<std::string> pdfOptionsGiven;  // refused with any other format
   bool holidayTypesGiven = false;            // refused without --holidays
   bool weekStartGiven = false;               // else the language's first day of the week
@@ -170,19 +174,23 @@ void DeclareHighlight(CLI::App& app, RawOptions& raw) {
   AddValueOption<WeekdaySet>(
       app, "--highlight", Joined(kHighlightNames.names, "|"),
       "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
-      "tagged :highlight: in an Org outline), as a comma-separated list such as sat,sun or mon,wed,fri; "
-      "weekend is sat,sun (default " +
-          std::string(kHighlightNames.Of(choices.highlight)) + ")",
-      ReadWeekdays, [&choices](const WeekdaySet& days) {
+      "tagged :highlight: in an Org outline, shaded in a PDF), as a comma-separated list such as sat,sun or "
+      "mon,wed,fri; weekend is sat,sun (default " +
+          std::string(kHighlightNames.Of(choices.highlight)) + "; a PDF's: weekend)",
+      ReadWeekdays, [&choices, &raw](const WeekdaySet& days) {
+        raw.highlightGiven = true;
         // A set the window's list can show is kept as that list's choice.
         choices.highlightDays.reset();
         choices.highlight = HighlightOf(days);
         if (choices.highlight == Highlight::Unselected) choices.highlightDays = days;
       });
-  AddValueOption<Rgb>(
-      app, "--colour", "RRGGBB",
-      "The highlight colour as red, green and blue in hex, # allowed (default " + HexOf(choices.colour) + ")",
-      ReadColour, [&choices](const Rgb& colour) { choices.colour = colour; });
+  AddValueOption<Rgb>(app, "--colour", "RRGGBB",
+                      "The highlight colour as red, green and blue in hex, # allowed (default " +
+                          HexOf(choices.colour) + "; a PDF's: the light grey " + HexOf(kPdfWeekendTint) + ")",
+                      ReadColour, [&choices, &raw](const Rgb& colour) {
+                        choices.colour = colour;
+                        raw.colourGiven = true;
+                      });
   AddValueOption<Rgb>(app, "--dates-colour", "RRGGBB",
                       "Highlight the days that have special dates in this colour, over the weekday highlight "
                       "(red, green and blue in hex such as FFC0CB, # allowed)",
@@ -356,6 +364,7 @@ std::optional<std::string> Settle(RawOptions& raw) {
         raw.output && *raw.output != kStandardOutputName ? FormatOfPath(*raw.output) : std::nullopt;
     choices.format = named.value_or(OutputFormat::MindweaveModel);
   }
+  if (choices.format == OutputFormat::Pdf) UsePdfHighlightDefaults(choices, raw.highlightGiven, raw.colourGiven);
   if (raw.output) {
     settings.outputPath = *raw.output;
     return std::nullopt;
@@ -396,9 +405,14 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
   }
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
     std::string_view option = "--title";
-    if (refusal->reason == RefusalReason::YearOutOfRange) option = "--year";
-    if (refusal->reason == RefusalReason::StartMonthOutOfRange) option = "--start-month";
-    return std::string(option) + ": " + refusal->message;
+    std::string message = refusal->message;
+    if (refusal->reason == RefusalReason::YearOutOfRange || refusal->reason == RefusalReason::StartMonthOutOfRange) {
+      option = refusal->reason == RefusalReason::YearOutOfRange ? "--year" : "--start-month";
+      // After the option's name, as the value readers' messages read.
+      if (!message.empty())
+        message.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(message.front())));
+    }
+    return std::string(option) + ": " + message;
   }
   if (raw.settings.choices.format == OutputFormat::Pdf && pdf.leftHanded && pdf.page.toolbarMargin <= 0) {
     raw.notes.emplace_back("--left-handed: paper has no toolbar to keep clear; only the tabs go on the left");

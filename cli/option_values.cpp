@@ -154,12 +154,12 @@ Parsed<PdfHours> ReadHours(std::string_view text) {
   const std::optional<int> from = WholeNumber(text.substr(0, dash));
   const std::optional<int> to = dash == std::string_view::npos ? std::nullopt : WholeNumber(text.substr(dash + 1));
   if (!from || !to || *from < 0 || *from > 24 || *to < 0 || *to > 24) {
-    return Refused{"'" + std::string(text) + "' is not allowed; " + use};
+    return Refused{Quoted(text) + " is not allowed; " + use};
   }
   hours.from = *from;
   hours.to = *to;
   if (hours.Count() == 0) {
-    return Refused{"'" + std::string(text) + "' shows no hours: FROM and TO are the same time; " + use};
+    return Refused{Quoted(text) + " shows no hours: FROM and TO are the same time; " + use};
   }
   return hours;
 }
@@ -167,9 +167,9 @@ Parsed<PdfHours> ReadHours(std::string_view text) {
 Parsed<std::string> ReadHolidayCode(std::string_view item) {
   if (item == kHolidayListWord) return std::string(item);
   if (std::optional<std::string> code = CanonicalHolidayCode(item)) return std::move(*code);
-  return Refused{"'" + std::string(item) +
-                 "' is not a holiday code; use a country such as DE, a state or region such as DE-BY, or list "
-                 "(--holidays list shows them)"};
+  return Refused{Quoted(item) +
+                 " is not a holiday code; use a country such as DE, a state or region such as DE-BY, or "
+                 "list (--holidays list shows them)"};
 }
 
 std::vector<std::string_view> HolidayTypeNames() {
@@ -180,7 +180,7 @@ std::vector<std::string_view> HolidayTypeNames() {
 
 Parsed<HolidayType> ReadHolidayType(std::string_view item) {
   if (const std::optional<HolidayType> type = HolidayTypeFromName(item)) return *type;
-  return Refused{"'" + std::string(item) + "' is not a type of holiday; use " + Joined(HolidayTypeNames(), ", ") +
+  return Refused{Quoted(item) + " is not a type of holiday; use " + Joined(HolidayTypeNames(), ", ") +
                  ", joined by commas"};
 }
 

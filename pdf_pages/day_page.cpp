@@ -76,10 +76,13 @@ void DrawNotes(cairo_t* cr, TextDrawer& text, const Box& box, double size, PdfPa
   DrawPaper(cr, paper, area.w, area.h);
 }
 
-// A listed date's line: a timed one outside the hours with its times.
-std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, const ClockText& clock) {
+// The lines of the first `most` listed dates: a timed one outside the hours
+// with its times.
+std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, std::size_t most,
+                                   const ClockText& clock) {
   std::vector<EventLine> lines;
   for (const PdfEvent* event : listed) {
+    if (lines.size() == most) break;
     if (event->kind == DayEventKind::Timed) {
       lines.push_back({TimeRange(clock, event->startMinute, event->endMinute, event->beganEarlier, event->endsLater) +
                            " " + event->text,
@@ -89,6 +92,17 @@ std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, c
     }
   }
   return lines;
+}
+
+// The dates listed above the schedule in `columns`, and "+N" for those with
+// no room there or beside the others on the schedule, or left out of the planner.
+void DrawListed(const PageCanvas& canvas, const PdfDay& day, const DayPlan& plan, const ClockText& clock,
+                const Box& list, int columns) {
+  const double size = canvas.Size();
+  const auto places = static_cast<std::size_t>(LinesIn(list.h, size) * columns);
+  const std::vector<EventLine> lines = ListedLines(plan.listed, places, clock);
+  DrawEventLines(canvas, lines, list, size, columns,
+                 plan.hidden + static_cast<long long>(plan.listed.size() - lines.size()) + day.datesLeftOut);
 }
 
 }  // namespace
@@ -130,7 +144,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
     HorizontalLine(canvas.cr, body.x, body.Right(), top);
     Stroke(canvas.cr, kFrameWidth, kFrameGrey);
     const ClockText clock(*planner.names, planner.choices.clock);
-    DrawEventLines(canvas, ListedLines(PlanDay(day, nullptr, hours, 1, 0).listed, clock), list, size);
+    DrawListed(canvas, day, PlanDay(day, nullptr, hours, 1, 0), clock, list, 1);
     if (paper != PdfPaper::Blank) {
       canvas.stamps.Paint(canvas.cr, SizeKey("daypaper", area.w, area.h), area,
                           [&](cairo_t* cr) { DrawPaper(cr, paper, area.w, area.h); });
@@ -153,7 +167,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   const PdfDay* following = d + 1 < index.DayCount() ? &index.Day(d + 1) : nullptr;
   const DayPlan plan = PlanDay(day, following, hours, schedule.Columns(), schedule.ShortestMinutes());
   schedule.DrawBlocks(canvas, plan);
-  DrawEventLines(canvas, ListedLines(plan.listed, clock), list, size, listColumns, plan.hidden);
+  DrawListed(canvas, day, plan, clock, list, listColumns);
 }
 
 }  // namespace mwv::pdf

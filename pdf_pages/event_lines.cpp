@@ -5,10 +5,11 @@
 
 namespace mwv::pdf {
 
-std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, const ClockText* clock) {
+std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::size_t most, const ClockText* clock) {
   std::vector<EventLine> lines;
-  lines.reserve(events.size());
+  lines.reserve(std::min(most, events.size()));
   for (const PdfEvent& event : events) {
+    if (lines.size() == most) break;
     if (clock != nullptr && event.kind == DayEventKind::Timed) {
       lines.push_back(
           {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + event.text, false});
@@ -24,7 +25,7 @@ int LinesIn(double height, double size) {
 }
 
 void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& lines, const Box& box, double size,
-                    int columns, int alsoHidden) {
+                    int columns, long long alsoHidden, double ink) {
   const int rows = LinesIn(box.h, size);
   const int places = rows * columns;
   if (places == 0 || (lines.empty() && alsoHidden == 0)) return;
@@ -35,14 +36,23 @@ void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& line
   const auto place = [&](int at) {
     return Box{box.x + (at / rows) * columnW, box.y + (at % rows) * lineH, columnW - size * 0.5, lineH};
   };
-  canvas.Ink();
+  SetGrey(canvas.cr, ink);
   for (int i = 0; i < shown; ++i) {
     const EventLine& line = lines[static_cast<std::size_t>(i)];
     canvas.text.Draw(canvas.cr, line.text, place(i), {size, line.holiday});
   }
   if (shown < count || alsoHidden > 0) {
-    canvas.text.Draw(canvas.cr, "+" + std::to_string(count - shown + alsoHidden), place(shown), {size, true});
+    canvas.text.Draw(canvas.cr, std::string("+").append(std::to_string(count - shown + alsoHidden)), place(shown),
+                     {size, true});
   }
+}
+
+void DrawDayDates(const PageCanvas& canvas, const PdfDay& day, const Box& box, double size, const ClockText* clock,
+                  double ink) {
+  // Only the lines that can show are made; the rest are counted.
+  const std::vector<EventLine> lines = EventLinesOf(day.events, static_cast<std::size_t>(LinesIn(box.h, size)), clock);
+  DrawEventLines(canvas, lines, box, size, 1,
+                 static_cast<long long>(day.events.size() - lines.size()) + day.datesLeftOut, ink);
 }
 
 }  // namespace mwv::pdf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,22 @@ struct EventLine {
   bool holiday = false;
 };
 
-// The lines of a day's special dates as they come, holidays marked; with a
-// clock, a timed event's line starts with its time.
-std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, const ClockText* clock = nullptr);
+// The lines of the first `most` of a day's special dates, holidays marked;
+// with a clock, a timed event's line starts with its time.
+std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::size_t most,
+                                    const ClockText* clock = nullptr);
 
 // One line per date down `box`, in `columns` columns filled one after the
-// other, each cut with an ellipsis. When they do not all fit, or `alsoHidden`
-// more were left out elsewhere, the last place says "+N" for all those not shown.
+// other, each cut with an ellipsis, in the grey `ink`. When they do not all
+// fit, or `alsoHidden` more were left out elsewhere, the last place says "+N"
+// for all those not shown.
 void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& lines, const Box& box, double size,
-                    int columns = 1, int alsoHidden = 0);
+                    int columns = 1, long long alsoHidden = 0, double ink = 0);
+
+// A day's dates down `box` in one column: those that fit, and "+N" for the
+// rest, those the planner left out among them.
+void DrawDayDates(const PageCanvas& canvas, const PdfDay& day, const Box& box, double size,
+                  const ClockText* clock = nullptr, double ink = 0);
 
 // How many lines of `size` a box of this height holds.
 int LinesIn(double height, double size);

@@ -46,13 +46,12 @@ void DrawMonthPage(const PageCanvas& canvas, int m) {
       const Box cell{grid.x + weekW + column * cellW, y, cellW, rowH};
       const PdfDay& pdfDay = index.Day(day);
       if (pdfDay.shade) Fill(canvas.cr, cell, *pdfDay.shade);
-      canvas.Ink();
+      const double ink = InkGreyOn(pdfDay.shade);
+      SetGrey(canvas.cr, ink);
       const Box number{cell.x + pad, cell.y + pad * 0.5, cell.w - 2 * pad, size * 1.5};
       canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.day)], number, {size, true});
-      if (!pdfDay.events.empty()) {
-        const Box dates{number.x, number.Bottom(), number.w + pad, cell.Bottom() - number.Bottom() - pad * 0.5};
-        DrawEventLines(canvas, EventLinesOf(pdfDay.events), dates, size * kCellDates);
-      }
+      const Box dates{number.x, number.Bottom(), number.w + pad, cell.Bottom() - number.Bottom() - pad * 0.5};
+      DrawDayDates(canvas, pdfDay, dates, size * kCellDates, nullptr, ink);
       canvas.AddLink(cell, index.PageShowingDay(day));
     }
     if (dayInRow >= 0) {

@@ -3,6 +3,9 @@
 #include <cairo.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +24,24 @@ inline void Fill(cairo_t* cr, const Box& box, Rgb colour) {
   cairo_rectangle(cr, box.x, box.y, box.w, box.h);
   cairo_fill(cr);
 }
+
+// WCAG's relative luminance of a colour, 0 for black to 1 for white.
+inline double RelativeLuminance(Rgb colour) {
+  const auto linear = [](std::uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+}
+
+// The grey of text on a fill: black, or white where white contrasts more.
+// The better of the two is always at least 4.58:1.
+inline double InkGreyOn(Rgb fill) {
+  const double luminance = RelativeLuminance(fill);
+  return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? 0 : 1;
+}
+
+inline double InkGreyOn(const std::optional<Rgb>& shade) { return shade ? InkGreyOn(*shade) : 0; }
 
 inline void HorizontalLine(cairo_t* cr, double x0, double x1, double y) {
   cairo_move_to(cr, x0, y);
@@ -66,6 +87,8 @@ struct PageCanvas {
   }
   // Ink for text and frames.
   void Ink() const { SetGrey(cr, 0); }
+  // Ink that reads on a day's shade, where it has one.
+  void InkOn(const std::optional<Rgb>& shade) const { SetGrey(cr, InkGreyOn(shade)); }
   double Size() const { return geometry.text; }
   const Box& Body() const { return geometry.body; }
   const PdfMonth& Month(int month) const { return planner.months[static_cast<std::size_t>(month)]; }

@@ -2,10 +2,26 @@
 
 #include <cmath>
 
-#include "cairo_handles.h"
 #include "page_canvas.h"
 
 namespace mwv::pdf {
+namespace {
+
+constexpr double kDotDiameter = 1.5;
+
+// Whole squares across `length`, centred with at least a quarter square
+// either side, so no line of the paper crowds the frame around it.
+struct Lattice {
+  int squares;
+  double first;
+};
+
+Lattice LatticeAlong(double length) {
+  const int squares = std::max(0, static_cast<int>(std::floor((length - kDotSpacing / 2) / kDotSpacing)));
+  return {squares, (length - squares * kDotSpacing) / 2};
+}
+
+}  // namespace
 
 void DrawPaper(cairo_t* cr, PdfPaper paper, double w, double h) {
   cairo_set_line_width(cr, kRuleWidth);
@@ -16,31 +32,29 @@ void DrawPaper(cairo_t* cr, PdfPaper paper, double w, double h) {
     return;
   }
   if (paper == PdfPaper::Blank) return;
-  const cairo_rectangle_t tileExtents{0, 0, kDotSpacing, kDotSpacing};
-  const CairoSurface tile(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &tileExtents));
-  {
-    const CairoContext tileCr(cairo_create(tile.get()));
-    SetGrey(tileCr.get(), kRuleGrey);
-    if (paper == PdfPaper::Dotted) {
-      cairo_arc(tileCr.get(), kDotSpacing / 2, kDotSpacing / 2, 0.75, 0, 2 * M_PI);
-      cairo_fill(tileCr.get());
-    } else {
-      // Half of each edge falls outside the tile; the next tile draws the other half.
-      cairo_set_line_width(tileCr.get(), kRuleWidth);
-      cairo_rectangle(tileCr.get(), 0, 0, kDotSpacing, kDotSpacing);
-      cairo_stroke(tileCr.get());
+  const Lattice across = LatticeAlong(w), down = LatticeAlong(h);
+  if (across.squares == 0 || down.squares == 0) return;
+  const double right = across.first + across.squares * kDotSpacing;
+  const double bottom = down.first + down.squares * kDotSpacing;
+  if (paper == PdfPaper::Grid) {
+    for (int row = 0; row <= down.squares; ++row) {
+      HorizontalLine(cr, across.first, right, down.first + row * kDotSpacing);
+    }
+    for (int column = 0; column <= across.squares; ++column) {
+      VerticalLine(cr, across.first + column * kDotSpacing, down.first, bottom);
+    }
+    cairo_stroke(cr);
+    return;
+  }
+  // Filled, not round caps on lines of no length: cairo works out a stroke's
+  // extents anew on each page that shows the form.
+  for (int row = 0; row <= down.squares; ++row) {
+    for (int column = 0; column <= across.squares; ++column) {
+      const double x = across.first + column * kDotSpacing, y = down.first + row * kDotSpacing;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, y, kDotDiameter / 2, 0, 2 * M_PI);
     }
   }
-  const CairoPattern pattern(cairo_pattern_create_for_surface(tile.get()));
-  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
-  // Whole tiles only, centred in the area.
-  const double columns = std::floor(w / kDotSpacing), rows = std::floor(h / kDotSpacing);
-  const double x0 = (w - columns * kDotSpacing) / 2, y0 = (h - rows * kDotSpacing) / 2;
-  cairo_matrix_t matrix;
-  cairo_matrix_init_translate(&matrix, -x0, -y0);
-  cairo_pattern_set_matrix(pattern.get(), &matrix);
-  cairo_set_source(cr, pattern.get());
-  cairo_rectangle(cr, x0, y0, columns * kDotSpacing, rows * kDotSpacing);
   cairo_fill(cr);
 }
 

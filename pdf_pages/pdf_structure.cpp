@@ -95,8 +95,11 @@ int AddOutline(IncrementalUpdate& update, const DrawnFile& file, const PdfPlanne
       const int page = index.PageShowingDay(day++);
       const int dayItem = outline.Add(monthItem, pdfDay.entry, page);
       for (const PdfEvent& event : pdfDay.events) outline.Add(dayItem, event.text, page);
-      outline[dayItem].count = static_cast<long long>(pdfDay.events.size());
-      hidden += 1 + static_cast<long long>(pdfDay.events.size());
+      // The dates the planner left out, as the pages count them.
+      if (pdfDay.datesLeftOut > 0)
+        outline.Add(dayItem, std::string("+").append(std::to_string(pdfDay.datesLeftOut)), page);
+      outline[dayItem].count = static_cast<long long>(pdfDay.events.size()) + (pdfDay.datesLeftOut > 0 ? 1 : 0);
+      hidden += 1 + outline[dayItem].count;
     }
     // Months start closed: a negative count is what opening one would show.
     outline[monthItem].count = -hidden;

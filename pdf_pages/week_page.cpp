@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "calendar.h"
 #include "clock_text.h"
 #include "event_lines.h"
 #include "page_header.h"
@@ -13,6 +15,25 @@ namespace {
 constexpr double kEntryShare = 0.62;  // of a day's header: the most its entry takes
 constexpr double kDatesShare = 0.85;  // of the text size: the special dates
 constexpr double kBoxPad = 0.4;       // text sizes
+
+constexpr double kOutsideGrey = 0.93;      // a day of the row outside the planner
+constexpr double kOutsideTextGrey = 0.35;  // its date: 6:1 on that grey
+
+// A day of the week row that the planner does not hold: its box greyed, its
+// date in `label`, and no room to write, which another year's pages give it.
+void DrawDayOutside(const PageCanvas& canvas, std::int64_t dayNumber, int weekday, const Box& box, const Box& label) {
+  SetGrey(canvas.cr, kOutsideGrey);
+  cairo_rectangle(canvas.cr, box.x, box.y, box.w, box.h);
+  cairo_fill(canvas.cr);
+  const DayNumberDate date = CivilFromDays(dayNumber);
+  const CalendarNames& names = *canvas.planner.names;
+  const std::string text = std::string(names.shortWeekday[static_cast<std::size_t>(weekday)]) + " " +
+                           std::string(kDayNumbers[static_cast<std::size_t>(date.day)]) + " " +
+                           std::string(names.shortMonthInDate[static_cast<std::size_t>(date.month)]) + " " +
+                           std::to_string(date.year);
+  SetGrey(canvas.cr, kOutsideTextGrey);
+  canvas.text.Draw(canvas.cr, text, label, {canvas.Size()});
+}
 
 }  // namespace
 
@@ -39,20 +60,21 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   for (int column = 0; column < 7; ++column) {
     const Box box{body.x, top + column * boxH, body.w, boxH};
     const int day = index.DayAt(week.firstDay + column);
-    if (day >= 0) {
-      const PdfDay& pdfDay = index.Day(day);
-      if (pdfDay.shade) Fill(canvas.cr, Box{box.x, box.y, writingW, headerH}, *pdfDay.shade);
-      canvas.Ink();
-      const TextDrawer::Style entryStyle{size, true};
-      const Box entry{box.x + pad, box.y,
-                      std::min(canvas.text.Width(pdfDay.entry, entryStyle) + pad, writingW - 2 * pad), headerH};
-      canvas.text.Draw(canvas.cr, pdfDay.entry, entry, entryStyle);
-      if (!pdfDay.events.empty()) {
-        const Box dates{box.x + writingW + pad, box.y + pad * 0.5, datesW - 2 * pad, boxH - pad};
-        DrawEventLines(canvas, EventLinesOf(pdfDay.events, &clock), dates, size * kDatesShare);
-      }
-      canvas.AddLink(Box{box.x, box.y, std::max(kTap, writingW), std::max(kTap, headerH)}, index.DayPage(day));
+    if (day < 0) {
+      DrawDayOutside(canvas, week.firstDay + column, (canvas.planner.choices.weekStart - 1 + column) % 7 + 1, box,
+                     Box{box.x + pad, box.y, writingW - 2 * pad, headerH});
+      continue;
     }
+    const PdfDay& pdfDay = index.Day(day);
+    if (pdfDay.shade) Fill(canvas.cr, Box{box.x, box.y, writingW, headerH}, *pdfDay.shade);
+    canvas.InkOn(pdfDay.shade);
+    const TextDrawer::Style entryStyle{size, true};
+    const Box entry{box.x + pad, box.y, std::min(canvas.text.Width(pdfDay.entry, entryStyle) + pad, writingW - 2 * pad),
+                    headerH};
+    canvas.text.Draw(canvas.cr, pdfDay.entry, entry, entryStyle);
+    const Box dates{box.x + writingW + pad, box.y + pad * 0.5, datesW - 2 * pad, boxH - pad};
+    DrawDayDates(canvas, pdfDay, dates, size * kDatesShare, &clock);
+    canvas.AddLink(Box{box.x, box.y, std::max(kTap, writingW), std::max(kTap, headerH)}, index.DayPage(day));
     if (canvas.planner.choices.paper != PdfPaper::Blank) {
       const double paperH = boxH - headerH;
       canvas.stamps.Paint(canvas.cr, SizeKey("weekpaper", writingW, paperH),

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "page_header.h"
@@ -32,6 +33,20 @@ bool HasHoliday(const PdfDay& day) {
                      [](const PdfEvent& event) { return event.kind == DayEventKind::Holiday; });
 }
 
+// A month's name over its grid; with its year when the planner spans two,
+// shortened to fit.
+std::string MonthTitle(const PageCanvas& canvas, const PdfMonth& month, double width, bool withYear) {
+  const auto m = static_cast<std::size_t>(month.month);
+  if (!withYear) return std::string(canvas.planner.names->monthAlone[m]);
+  // Appended: GCC 12 warns falsely of overlapping copies in " " + std::to_string(...).
+  const std::string year = std::string(" ").append(std::to_string(month.year));
+  std::string title = std::string(canvas.planner.names->monthAlone[m]).append(year);
+  if (canvas.text.Width(title, {canvas.Size(), true}) > width) {
+    title = std::string(canvas.planner.names->shortMonthAlone[m]).append(year);
+  }
+  return title;
+}
+
 }  // namespace
 
 void DrawYearPage(const PageCanvas& canvas) {
@@ -55,6 +70,7 @@ void DrawYearPage(const PageCanvas& canvas) {
   const double cellW = blockW / 7, cellH = (blockH - kTap) / 6;
   const double numberSize = best.numberSize;
   const int weekStart = planner.choices.weekStart;
+  const bool twoYears = planner.months.front().year != planner.months.back().year;
   for (int m = 0; m < 12; ++m) {
     const PdfMonth& month = canvas.Month(m);
     const Box block{body.x + (m % columns) * (blockW + gapX), top + (m / columns) * (blockH + gapY), blockW, blockH};
@@ -62,7 +78,7 @@ void DrawYearPage(const PageCanvas& canvas) {
     const double initialsH = std::min(cellH, kTap * kInitialsShare);
     const Box title{block.x, block.y, block.w, kTap - initialsH};
     canvas.Ink();
-    canvas.text.Draw(canvas.cr, planner.names->monthAlone[static_cast<std::size_t>(month.month)], title, {size, true});
+    canvas.text.Draw(canvas.cr, MonthTitle(canvas, month, title.w, twoYears), title, {size, true});
     canvas.AddLink(Box{block.x, block.y, block.w, kTap}, index.PageShowingMonth(m));
     for (int column = 0; column < 7; ++column) {
       const int weekday = (weekStart - 1 + column) % 7 + 1;
@@ -78,7 +94,7 @@ void DrawYearPage(const PageCanvas& canvas) {
         const Box cell{block.x + column * cellW, block.y + kTap + static_cast<double>(row) * cellH, cellW, cellH};
         const PdfDay& pdfDay = index.Day(day);
         if (pdfDay.shade) Fill(canvas.cr, cell, *pdfDay.shade);
-        canvas.Ink();
+        canvas.InkOn(pdfDay.shade);
         const bool holiday = HasHoliday(pdfDay);
         canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.day)], cell,
                          {numberSize, holiday, PANGO_ALIGN_CENTER});

@@ -85,7 +85,7 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
     // and no option mends that.
     if (Refused(written)) return GenerateOutcome::Refused;
     const OutputFormat format = written.format;
-    const OptionsRequest asked{format, OptionsToShow(other_.memory, choices, paper_.PaperSize()), written,
+    const OptionsRequest asked{format, OptionsToShow(other_.memory, choices, paper_.PaperSize(), format), written,
                                formatter_.Separator().DateSeparator()};
     const SourceFiles sourceFiles{other_.datesFiles,
                                   other_.holidayFolder.empty() ? HolidayFolder() : other_.holidayFolder};
@@ -108,7 +108,7 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
       dialogs_.ShowError(*problem);
       return GenerateOutcome::Refused;
     }
-    RememberOptions(other_.memory, *confirmed, choices);
+    RememberOptions(other_.memory, *confirmed, choices, format);
     written = ChoicesWithOptions(choices, format, *confirmed, sources->Names());
   }
 

@@ -38,7 +38,36 @@ struct PdfDay {
   int day;
   int weekday;                   // 1 = Monday .. 7 = Sunday
   std::optional<Rgb> shade;      // highlight or dates colour, as the outline colours the day
-  std::vector<PdfEvent> events;  // its special dates, in outline order
+  std::vector<PdfEvent> events;  // its special dates, in outline order, as many as the pages can show
+  long long datesLeftOut = 0;    // the rest, counted in the pages' "+N"
+};
+
+// Of a day's dates without a time, and of its timed ones, the PDF keeps the
+// first this many each: more than any page lists of one day, and so a dates
+// file of any size costs the pages no more.
+inline constexpr int kPdfDayDatesKept = 200;
+
+// Collects the special dates of one day after another as the pages can show them.
+class PdfDayDates {
+ public:
+  // `day` takes the dates added until the next Start.
+  void Start(PdfDay& day) {
+    day_ = &day;
+    untimed_ = timed_ = 0;
+  }
+  void Add(const DayEvent& event) {
+    int& kept = event.kind == DayEventKind::Timed ? timed_ : untimed_;
+    if (kept < kPdfDayDatesKept) {
+      ++kept;
+      day_->events.push_back(PdfEvent::Of(event));
+    } else {
+      ++day_->datesLeftOut;
+    }
+  }
+
+ private:
+  PdfDay* day_ = nullptr;
+  int untimed_ = 0, timed_ = 0;
 };
 
 struct PdfMonth {

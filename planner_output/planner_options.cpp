@@ -2,27 +2,37 @@
 
 #include <string_view>
 
+#include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 
 namespace mwv {
 
-PlannerOptions OptionsToShow(const OptionsMemory& memory, const PlannerChoices& window, const PdfPageSize& paper) {
+PlannerOptions OptionsToShow(const OptionsMemory& memory, const PlannerChoices& window, const PdfPageSize& paper,
+                             OutputFormat format) {
   const WeekdaySet windowDays = HighlightedWeekdays(window);
+  const bool pdf = format == OutputFormat::Pdf;
+  PlannerChoices own = window;
+  if (pdf) UsePdfHighlightDefaults(own, false, false);
   PlannerOptions shown;
   if (memory.confirmed) {
     shown = *memory.confirmed;
   } else {
     shown.page = PdfPageNameOf(paper);
   }
-  if (!memory.confirmed || memory.windowDays != windowDays) shown.highlightDays = windowDays;
-  if (!memory.confirmed || memory.windowColour != window.colour) shown.colour = window.colour;
+  // The window's highlight reaches the dialog again whenever it changed since
+  // the last OK; never a PDF's.
+  const bool kept = memory.confirmed && memory.confirmedForPdf == pdf;
+  if (!kept || (!pdf && memory.windowDays != windowDays)) shown.highlightDays = HighlightedWeekdays(own);
+  if (!kept || (!pdf && memory.windowColour != window.colour)) shown.colour = own.colour;
   return shown;
 }
 
-void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, const PlannerChoices& window) {
+void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, const PlannerChoices& window,
+                     OutputFormat format) {
   memory.confirmed = confirmed;
   memory.windowDays = HighlightedWeekdays(window);
   memory.windowColour = window.colour;
+  memory.confirmedForPdf = format == OutputFormat::Pdf;
 }
 
 std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputFormat format) {
@@ -66,6 +76,7 @@ PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat for
     written.pdf = options.pdf;
     written.pdf.page = PdfPageSizeNamed(options.page).size.value_or(written.pdf.page);
     written.pdf.weekStart = options.weekStart.value_or(names.firstWeekday);
+    if (options.colour == kPdfWeekendTint) UsePdfHighlightDefaults(written, true, false);
   }
   return written;
 }

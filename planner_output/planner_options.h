@@ -33,16 +33,21 @@ struct OptionsMemory {
   std::optional<PlannerOptions> confirmed;
   WeekdaySet windowDays;
   Rgb windowColour;
+  bool confirmedForPdf = false;  // whose highlight is the PDF's, not the window's
 };
 
-// The options the dialog opens with: the last confirmed ones, else the
-// command line's defaults (the window's highlight and colour, the locale's
-// paper). The highlight and its colour follow the window's whenever those
-// changed since the last OK.
-PlannerOptions OptionsToShow(const OptionsMemory& memory, const PlannerChoices& window, const PdfPageSize& paper);
+// The options the dialog opens with for `format`: the last confirmed ones,
+// else the command line's defaults (the window's highlight and colour, the
+// locale's paper). The highlight and its colour follow the window's whenever
+// those changed since the last OK. A PDF's highlight is its own instead
+// (pdf_highlight.h): the window's belongs to its model file, and a highlight
+// confirmed for a PDF stays with PDFs.
+PlannerOptions OptionsToShow(const OptionsMemory& memory, const PlannerChoices& window, const PdfPageSize& paper,
+                             OutputFormat format);
 
-// Keeps options confirmed with OK for the next showing.
-void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, const PlannerChoices& window);
+// Keeps options confirmed with OK for `format` for the next showing.
+void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, const PlannerChoices& window,
+                     OutputFormat format);
 
 // Why the options cannot make a planner of `format`, beyond what RefusalOf
 // finds in the choices they make, or nothing.
@@ -54,9 +59,10 @@ std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputF
 std::string OptionsProblemMessage(const SourceProblem& problem);
 
 // The window's choices written in `format` with the options; the PDF choices
-// only for a PDF, whose others stay at their defaults. The week starts on the
-// first day of the week of `names`, the planner's language, unless the
-// options name a day.
+// only for a PDF, whose others stay at their defaults, and whose own light
+// tint gives way to the darker one where the dates colour is as light. The
+// week starts on the first day of the week of `names`, the planner's
+// language, unless the options name a day.
 PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options,
                                   const CalendarNames& names = EnglishNames());
 

@@ -23,13 +23,11 @@ void PdfPlannerCollector::WriteMonthNode(const MonthNode& month) {
 }
 
 void PdfPlannerCollector::WriteDayNode(const DayNode& day) {
-  planner_.months.back().days.push_back(
-      PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}});
+  dates_.Start(planner_.months.back().days.emplace_back(
+      PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}}));
 }
 
-void PdfPlannerCollector::WriteEventNode(const EventNode& event) {
-  planner_.months.back().days.back().events.push_back(PdfEvent::Of(event));
-}
+void PdfPlannerCollector::WriteEventNode(const EventNode& event) { dates_.Add(event); }
 
 PdfPlanner CollectPdfPlanner(const PlannerChoices& choices, DayEntryFormatter& formatter, const DayEvents* events) {
   PdfPlannerCollector collector(choices, formatter.Names());

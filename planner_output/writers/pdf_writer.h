@@ -26,6 +26,7 @@ class PdfPlannerCollector : public OutlineWriter {
 
  private:
   PdfPlanner planner_;
+  PdfDayDates dates_;
 };
 
 // The planner the PDF format draws for `choices`, collected from the year walk.

@@ -14,6 +14,7 @@
 #include "file_output.h"
 #include "memory_sink.h"
 #include "month_heading.h"
+#include "pdf_highlight.h"
 
 namespace mwv::cli {
 namespace {
@@ -247,6 +248,9 @@ TEST(CliRefusals, BadValuesExit2NamingTheOption) {
   const std::vector<Case> cases{
       {"year too early", {"-y", "1752"}, "--year: 1752 is outside 1753 to 2199"},
       {"year too late", {"-y", "2200"}, "--year: 2200 is outside"},
+      {"school year past the last",
+       {"-y", "2199", "--start-month", "2"},
+       "--year: a planner from February 2199 runs into 2200, past 2199. Choose an earlier year or start in January."},
       {"year not a number", {"-y", "20x5"}, "--year: '20x5' is not a whole number"},
       {"year at the end", {"-y"}, "--year: the value is missing"},
       {"unknown format", {"-f", "doc"}, "--format: 'doc' is not allowed"},
@@ -624,6 +628,41 @@ TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {
   const CliSettings named = Settings({"-f", "pdf", "--left-handed"});
   EXPECT_EQ(named.outputPath, "Diary 2027.pdf");
   EXPECT_EQ(Settings({"-o", "plan.pdf", "-f", "txt"}).choices.format, OutputFormat::TextOutline);
+}
+
+// A PDF shows no bright colour the user did not ask for: weekends in a light
+// grey, darker where the dates colour is as light; what is given is kept.
+TEST(CliPdf, HighlightsWeekendsInLightGreyUnlessTold) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<int> days;
+    Rgb colour;
+  };
+  const Rgb navy{0x00, 0x00, 0x80};
+  const std::vector<Case> cases{
+      {"nothing given", {"-o", "plan.pdf"}, {6, 7}, kPdfWeekendTint},
+      {"days given", {"-o", "plan.pdf", "--highlight", "mon,wed"}, {1, 3}, kPdfWeekendTint},
+      {"colour given", {"-o", "plan.pdf", "--colour", "000080"}, {6, 7}, navy},
+      {"both given", {"-f", "pdf", "--highlight", "fri", "--colour", "000080"}, {5}, navy},
+      {"none asked for", {"-f", "pdf", "--highlight", "none"}, {}, kPdfWeekendTint},
+      {"a pink dates colour", {"-o", "plan.pdf", "--dates-colour", "FFC0CB"}, {6, 7}, kPdfWeekendTint},
+      {"a dates colour as light as the tint",
+       {"-o", "plan.pdf", "--dates-colour", "FFFFE0"},
+       {6, 7},
+       kPdfDarkerWeekendTint},
+      {"a model file keeps the window's", {"-o", "plan.mwv"}, {1}, kAqua},
+      {"a mind map too", {"-o", "plan.mm", "--dates-colour", "FFFFE0"}, {1}, kAqua},
+  };
+  for (const Case& c : cases) {
+    const PlannerChoices choices = Settings(c.arguments).choices;
+    std::vector<int> days;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+      if (HighlightedWeekdays(choices).Contains(weekday)) days.push_back(weekday);
+    }
+    EXPECT_EQ(days, c.days) << c.name;
+    EXPECT_EQ(choices.colour, c.colour) << c.name;
+  }
 }
 
 TEST(CliPdf, OptionsOnlyPdfReadsAreRefusedWithAnyOtherFormat) {

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include "memory_sink.h"
 #include "outline_writer.h"
 #include "output_formats.h"
+#include "pdf_highlight.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -208,6 +211,23 @@ TEST(SaveDialogTypes, TheWindowsTwoLeaveTheFormatToItsButtons) {
         Case{-1, OutputFormat::MindweaveModel, OutputFormat::MindweaveModel},
         Case{static_cast<int>(kOutputFormatCount) + 1, OutputFormat::TextOutline, OutputFormat::TextOutline}}) {
     EXPECT_EQ(FormatOfPickedType(c.type, c.window), c.written) << c.type;
+  }
+}
+
+// Whatever the dates colour, a day with dates and a weekend fall on
+// different greys of an e-ink screen when the PDF picks the weekends' tint.
+TEST(PdfHighlight, TheDefaultTintStaysApartFromAnyDatesColourInGrey) {
+  for (int grey = 0; grey <= 255; ++grey) {
+    for (const Rgb dates :
+         {Rgb{static_cast<std::uint8_t>(grey), static_cast<std::uint8_t>(grey), static_cast<std::uint8_t>(grey)},
+          Rgb{0xFF, static_cast<std::uint8_t>(grey), 0x00}}) {
+      PlannerChoices choices;
+      choices.datesColour = dates;
+      UsePdfHighlightDefaults(choices, false, false);
+      EXPECT_GE(std::abs(GreyOf(choices.colour) - GreyOf(dates)), kDistinctGreys) << grey;
+      EXPECT_EQ(choices.colour.red, choices.colour.green) << "a grey, no colour";
+      EXPECT_EQ(choices.colour.green, choices.colour.blue);
+    }
   }
 }
 

@@ -108,6 +108,28 @@ TEST_F(PdfWriterTest, ShadesDaysAsTheOutlineColoursThemAndPassesThePdfChoices) {
   }
 }
 
+// However many dates a day has, the pages get the first of each kind that
+// they can show, and the number of the rest.
+TEST_F(PdfWriterTest, KeepsADaysFirstDatesOfEachKindAndCountsTheRest) {
+  testing_support::FakeDayEvents crowded;
+  for (int n = 1; n <= kPdfDayDatesKept + 3; ++n) crowded.Add(2027, 10, 1, "Note " + std::to_string(n));
+  for (int n = 1; n <= kPdfDayDatesKept + 2; ++n) crowded.AddTimed(2027, 10, 1, "Timed " + std::to_string(n), n, n);
+  crowded.Add(2027, 10, 2, "Next day");
+  PlannerChoices choices = Choices();
+  choices.format = OutputFormat::Pdf;
+  DayEntryFormatter formatter(separator_);
+  MemorySink sink;
+  ASSERT_EQ(WritePlanner(choices, formatter, sink, &crowded, {FakePdfRendererSource(), "x"}), std::nullopt);
+  const std::string drawn = sink.Bytes();
+  const std::string last = "3\tNote " + std::to_string(kPdfDayDatesKept) + "\n";
+  const std::string lastTimed = "3\tTimed " + std::to_string(kPdfDayDatesKept) + "\n";
+  const std::string leftOut = "3\t+5\n2\tSaturday 2/10/2027\t2027-10-02 6 #ABCDEF\n3\tNext day\n";
+  EXPECT_NE(drawn.find(last + "3\tTimed 1\n"), std::string::npos) << "the timed ones follow the others kept";
+  EXPECT_NE(drawn.find(lastTimed + leftOut), std::string::npos) << "then the count, and the next day whole";
+  EXPECT_EQ(drawn.find("Note " + std::to_string(kPdfDayDatesKept + 1)), std::string::npos);
+  EXPECT_EQ(drawn.find("Timed " + std::to_string(kPdfDayDatesKept + 1)), std::string::npos);
+}
+
 // A renderer that cannot be had, or fails, leaves nothing written and says why.
 TEST_F(PdfWriterTest, AFailedRendererWritesNothingAndSaysWhy) {
   struct Case {

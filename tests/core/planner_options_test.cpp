@@ -16,6 +16,7 @@
 #include "generate_command.h"
 #include "language_names.h"
 #include "options_print.h"
+#include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 #include "planner_options.h"
 #include "planner_sources.h"
@@ -52,10 +53,10 @@ TEST(OptionsToShow, FirstTheCommandLinesDefaultsOnTheWindowsHighlightAndTheLocal
   expected.highlightDays = Days({6, 7});
   expected.colour = kGold;
   expected.page = "letter";
-  EXPECT_EQ(OptionsToShow({}, window, kLetterPage), expected);
+  EXPECT_EQ(OptionsToShow({}, window, kLetterPage, OutputFormat::Opml), expected);
 
   window.highlight = Highlight::None;
-  EXPECT_TRUE(OptionsToShow({}, window, kLetterPage).highlightDays.Empty());
+  EXPECT_TRUE(OptionsToShow({}, window, kLetterPage, OutputFormat::Opml).highlightDays.Empty());
 }
 
 // The dialog keeps its own highlight until the user changes the window's.
@@ -78,15 +79,42 @@ TEST(OptionsToShow, ThenTheLastConfirmedWithTheWindowsHighlightWhereItChangedSin
                         Case{"window's days changed", Highlight::Friday, kAqua, Days({5}), kRed},
                         Case{"window's colour changed", Highlight::Monday, kGold, Days({1, 3, 5}), kGold}}) {
     OptionsMemory memory;
-    RememberOptions(memory, confirmed, window);
+    RememberOptions(memory, confirmed, window, OutputFormat::Opml);
     PlannerChoices now = window;
     now.highlight = c.windowHighlight;
     now.colour = c.windowColour;
     PlannerOptions expected = confirmed;
     expected.highlightDays = c.days;
     expected.colour = c.colour;
-    EXPECT_EQ(OptionsToShow(memory, now, kLetterPage), expected) << c.name;
+    EXPECT_EQ(OptionsToShow(memory, now, kLetterPage, OutputFormat::Opml), expected) << c.name;
   }
+}
+
+// A PDF opens with its own highlight, weekends in a light grey: the window's
+// belongs to its model file. What was confirmed for a PDF stays with PDFs.
+TEST(OptionsToShow, APdfHasItsOwnHighlightAndKeepsTheOneConfirmedForAPdf) {
+  PlannerChoices window;  // Monday, aqua
+  const PlannerOptions first = OptionsToShow({}, window, kLetterPage, OutputFormat::Pdf);
+  EXPECT_EQ(first.highlightDays, Days({6, 7}));
+  EXPECT_EQ(first.colour, kPdfWeekendTint);
+
+  PlannerOptions confirmed = first;
+  confirmed.highlightDays = Days({5});
+  confirmed.colour = kRed;
+  OptionsMemory memory;
+  RememberOptions(memory, confirmed, window, OutputFormat::Pdf);
+  window.highlight = Highlight::Tuesday;  // the window's change is the model file's
+  const PlannerOptions again = OptionsToShow(memory, window, kLetterPage, OutputFormat::Pdf);
+  EXPECT_EQ(again.highlightDays, Days({5}));
+  EXPECT_EQ(again.colour, kRed);
+  const PlannerOptions outline = OptionsToShow(memory, window, kLetterPage, OutputFormat::MindMap);
+  EXPECT_EQ(outline.highlightDays, Days({2})) << "the PDF's highlight stays with PDFs";
+  EXPECT_EQ(outline.colour, kAqua);
+
+  RememberOptions(memory, outline, window, OutputFormat::MindMap);
+  const PlannerOptions afterOutline = OptionsToShow(memory, window, kLetterPage, OutputFormat::Pdf);
+  EXPECT_EQ(afterOutline.highlightDays, Days({6, 7})) << "and the outline's with the outlines";
+  EXPECT_EQ(afterOutline.colour, kPdfWeekendTint);
 }
 
 // --- What the options make ---
@@ -120,6 +148,16 @@ TEST(ChoicesWithOptions, SetsEveryOptionAndThePdfChoicesForAPdfOnly) {
   pdf.page = *PdfPageSizeNamed("148x210mm").size;
   pdf.weekStart = 1;  // the built-in English's first day
   EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Pdf, options).pdf, pdf);
+  EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Pdf, options).colour, kGold);
+
+  // The PDF's own tint, as the dialog shows it, turns darker beside a dates
+  // colour as light, so the two stay apart on e-ink.
+  options.colour = kPdfWeekendTint;
+  options.datesColour = Rgb{0xFF, 0xFF, 0xE0};
+  EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Pdf, options).colour, kPdfDarkerWeekendTint);
+  EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Opml, options).colour, kPdfWeekendTint);
+  options.datesColour = kRed;
+  EXPECT_EQ(ChoicesWithOptions(window, OutputFormat::Pdf, options).colour, kPdfWeekendTint);
 }
 
 // As the command line does without --week-start.
@@ -407,7 +445,7 @@ TEST_F(GenerateWithOptions, AnAddedTypeAsksForItsOptionsAfterTheNameAndCancelWri
   ASSERT_THAT(options.requests, SizeIs(1));
   const OptionsRequest& asked = options.requests[0];
   EXPECT_EQ(asked.format, OutputFormat::Opml);
-  EXPECT_EQ(asked.options, OptionsToShow({}, window, kA4Page));
+  EXPECT_EQ(asked.options, OptionsToShow({}, window, kA4Page, OutputFormat::Opml));
   EXPECT_EQ(asked.window.format, OutputFormat::Opml);
   EXPECT_EQ(asked.window.year, 2027);
   EXPECT_THAT(dialogs.requests, SizeIs(1)) << "the save dialog came first";
@@ -415,6 +453,14 @@ TEST_F(GenerateWithOptions, AnAddedTypeAsksForItsOptionsAfterTheNameAndCancelWri
   EXPECT_THAT(dialogs.errors, IsEmpty());
   EXPECT_THAT(Planners(), IsEmpty());
   EXPECT_FALSE(memory.confirmed) << "nothing is kept from a cancelled dialog";
+}
+
+TEST_F(GenerateWithOptions, APdfsOptionsOpenWithThePdfsOwnHighlightNotTheWindows) {
+  options.cancel = true;  // the window's Monday in aqua
+  EXPECT_EQ(Run(OutputFormat::Pdf), GenerateOutcome::Cancelled);
+  ASSERT_THAT(options.requests, SizeIs(1));
+  EXPECT_EQ(options.requests[0].options.highlightDays, Days({6, 7}));
+  EXPECT_EQ(options.requests[0].options.colour, kPdfWeekendTint);
 }
 
 TEST_F(GenerateWithOptions, TheConfirmedOptionsShapeTheFile) {

@@ -143,13 +143,13 @@ TEST_P(PdfDirection, WeekPageNavigationHeadingsAndBarFollowTheReading) {
   EXPECT_EQ(headings, 7);
 
   // Monday's bar, in the chosen orange, on the headings' side.
-  const Pixels pixels = RenderPage(pdf.Path(), page, 36);
+  const Raster pixels = RenderPage(pdf.Path(), page, 36, true);
   double sum = 0;
   int count = 0;
   for (int y = 0; y < pixels.height; ++y) {
     for (int x = 0; x < pixels.width; ++x) {
-      const Pixel p = pixels.At(x, y);
-      if (p.red > 230 && p.green > 100 && p.green < 160 && p.blue < 40) sum += x, ++count;
+      const unsigned char* p = pixels.At(x, y);  // red, green, blue
+      if (p[0] > 230 && p[1] > 100 && p[1] < 160 && p[2] < 40) sum += x, ++count;
     }
   }
   ASSERT_GT(count, 20);

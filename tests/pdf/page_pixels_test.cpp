@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "icu_calendar_names.h"
@@ -63,6 +64,18 @@ Grey FilePage(const RenderedPdf& file, int page, int width, int height) {
   }
   cairo_surface_destroy(png);
   return grey;
+}
+
+// The page a named destination opens, as poppler reads the file, 1-based; 0 for none.
+int PageNamed(const std::string& path, const std::string& name) {
+  const ProgramRun run = RunProgram({"pdfinfo", "-dests", path});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with(" \"" + name + "\"")) return std::atoi(line.c_str());
+  }
+  ADD_FAILURE() << "no destination " << name;
+  return 0;
 }
 
 // How far apart two pictures of one size are, a pixel's rounding aside: the
@@ -149,7 +162,7 @@ TEST_P(PagePixels, AreTheFilesPageAsPopplerDrawsIt) {
   PlannerChoices choices = Choices(2027);
   c.edit(choices);
   const PdfPlanner planner = BuildPdfPlanner(choices, c.hebrew ? Hebrew() : EnglishNames());
-  const RenderedPdf file(planner);
+  const RenderedPdf file(planner, RenderedPdf::Reading::FileOnly);
   PdfRendererLoad load = LoadPdfRenderer();
   ASSERT_TRUE(load.renderer) << load.error;
   PdfPixels pixels;
@@ -158,9 +171,8 @@ TEST_P(PagePixels, AreTheFilesPageAsPopplerDrawsIt) {
                                     static_cast<int>(std::lround(2 * page.height)), pixels),
             std::nullopt);
   const Grey drawn = GreyOf(pixels);
-  const std::map<std::string, int> pages = file.NamedPages();
-  const double same = Apart(drawn, FilePage(file, pages.at(c.page), pixels.width, pixels.height));
-  const double other = Apart(drawn, FilePage(file, pages.at(c.neighbour), pixels.width, pixels.height));
+  const double same = Apart(drawn, FilePage(file, PageNamed(file.Path(), c.page), pixels.width, pixels.height));
+  const double other = Apart(drawn, FilePage(file, PageNamed(file.Path(), c.neighbour), pixels.width, pixels.height));
   EXPECT_LT(same, 0.0015) << "against " << c.page;
   EXPECT_GT(other, 3 * same) << "against " << c.neighbour << ", " << c.page << " is " << same << " apart";
 }

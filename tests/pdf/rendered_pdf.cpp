@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cstddef>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include "pdf_planner_builder.h"
@@ -15,15 +18,21 @@ std::string Text(const Json& value) {
   return text.substr(0, 2) == "u:" ? text.substr(2) : text;
 }
 
-RenderedPdf::RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events)
-    : RenderedPdf(BuildPdfPlanner(choices, names, events)) {}
+RenderedPdf::RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events,
+                         Reading reading)
+    : RenderedPdf(BuildPdfPlanner(choices, names, events), reading) {}
 
-RenderedPdf::RenderedPdf(PdfPlanner planner) : path_(folder_.Path("planner.pdf")), planner_(std::move(planner)) {
+RenderedPdf::RenderedPdf(PdfPlanner planner, Reading reading)
+    : path_(folder_.Path("planner.pdf")), planner_(std::move(planner)) {
   PdfRendererLoad load = LoadPdfRenderer();
   if (!load.renderer) throw std::runtime_error(load.error);
   std::string pdf;
   if (const auto error = load.renderer->Render(planner_, pdf)) throw std::runtime_error(*error);
-  Read(pdf);
+  if (reading == Reading::Objects) {
+    Read(pdf);
+  } else {
+    WriteWholeFile(path_, pdf);
+  }
 }
 
 void RenderedPdf::Read(const std::string& pdf) {
@@ -70,6 +79,12 @@ PlannerChoices Choices(int year, int startMonth) {
   return choices;
 }
 
+Json Bookmarks(const std::string& path) {
+  const ProgramRun json = RunProgram({"qpdf", "--json=2", "--json-key=outlines", path});
+  if (json.exitCode != 0) throw std::runtime_error("qpdf --json failed: " + json.err);
+  return Json::parse(json.out)["outlines"];
+}
+
 std::string PageText(const std::string& path, int page) {
   const ProgramRun run =
       RunProgram({"pdftotext", "-enc", "UTF-8", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
@@ -114,36 +129,6 @@ std::vector<Word> PageWords(const std::string& path, int page) {
   return words;
 }
 
-Pixels RenderPage(const std::string& path, int page, int dpi) {
-  const ProgramRun run =
-      RunProgram({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l", std::to_string(page), path});
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  // A binary PPM: "P6", width, height, the largest value, one white space, the bytes.
-  Pixels pixels;
-  std::size_t at = 0;
-  std::vector<int> header;
-  while (header.size() < 4 && at < run.out.size()) {
-    while (at < run.out.size() && std::isspace(static_cast<unsigned char>(run.out[at]))) ++at;
-    const std::size_t start = at;
-    while (at < run.out.size() && !std::isspace(static_cast<unsigned char>(run.out[at]))) ++at;
-    const std::string field = run.out.substr(start, at - start);
-    header.push_back(header.empty() ? (field == "P6" ? 6 : -1) : std::atoi(field.c_str()));
-  }
-  ++at;
-  if (header.size() != 4 || header[0] != 6 || header[3] != 255) {
-    ADD_FAILURE() << "pdftoppm wrote no binary PPM";
-    return pixels;
-  }
-  pixels.width = header[1];
-  pixels.height = header[2];
-  pixels.rgb = run.out.substr(at);
-  if (pixels.rgb.size() != 3 * static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height)) {
-    ADD_FAILURE() << "a cut PPM";
-    pixels.width = pixels.height = 0;
-  }
-  return pixels;
-}
-
 // Debian's pypdf is the system Python's.
 std::map<std::string, std::string> TextFonts(const std::string& path, int page) {
   const ProgramRun run = RunProgram(
@@ -156,6 +141,44 @@ std::map<std::string, std::string> TextFonts(const std::string& path, int page) 
     if (tab != std::string::npos) fonts[line.substr(tab + 1)] = line.substr(0, tab);
   }
   return fonts;
+}
+
+Raster RenderPage(const std::string& path, int page, int dpi, bool colour) {
+  const TemporaryFolder folder;
+  std::vector<std::string> arguments{"pdftoppm",           "-r", std::to_string(dpi),  "-f",
+                                     std::to_string(page), "-l", std::to_string(page), "-singlefile"};
+  if (!colour) arguments.emplace_back("-gray");
+  arguments.push_back(path);
+  arguments.push_back(folder.Path("page"));
+  const ProgramRun run = RunProgram(arguments);
+  if (run.exitCode != 0) throw std::runtime_error("pdftoppm failed: " + run.err);
+  // A binary PGM (P5) or PPM (P6) of 8-bit samples, read in one go: some
+  // megabytes, slow a character at a time in a debug build.
+  std::ifstream file(folder.Path(colour ? "page.ppm" : "page.pgm"), std::ios::binary | std::ios::ate);
+  std::string image(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())), '\0');
+  file.seekg(0);
+  file.read(image.data(), static_cast<std::streamsize>(image.size()));
+  Raster raster;
+  raster.channels = colour ? 3 : 1;
+  raster.pixelsPerPoint = dpi / 72.0;
+  std::size_t at = 2;
+  int fields[3] = {};
+  for (int& field : fields) {
+    while (at < image.size() && std::isspace(static_cast<unsigned char>(image[at]))) ++at;
+    const std::size_t start = at;
+    while (at < image.size() && std::isdigit(static_cast<unsigned char>(image[at]))) ++at;
+    field = std::stoi(image.substr(start, at - start));
+  }
+  raster.width = fields[0];
+  raster.height = fields[1];
+  const std::size_t size = static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height) *
+                           static_cast<std::size_t>(raster.channels);
+  if (image.compare(0, 2, colour ? "P6" : "P5") != 0 || fields[2] != 255 || image.size() < at + 1 + size) {
+    throw std::runtime_error("pdftoppm wrote no 8-bit image");
+  }
+  raster.bytes.resize(size);
+  std::memcpy(raster.bytes.data(), image.data() + at + 1, size);
+  return raster;
 }
 
 }  // namespace mwv::testing_support

@@ -29,9 +29,13 @@ struct ReadLink {
 // One rendered planner, its file on disk and what qpdf reads from it.
 class RenderedPdf {
  public:
-  RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events);
+  // What is read back at once: qpdf's JSON of every object, or the file
+  // alone for tests that read only a page or two.
+  enum class Reading { Objects, FileOnly };
+  RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events,
+              Reading reading = Reading::Objects);
   // A planner built by hand.
-  explicit RenderedPdf(PdfPlanner planner);
+  explicit RenderedPdf(PdfPlanner planner, Reading reading = Reading::Objects);
   const std::string& Path() const { return path_; }
   const Json& Read() const { return json_; }
   const PdfPlanner& Planner() const { return planner_; }
@@ -59,6 +63,10 @@ class RenderedPdf {
 // A PDF planner's choices as the tests start from: week numbers, a dates colour.
 PlannerChoices Choices(int year, int startMonth = 1);
 
+// The bookmarks as qpdf's JSON lists them, each with its "title",
+// "destpageposfrom1" and "kids".
+Json Bookmarks(const std::string& path);
+
 // A page's text as pdftotext reads it, 1-based.
 std::string PageText(const std::string& path, int page);
 
@@ -69,23 +77,21 @@ struct Word {
 };
 std::vector<Word> PageWords(const std::string& path, int page);
 
-// A page as pdftoppm draws it at `dpi`, 1-based: rows of red, green, blue.
-struct Pixel {
-  int red, green, blue;
-};
-struct Pixels {
-  int width = 0, height = 0;
-  std::string rgb;
-  Pixel At(int x, int y) const {
-    const std::size_t at =
-        3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
-    return {static_cast<unsigned char>(rgb[at]), static_cast<unsigned char>(rgb[at + 1]),
-            static_cast<unsigned char>(rgb[at + 2])};
-  }
-};
-Pixels RenderPage(const std::string& path, int page, int dpi);
-
 // Each text run of a page and the font pypdf reads it in, 1-based.
 std::map<std::string, std::string> TextFonts(const std::string& path, int page);
+
+// A page as pdftoppm renders it: rows of pixels from the top, each one grey
+// byte or three of red, green and blue.
+struct Raster {
+  int width = 0, height = 0, channels = 1;
+  double pixelsPerPoint = 1;
+  std::vector<unsigned char> bytes;
+  const unsigned char* At(int x, int y) const {
+    return &bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                  static_cast<std::size_t>(channels)];
+  }
+};
+// Page `page` (1-based) at `dpi`, in grey or in colour.
+Raster RenderPage(const std::string& path, int page, int dpi, bool colour);
 
 }  // namespace mwv::testing_support

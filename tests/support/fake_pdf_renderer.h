@@ -56,6 +56,7 @@ class FakePdfRenderer final : public PdfRenderer {
         }
         text += "\n";
         for (const PdfEvent& event : day.events) text += "3\t" + event.text + "\n";
+        if (day.datesLeftOut > 0) text += "3\t+" + std::to_string(day.datesLeftOut) + "\n";
       }
     }
     return text;

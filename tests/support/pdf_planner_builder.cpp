@@ -15,16 +15,15 @@ class CollectingWriter final : public OutlineWriter {
     planner_.months.push_back(PdfMonth{std::string(month.heading), month.year, month.month, {}});
   }
   void WriteDayNode(const DayNode& day) override {
-    planner_.months.back().days.push_back(
-        PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}});
+    dates_.Start(planner_.months.back().days.emplace_back(
+        PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}}));
   }
-  void WriteEventNode(const EventNode& event) override {
-    planner_.months.back().days.back().events.push_back(PdfEvent::Of(event));
-  }
+  void WriteEventNode(const EventNode& event) override { dates_.Add(event); }
   void WriteOutlineEnd() override {}
 
  private:
   PdfPlanner& planner_;
+  PdfDayDates dates_;
 };
 
 }  // namespace

@@ -509,11 +509,19 @@ TEST(QtSaveDialogTest, ReturnsTheNameAndThePickedType) {
   QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
-    answer.stop();
-    offered = dialog->nameFilters();
-    selectedOnOpening = dialog->selectedNameFilter();
-    dialog->selectNameFilter(opml);
+    if (offered.isEmpty()) {
+      offered = dialog->nameFilters();
+      selectedOnOpening = dialog->selectedNameFilter();
+      dialog->selectNameFilter(opml);
+    }
+    // selectFile moves to the folder but leaves the name box alone while it
+    // has the focus, as it would a user's typing; so the name is typed there.
     dialog->selectFile(chosen);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      name->setText(QFileInfo(chosen).fileName());
+    }
+    if (dialog->selectedFiles().value(0) != chosen) return;
+    answer.stop();
     static_cast<QDialog*>(dialog)->accept();  // as the Save button does
   });
   answer.start();
