@@ -27,7 +27,22 @@ cd "$(mktemp -d)"
 program=$!
 trap 'kill "$program" 2>/dev/null || true' EXIT
 
-window=$(xdotool search --sync --onlyvisible --name '^Mindweave year planner$' | head -n 1)
+# The id of the shown window of that exact title. xdotool's search fails now
+# and then when a window goes away while it looks (BadWindow), so it is asked again.
+shown() {
+  local id
+  for _ in $(seq 150); do
+    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "no window '$1' was shown" >&2
+  return 1
+}
+
+window=$(shown '^Mindweave year planner$')
 # Keep the pointer off the window so no hint pops up over it.
 xdotool mousemove 0 0
 sleep 1.5
@@ -55,12 +70,12 @@ for format in PDF OPML; do
   # With no window manager, no one hands the focus back when a dialog closes.
   xdotool windowfocus --sync "$window"
   xdotool key Return
-  timeout 30 xdotool search --sync --onlyvisible --name '^Save calendar as \.\.\.$' >/dev/null
+  shown '^Save calendar as \.\.\.$' >/dev/null
   sleep 0.5
   xdotool key Tab
   xdotool type "$format"
   xdotool key Return
-  dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Planner options$' | head -n 1)
+  dialog=$(shown '^Planner options$')
   xdotool mousemove 0 0
   sleep 1.5
   picture="$root/docs/options_dialog_$(tr '[:upper:]' '[:lower:]' <<<"$format").png"
