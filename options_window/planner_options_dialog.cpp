@@ -348,12 +348,14 @@ void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
 void PlannerOptionsDialog::RefreshPreview() {
   if (pagePreview_ == nullptr) return;
   const QSize box = pagePreview_->PixelBox();
-  const mwv::PreviewRequest request{
-      request_.window, ReadOptions(), request_.dateSeparator, pagePreview_->Page(), today_, box.width(), box.height()};
+  // Called from a signal: nothing may escape into Qt's event loop.
   try {
-    pagePreview_->Show(preview_->Draw(request));
+    pagePreview_->Show(preview_->Draw({request_.window, ReadOptions(), request_.dateSeparator, pagePreview_->Page(),
+                                       today_, box.width(), box.height()}));
   } catch (const std::exception& error) {
     pagePreview_->Show({{}, std::string("No preview: ") + error.what()});
+  } catch (...) {
+    pagePreview_->Show({{}, "No preview: an unexpected error occurred."});
   }
 }
 
