@@ -12,7 +12,6 @@
 namespace mwv::pdf {
 namespace {
 
-constexpr double kEntryShare = 0.62;  // of a day's header: the most its entry takes
 constexpr double kDatesShare = 0.85;  // of the text size: the special dates
 constexpr double kBoxPad = 0.4;       // text sizes
 
