@@ -77,7 +77,8 @@ PdfPageSizeRead PdfPageSizeNamed(std::string_view name) {
 std::string MillimetreText(double millimetres) {
   const long tenths = std::lround(millimetres * 10);
   std::string text = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  // Appended: GCC 12 warns falsely of overlapping copies in "." + std::to_string at -O2.
+  if (tenths % 10 != 0) text.append(".").append(std::to_string(tenths % 10));
   return text;
 }
 
