@@ -119,10 +119,45 @@ TEST_P(SmallPages, DayPagesHaveNoWordOnAnother) {
   ExpectLegible(PageWords(folder.Path("days.pdf"), 31 + 28 + 10), "day page of 10 March");
 }
 
+// Every hour of a whole day keeps its label on the smallest pages: the
+// labels shrink to their hour rather than skip every other one.
+TEST_P(SmallPages, DayPagesLabelEveryHourOfAWholeDay) {
+  const RenderedPdf pdf(ChoicesOn(GetParam(), {PdfPageKind::Day}), EnglishNames(), nullptr,
+                        RenderedPdf::Reading::FileOnly);
+  std::vector<Word> words = PageWords(pdf.Path(), 1);
+  std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.yMin < b.yMin; });
+  int next = 0;
+  for (const Word& word : words)
+    if (next < 24 && word.text == std::to_string(next)) ++next;
+  EXPECT_EQ(next, 24) << "the labels stop before hour " << next;
+  ExpectLegible(words, "day page of 1 January");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, SmallPages,
                          testing::Values(SizeCase{"A6Portrait", 105, 148}, SizeCase{"A6Landscape", 148, 105},
                                          SizeCase{"NarrowestTall", 105, 315}, SizeCase{"NarrowestWide", 315, 105}),
                          [](const testing::TestParamInfo<SizeCase>& param) { return std::string(param.param.name); });
+
+// The year page's months take the rows and columns their page's shape gives
+// room to: a page as wide as A6 and twice as long shows bigger day numbers.
+double DayNumberHeight(const SizeCase& size) {
+  const RenderedPdf pdf(ChoicesOn(size, {PdfPageKind::Year}), EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
+  for (const Word& word : PageWords(pdf.Path(), 1))
+    if (word.text == "15") return word.yMax - word.yMin;
+  ADD_FAILURE() << size.name << ": no day number 15 on the year page";
+  return 0;
+}
+
+TEST(YearPage, ALongerPageOfTheSameWidthGivesBiggerDayNumbers) {
+  struct Pair {
+    SizeCase shorter, longer;
+  };
+  for (const Pair& pair : {Pair{{"A6Portrait", 105, 148}, {"NarrowestTall", 105, 315}},
+                           Pair{{"A6Landscape", 148, 105}, {"NarrowestWide", 315, 105}}}) {
+    EXPECT_GT(DayNumberHeight(pair.longer), 1.2 * DayNumberHeight(pair.shorter))
+        << pair.longer.name << " against " << pair.shorter.name;
+  }
+}
 
 }  // namespace
 }  // namespace mwv
