@@ -18,7 +18,12 @@ struct Tab {
 std::vector<Tab> TabsOf(const PageCanvas& canvas) {
   const PageIndex& index = canvas.index;
   std::vector<Tab> tabs;
-  if (index.YearPage() >= 0) tabs.push_back({std::to_string(index.Day(0).year), index.YearPage()});
+  if (index.YearPage() >= 0) {
+    // A school year's tab names both its years, as its year page does.
+    std::string years = std::to_string(canvas.Month(0).year);
+    if (canvas.Month(11).year != canvas.Month(0).year) years.append("\n").append(std::to_string(canvas.Month(11).year));
+    tabs.push_back({years, index.YearPage()});
+  }
   for (int month = 0; month < 12; ++month) {
     tabs.push_back(
         {std::string(canvas.planner.names->shortMonthAlone[static_cast<std::size_t>(canvas.Month(month).month)]),

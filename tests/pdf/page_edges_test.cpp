@@ -1,11 +1,12 @@
 // Pages at the planner's edges, read back by pdftotext, qpdf and pdftoppm:
-// a school year's year page names the year of each month, the days of the
+// a school year's year page names the year of each month and its tab both years, the days of the
 // first and last week rows outside the planner are greyed with their dates,
 // and a day with more dates than the planner keeps counts the rest in "+N" on
 // every page and in its bookmarks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,16 @@ TEST(PdfYearPage, NamesTheYearOfEachMonthOnlyWhenThePlannerSpansTwo) {
   for (const char* month : {"September 2027", "December 2027", "January 2028", "August 2028"}) {
     EXPECT_NE(schoolYear.find(month), std::string::npos) << month << "\nin\n" << schoolYear;
   }
+  // Its tab, too: "2028" straight under "2027".
+  const std::vector<Word> words = PageWords(school.Path(), 1);
+  const auto under = std::find_if(words.begin(), words.end(), [&](const Word& later) {
+    return later.text == "2028" && std::any_of(words.begin(), words.end(), [&](const Word& earlier) {
+             return earlier.text == "2027" && std::abs(earlier.xMin - later.xMin) < 0.5 &&
+                    later.yMin >= earlier.yMax - 0.5 && later.yMin < earlier.yMax + 3;
+           });
+  });
+  EXPECT_NE(under, words.end()) << "no year tab of both years on\n" << schoolYear;
+
   PlannerChoices calendarYear = YearAndWeeks(2027, 1);
   calendarYear.pdf.pages = PdfPageKinds();
   calendarYear.pdf.pages.Add(PdfPageKind::Year);
@@ -41,6 +52,7 @@ TEST(PdfYearPage, NamesTheYearOfEachMonthOnlyWhenThePlannerSpansTwo) {
       PageText(RenderedPdf(calendarYear, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly).Path(), 1);
   EXPECT_NE(oneYear.find("January"), std::string::npos) << oneYear;
   EXPECT_EQ(oneYear.find("January 2027"), std::string::npos) << oneYear;
+  EXPECT_EQ(oneYear.find("2028"), std::string::npos) << oneYear;
 }
 
 // The school year 2027-2028 starts on Wednesday 1 September and ends on
