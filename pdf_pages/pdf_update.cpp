@@ -84,6 +84,21 @@ class Cursor {
   std::size_t at_;
 };
 
+// Where the string literal that starts at `at` ("(") ends: at its closing
+// ")", or at the text's end when it does not close.
+std::size_t StringEnd(std::string_view text, std::size_t at) {
+  int parens = 0;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == '(')
+      ++parens;
+    else if (text[i] == ')' && --parens == 0)
+      return i;
+  }
+  return text.size();
+}
+
 // Where a key's value starts in a flat dictionary text, skipping nested
 // dictionaries, arrays and strings so that only the top level matches.
 std::optional<std::size_t> ValueOf(std::string_view dictionary, std::string_view key) {
@@ -93,15 +108,7 @@ std::optional<std::size_t> ValueOf(std::string_view dictionary, std::string_view
     if (c == '%') {
       while (i < dictionary.size() && dictionary[i] != '\n' && dictionary[i] != '\r') ++i;
     } else if (c == '(') {
-      int parens = 0;
-      for (; i < dictionary.size(); ++i) {
-        if (dictionary[i] == '\\')
-          ++i;
-        else if (dictionary[i] == '(')
-          ++parens;
-        else if (dictionary[i] == ')' && --parens == 0)
-          break;
-      }
+      i = StringEnd(dictionary, i);
     } else if (c == '<' && dictionary.substr(i, 2) == "<<") {
       ++depth, ++i;
     } else if (c == '>' && dictionary.substr(i, 2) == ">>") {
@@ -270,15 +277,7 @@ class Reader {
     for (std::size_t i = at; i < pdf_.size(); ++i) {
       const char c = pdf_[i];
       if (c == '(') {
-        int parens = 0;
-        for (; i < pdf_.size(); ++i) {
-          if (pdf_[i] == '\\')
-            ++i;
-          else if (pdf_[i] == '(')
-            ++parens;
-          else if (pdf_[i] == ')' && --parens == 0)
-            break;
-        }
+        i = StringEnd(pdf_, i);
       } else if (pdf_.compare(i, 2, "<<") == 0) {
         ++depth, ++i;
       } else if (pdf_.compare(i, 2, ">>") == 0) {
