@@ -13,7 +13,6 @@
 #include "calendar.h"
 #include "external_program.h"
 #include "fake_day_events.h"
-#include "icu_calendar_names.h"
 #include "page_geometry.h"
 #include "rendered_pdf.h"
 
@@ -147,16 +146,10 @@ class PdfScheduleLabels : public testing::TestWithParam<LabelsCase> {};
 
 TEST_P(PdfScheduleLabels, FollowTheHoursAndTheClock) {
   const LabelsCase& c = GetParam();
-  std::optional<IcuCalendarNames> icu;
-  if (c.language != nullptr) {
-    IcuNamesResult loaded = LoadIcuCalendarNames(c.language);
-    ASSERT_TRUE(loaded.names) << loaded.error;
-    icu = std::move(loaded.names);
-  }
   PlannerChoices choices = DaysOnly(2027);
   choices.pdf.hours = c.hours;
   choices.pdf.clock = c.clock;
-  const RenderedPdf pdf(choices, icu ? icu->Names() : EnglishNames(), nullptr);
+  const RenderedPdf pdf(choices, NamesOf(c.language), nullptr);
   const std::vector<Word> words = PageWords(pdf.Path(), 2);
   const Word& heading =
       Only(words, pdf.Planner().months[0].days[1].entry.substr(pdf.Planner().months[0].days[1].entry.rfind(' ') + 1));

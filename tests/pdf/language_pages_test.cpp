@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "icu_calendar_names.h"
 #include "pdf_planner_builder.h"
 #include "rendered_pdf.h"
 #include "to_unicode.h"
@@ -22,17 +21,6 @@ namespace mwv {
 namespace {
 
 using namespace testing_support;
-
-const CalendarNames& NamesOf(const char* tag) {
-  static std::map<std::string, IcuCalendarNames> loaded;
-  auto found = loaded.find(tag);
-  if (found == loaded.end()) {
-    IcuNamesResult result = LoadIcuCalendarNames(tag);
-    if (!result.names) throw std::runtime_error(result.error);
-    found = loaded.emplace(tag, std::move(*result.names)).first;
-  }
-  return found->second.Names();
-}
 
 // Month and week pages of 2027 in a language, its weeks starting where it
 // starts them (as the command line has it), Mondays in a colour of their own.

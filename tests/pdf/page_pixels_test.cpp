@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include "icu_calendar_names.h"
 #include "pdf_page_sizes.h"
 #include "pdf_planner_builder.h"
 #include "rendered_pdf.h"
@@ -94,15 +93,6 @@ double Apart(const Grey& a, const Grey& b) {
   return static_cast<double>(differ) / (static_cast<double>(width) * height);
 }
 
-const CalendarNames& Hebrew() {
-  static const IcuCalendarNames names = [] {
-    IcuNamesResult result = LoadIcuCalendarNames("he");
-    if (!result.names) throw std::runtime_error(result.error);
-    return std::move(*result.names);
-  }();
-  return names.Names();
-}
-
 PdfPageKinds OnlyPagesOf(PdfPageKind kind) {
   PdfPageKinds kinds;
   kinds.Add(kind);
@@ -161,7 +151,7 @@ TEST_P(PagePixels, AreTheFilesPageAsPopplerDrawsIt) {
   const PageCase& c = GetParam();
   PlannerChoices choices = Choices(2027);
   c.edit(choices);
-  const PdfPlanner planner = BuildPdfPlanner(choices, c.hebrew ? Hebrew() : EnglishNames());
+  const PdfPlanner planner = BuildPdfPlanner(choices, NamesOf(c.hebrew ? "he" : nullptr));
   const RenderedPdf file(planner, RenderedPdf::Reading::FileOnly);
   PdfRendererLoad load = LoadPdfRenderer();
   ASSERT_TRUE(load.renderer) << load.error;

@@ -17,7 +17,6 @@
 #include "day_entry.h"
 #include "external_program.h"
 #include "fake_day_events.h"
-#include "icu_calendar_names.h"
 #include "memory_sink.h"
 #include "pdf_planner.h"
 #include "pdf_planner_builder.h"
@@ -383,12 +382,11 @@ bool Shows(const std::string& page, const std::string& expected) {
 }
 
 TEST_P(PdfText, DayWeekAndMonthPagesReadBack) {
-  IcuNamesResult names = LoadIcuCalendarNames(GetParam().tag);
-  ASSERT_TRUE(names.names) << names.error;
+  const CalendarNames& names = NamesOf(GetParam().tag);
   PlannerChoices choices = Choices(2027);
   choices.weekdayPlacement = WeekdayPlacement::LongBefore;
   choices.monthFormat = MonthFormat::LongName;
-  const RenderedPdf pdf(choices, names.names->Names(), &SampleDates(2027));
+  const RenderedPdf pdf(choices, names, &SampleDates(2027));
   const ExpectedPages pages(choices);
   const PdfPlanner& planner = pdf.Planner();
   const PdfDay& day = planner.months[7].days[5];  // 6 August, with two special dates
@@ -406,7 +404,7 @@ TEST_P(PdfText, DayWeekAndMonthPagesReadBack) {
   const std::string monthText = PageText(pdf.Path(), pages.Month(2027, 8));
   EXPECT_TRUE(Shows(monthText, planner.months[7].heading)) << monthText;
   for (int weekday = 1; weekday <= 7; ++weekday) {
-    const std::string name(names.names->Names().shortWeekday[static_cast<std::size_t>(weekday)]);
+    const std::string name(names.shortWeekday[static_cast<std::size_t>(weekday)]);
     EXPECT_TRUE(Shows(monthText, name)) << name << "\nin\n" << monthText;
   }
   EXPECT_TRUE(Shows(monthText, "Dentist")) << monthText;

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
+#include "icu_calendar_names.h"
 #include "pdf_planner_builder.h"
 
 namespace mwv::testing_support {
@@ -16,6 +18,18 @@ namespace mwv::testing_support {
 std::string Text(const Json& value) {
   const std::string text = value.get<std::string>();
   return text.substr(0, 2) == "u:" ? text.substr(2) : text;
+}
+
+const CalendarNames& NamesOf(const char* tag) {
+  if (tag == nullptr) return EnglishNames();
+  static std::map<std::string, IcuCalendarNames> loaded;
+  auto found = loaded.find(tag);
+  if (found == loaded.end()) {
+    IcuNamesResult result = LoadIcuCalendarNames(tag);
+    if (!result.names) throw std::runtime_error(result.error);
+    found = loaded.emplace(tag, std::move(*result.names)).first;
+  }
+  return found->second.Names();
 }
 
 RenderedPdf::RenderedPdf(const PlannerChoices& choices, const CalendarNames& names, const DayEvents* events,

@@ -60,6 +60,10 @@ class RenderedPdf {
   std::map<std::string, int> pageOfObject_;
 };
 
+// The names of a language as ICU gives them, loaded once a process; the
+// built-in English for nullptr. Throws when ICU has none for the tag.
+const CalendarNames& NamesOf(const char* tag);
+
 // A PDF planner's choices as the tests start from: week numbers, a dates colour.
 PlannerChoices Choices(int year, int startMonth = 1);
 

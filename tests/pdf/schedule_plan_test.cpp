@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "clock_text.h"
-#include "icu_calendar_names.h"
+#include "rendered_pdf.h"
 #include "schedule_plan.h"
 
 namespace mwv::pdf {
@@ -181,13 +181,7 @@ class ClockTextTest : public testing::TestWithParam<ClockCase> {};
 
 TEST_P(ClockTextTest, WritesHoursAndTimesAsTheLanguageDoes) {
   const ClockCase& c = GetParam();
-  std::optional<IcuCalendarNames> icu;
-  if (c.tag != nullptr) {
-    IcuNamesResult loaded = LoadIcuCalendarNames(c.tag);
-    ASSERT_TRUE(loaded.names) << loaded.error;
-    icu = std::move(loaded.names);
-  }
-  const ClockText clock(icu ? icu->Names() : EnglishNames(), c.clock);
+  const ClockText clock(testing_support::NamesOf(c.tag), c.clock);
   EXPECT_EQ((std::vector<std::string>{clock.Hour(0), clock.Hour(7), clock.Hour(12), clock.Hour(14)}), c.hours);
   EXPECT_EQ(clock.Time(14 * 60 + 30), c.time);
 }
