@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cairo_handles.h"
-#include "page_geometry.h"
+#include "page_box.h"
 
 namespace mwv::pdf {
 

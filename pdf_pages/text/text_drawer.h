@@ -11,7 +11,7 @@
 
 #include "cairo_handles.h"
 #include "calendar_names.h"
-#include "page_geometry.h"
+#include "page_box.h"
 
 namespace mwv::pdf {
 

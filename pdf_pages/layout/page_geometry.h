@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page_box.h"
 #include "planner_choices.h"
 
 namespace mwv::pdf {
@@ -32,12 +33,6 @@ inline constexpr double kToDoShare = 0.45;
 inline constexpr double kWideDayPage = 320;
 // Week pages: the share of a day's box its special dates take, on the right.
 inline constexpr double kWeekDatesShare = 0.36;
-
-struct Box {
-  double x = 0, y = 0, w = 0, h = 0;
-  double Right() const { return x + w; }
-  double Bottom() const { return y + h; }
-};
 
 // The page's margins, its tab column and text size, from the choices alone:
 // the same for every page of a planner, so what is drawn once fits them all.
