@@ -169,8 +169,9 @@ std::string PageIndex::Label(int page) const {
       break;
     }
     case Kind::NotesIndex:
-      if (what.item == 0) return "Notes";
-      std::snprintf(text, sizeof text, "Notes %d", what.item + 1);
+      // Not "Notes 2": that is the heading of notes page 2.
+      if (what.item == 0) return "Notes index";
+      std::snprintf(text, sizeof text, "Notes index %d", what.item + 1);
       break;
     case Kind::Notes:
       std::snprintf(text, sizeof text, "notes-%d", what.item + 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,7 +40,8 @@ TEST(PdfNotes, TheIndexLinesOpenTheirPagesInOrderAndEachPageLinksBack) {
   const std::map<std::string, int> named = pdf.NamedPages();
   EXPECT_EQ(named.at("notes"), firstIndex);
   EXPECT_EQ(named.at("notes-index-2"), firstIndex + 1);
-  EXPECT_EQ(pdf.Label(firstIndex), "Notes");
+  EXPECT_EQ(pdf.Label(firstIndex), "Notes index");
+  EXPECT_EQ(pdf.Label(firstIndex + 1), "Notes index 2");
   for (int note = 1; note <= kNotes; ++note) {
     EXPECT_EQ(named.at("notes-" + std::to_string(note)), firstNote + note - 1);
     EXPECT_EQ(pdf.Label(firstNote + note - 1), "notes-" + std::to_string(note));
@@ -86,6 +88,41 @@ TEST(PdfNotes, TheIndexLinesOpenTheirPagesInOrderAndEachPageLinksBack) {
   EXPECT_EQ(outline[1]["title"], "Notes");
   EXPECT_EQ(outline[1]["destpageposfrom1"], firstIndex);
   EXPECT_TRUE(outline[1]["kids"].empty());
+}
+
+// Every line of the index reads its note's number in the text layer, whole,
+// in order over as many index pages as there are; each index page is headed
+// as the index, never as a notes page is.
+TEST(PdfNotes, TheIndexShowsEveryLinesNumber) {
+  for (const int notes : {20, 500}) {
+    const RenderedPdf pdf(MonthsAndNotes(notes), EnglishNames(), nullptr);
+    const int perIndexPage = pdf::PageGeometry(MonthsAndNotes(notes).pdf).NotesIndexLinesPerPage();
+    const int indexPages = (notes + perIndexPage - 1) / perIndexPage;
+    ASSERT_EQ(pdf.PageCount(), 12 + indexPages + notes);
+    std::vector<int> numbers;
+    for (int page = 13; page < 13 + indexPages; ++page) {
+      const std::vector<Word> words = PageWords(pdf.Path(), page);
+      int headings = 0;
+      for (std::size_t w = 0; w + 1 < words.size(); ++w) {
+        EXPECT_EQ(words[w].text.find("\u2026"), std::string::npos) << "index page " << page - 12 << ": cut";
+        if (words[w].text != "Notes") continue;
+        const std::string& after = words[w + 1].text;
+        if (after == "index") {
+          ++headings;
+          // After the first, the index page's own number.
+          if (page > 13) {
+            EXPECT_EQ(words.at(w + 2).text, std::to_string(page - 12));
+          }
+        } else if (!after.empty() && after.find_first_not_of("0123456789") == std::string::npos) {
+          numbers.push_back(std::atoi(after.c_str()));
+        }
+      }
+      EXPECT_EQ(headings, 1) << "index page " << page - 12;
+    }
+    std::vector<int> expected(static_cast<std::size_t>(notes));
+    for (int note = 0; note < notes; ++note) expected[static_cast<std::size_t>(note)] = note + 1;
+    EXPECT_EQ(numbers, expected) << notes << " notes";
+  }
 }
 
 TEST(PdfNotes, NoneByDefaultAndNoNotesTab) {
