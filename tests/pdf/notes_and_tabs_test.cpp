@@ -12,6 +12,7 @@
 
 #include "page_geometry.h"
 #include "rendered_pdf.h"
+#include "schedule_fit.h"
 
 namespace mwv {
 namespace {
@@ -192,6 +193,67 @@ INSTANTIATE_TEST_SUITE_P(
                     TabsCase{"RemarkableLeftHanded", {1404 * 72.0 / 226, 1872 * 72.0 / 226, 40}, true, 30},
                     TabsCase{"SupernoteA6xUnder120mm", {1404 * 72.0 / 300, 1872 * 72.0 / 300, 40}, false, 24}),
     [](const testing::TestParamInfo<TabsCase>& param) { return std::string(param.param.name); });
+
+// Pages too short for a column of tabs a tap high have them in rows along the
+// bottom edge: every tab there, a tap high and wide, its name inside it, and
+// the day page's hours each with its label.
+struct ShapeCase {
+  const char* name;
+  double widthMm, heightMm;
+};
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
+class PdfTabsOnEveryShape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(PdfTabsOnEveryShape, EveryTabAndEveryHourLabel) {
+  const ShapeCase& c = GetParam();
+  constexpr double kPointsPerMm = 72 / 25.4;
+  PlannerChoices choices = MonthsAndNotes(2);
+  choices.pdf.pages.Add(PdfPageKind::Day);
+  choices.pdf.page = {c.widthMm * kPointsPerMm, c.heightMm * kPointsPerMm, 0};
+  // From 7 o'clock, as many of the default hours as the page's schedule can be written on.
+  while (!pdf::FitSchedule(choices.pdf).refusal.empty()) --choices.pdf.hours.to;
+  const int lastHour = choices.pdf.hours.to;
+  ASSERT_GE(lastHour, 12);
+  const RenderedPdf pdf(choices, EnglishNames(), nullptr);
+  const double pageH = choices.pdf.page.height;
+  const int notesIndex = 12 + 365 + 1;
+  for (const int page : {6, 12 + 31 + 28 + 10}) {  // June, and the day page of 10 March
+    std::map<int, ReadLink> tabs;
+    for (const ReadLink& link : pdf.Links(page)) {
+      if (link.target <= 12 || link.target == notesIndex) tabs.emplace(link.target, link);
+    }
+    ASSERT_EQ(tabs.size(), page == 6 ? 12U : 13U) << "page " << page;
+    const std::vector<Word> words = PageWords(pdf.Path(), page);
+    const auto inside = [&](const char* text, const ReadLink& tab) {
+      return std::any_of(words.begin(), words.end(), [&](const Word& word) {
+        return word.text == text && word.xMin >= tab.left && word.xMax <= tab.right && pageH - word.yMax >= tab.bottom &&
+               pageH - word.yMin <= tab.top;
+      });
+    };
+    for (const auto& [target, tab] : tabs) {
+      EXPECT_GE(tab.right - tab.left, 30) << "page " << page << " tab to " << target;
+      EXPECT_GE(tab.top - tab.bottom, 30) << "page " << page << " tab to " << target;
+    }
+    EXPECT_TRUE(inside("Jan", tabs.at(1))) << "page " << page;
+    EXPECT_TRUE(inside("Dec", tabs.at(12))) << "page " << page;
+    EXPECT_TRUE(inside("Notes", tabs.at(notesIndex))) << "page " << page;
+  }
+  // A label for each hour, top to bottom.
+  std::vector<Word> words = PageWords(pdf.Path(), 12 + 31 + 28 + 10);
+  std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.yMin < b.yMin; });
+  int next = 7;
+  for (const Word& word : words)
+    if (next < lastHour && word.text == std::to_string(next)) ++next;
+  EXPECT_EQ(next, lastHour) << "no label for hour " << next;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PdfTabsOnEveryShape,
+                         testing::Values(ShapeCase{"A5Landscape", 210, 148}, ShapeCase{"Of150x105", 150, 105},
+                                         ShapeCase{"Of200x105", 200, 105}, ShapeCase{"Of148x147", 148, 147},
+                                         ShapeCase{"Of140x140", 140, 140}, ShapeCase{"Of120x120", 120, 120},
+                                         ShapeCase{"Of105x105", 105, 105}, ShapeCase{"A4", 210, 297}),
+                         [](const testing::TestParamInfo<ShapeCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace mwv
