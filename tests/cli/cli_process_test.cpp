@@ -627,6 +627,37 @@ TEST_F(CliProcess, ADatesFileThatCannotBeReadWritesNothing) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"bad.ics", "bad.txt", "good.txt", "plan.mwv"}));
 }
 
+// Writing the planner over one of its dates files would lose the file: by
+// whatever path, link or hard link the output names it, the run is refused
+// before anything is written, naming both.
+TEST_F(CliProcess, AnOutputThatIsADatesFileIsRefusedAndTheFileKept) {
+  const std::string dates = "08-06 Birthday\n";
+  fs::create_directories(folder_ / "sub");
+  WriteFile(folder_ / "d.txt", dates);
+  WriteFile(folder_ / "other.txt", "12-25 Christmas\n");
+  fs::create_symlink("d.txt", folder_ / "link.txt");
+  fs::create_hard_link(folder_ / "d.txt", folder_ / "hard.txt");
+  struct Case {
+    const char* output;
+    const char* dates;
+  };
+  for (const Case& c : {Case{"d.txt", "d.txt"}, Case{"./sub/../d.txt", "d.txt"}, Case{"link.txt", "d.txt"},
+                        Case{"d.txt", "link.txt"}, Case{"hard.txt", "d.txt"}}) {
+    const Finished finished =
+        Run({"-y", "2027", "-f", "txt", "--dates", "other.txt", "--dates", c.dates, "-o", c.output});
+    EXPECT_EQ(finished.exitCode, 2) << c.output << " " << c.dates;
+    EXPECT_EQ(finished.err, std::string(kPrefix) + "-o " + c.output + " is the dates file " + c.dates +
+                                " (--dates): writing the planner would replace it. Name another output file.\n");
+    EXPECT_EQ(ReadFile(folder_ / "d.txt"), dates);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.txt"));
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"d.txt", "hard.txt", "link.txt", "other.txt", "sub"}));
+  // Another file of the same contents is another file.
+  WriteFile(folder_ / "copy.txt", dates);
+  EXPECT_EQ(Run({"-y", "2027", "-f", "txt", "--dates", "d.txt", "-o", "copy.txt"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder_ / "d.txt"), dates);
+}
+
 TEST_F(CliProcess, ATextTooLongForTheFormatIsCutAtACharacterWithAWarning) {
   std::string long_text;
   for (int i = 0; i < 150; ++i) long_text += "\xC3\xA9";  // 300 bytes of é
