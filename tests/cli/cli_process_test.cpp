@@ -562,6 +562,25 @@ TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   EXPECT_EQ(choir, 14) << "fifteen Tuesdays to 14 December but one";
 }
 
+// A yearly 02-29 is on 28 February of 2027 in every format, saying which day
+// it stands for, and on its own day in 2028.
+TEST_F(CliProcess, AYearlyLeapDayIsOn28FebruaryOfACommonYearInEveryFormat) {
+  WriteFile(folder_ / "birthdays.txt", "02-29 Birthday of Ada\n");
+  for (const char* format : {"txt", "mwv", "opml", "org", "org-datetree", "md", "mm"}) {
+    const Finished common = Run({"-y", "2027", "-f", format, "-o", "-", "--dates", "birthdays.txt"});
+    ASSERT_EQ(common.exitCode, 0) << common.err;
+    const std::size_t shown = common.out.find("Birthday of Ada (02-29)");
+    EXPECT_NE(shown, std::string::npos) << format;
+    EXPECT_EQ(common.out.find("Birthday of Ada", shown + 1), std::string::npos) << format;
+    const Finished leap = Run({"-y", "2028", "-f", format, "-o", "-", "--dates", "birthdays.txt"});
+    ASSERT_EQ(leap.exitCode, 0) << leap.err;
+    EXPECT_NE(leap.out.find("Birthday of Ada"), std::string::npos) << format;
+    EXPECT_EQ(leap.out.find("(02-29)"), std::string::npos) << format;
+  }
+  const Finished text = Run({"-y", "2027", "--separator", "/", "-f", "txt", "-o", "-", "--dates", "birthdays.txt"});
+  EXPECT_EQ(DatesUnderDays(text.out).at("Sunday 28/2/2027"), std::vector<std::string>{"Birthday of Ada (02-29)"});
+}
+
 // An event at 23:30 UTC is on the next day in Berlin and on the same day in
 // New York: the planner's zone is --time-zone, else TZ.
 TEST_F(CliProcess, TimedEventsGoOnTheirDateInThePlannersZone) {
