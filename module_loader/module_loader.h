@@ -26,13 +26,8 @@ struct ModuleLoad {
   std::string error;                // otherwise: what failed and what to install
 };
 
-// The package that installs the modules, named in messages.
-inline constexpr std::string_view kProgramPackage = "mwvcalgen";
-
-// Where the running program's modules are: ../lib/mwvcalgen from the folder
-// of /proc/self/exe, both installed (/usr/bin -> /usr/lib/mwvcalgen) and in
-// the build tree, which mirrors that layout. No environment variable moves it:
-// what code runs is decided by where the program is, nothing else.
+// Where the running program's modules are: lib/mwvcalgen under its install
+// prefix (/usr/lib/mwvcalgen), installed and in the build tree alike.
 std::string ModuleFolder();
 
 // Opens <folder>/<name>.so and checks that it was built with this program.
