@@ -109,6 +109,29 @@ std::string ShownSafely(std::string_view text) {
   return shown;
 }
 
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 100;
+  std::string quoted = "'";
+  std::size_t i = 0;
+  while (i < text.size() && i < kLongest) {
+    const Utf8Character character = DecodeUtf8(text.substr(i));
+    if (character.length == 0 || IsControl(character.codePoint)) {
+      const std::size_t length = character.length == 0 ? 1 : character.length;
+      for (const char byte : text.substr(i, length)) {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+        quoted += escaped;
+      }
+      i += length;
+    } else {
+      quoted.append(text.substr(i, character.length));
+      i += character.length;
+    }
+  }
+  quoted += i < text.size() ? "'..." : "'";
+  return quoted;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};

@@ -42,6 +42,12 @@ std::string CodePointName(char32_t codePoint);
 // file cannot send escape sequences to a terminal.
 std::string ShownSafely(std::string_view text);
 
+// Text from outside in single quotes, as a message names it ('A5x'):
+// well-formed UTF-8 as it is but for control characters, which could move a
+// terminal's cursor, and malformed bytes, each byte of them as \xNN; more
+// than about 100 bytes are cut short, "..." after the quote.
+std::string Quoted(std::string_view text);
+
 // Text without leading and trailing blanks and tabs.
 std::string_view TrimBlanks(std::string_view text);
 
