@@ -23,7 +23,7 @@
 
 #include "paper_size.h"
 #include "pdf_page_sizes.h"
-#include "ports/desktop_ports.h"
+#include "desktop_ports.h"
 
 namespace {
 
