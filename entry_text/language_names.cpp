@@ -22,7 +22,7 @@ LanguageNamesResult LoadLanguageNames(std::string_view tag) {
   return static_cast<const LanguageNamesModule*>(module.interface)->Load(tag);
 }
 
-LanguageOffered BuiltInEnglish() { return {"en", "English"}; }
+LanguageOffered BuiltInEnglish() { return {"en", "English", "English", {}}; }
 
 std::string LanguageItemText(const LanguageOffered& language) { return language.name + " (" + language.tag + ")"; }
 
@@ -56,6 +56,16 @@ const LanguageList& OfferedLanguages() {
                                           : static_cast<const LanguageNamesModule*>(module.interface)->Languages();
   }
   return *offered;
+}
+
+}  // namespace mwv
+
+namespace mwv {
+
+std::vector<CountryNames> CountryNamesOf(std::span<const std::string> codes) {
+  const ModuleLoad module = NamesModule();
+  if (module.interface == nullptr) return {};
+  return static_cast<const LanguageNamesModule*>(module.interface)->Countries(codes);
 }
 
 }  // namespace mwv

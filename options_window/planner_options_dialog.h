@@ -19,6 +19,7 @@ class ColourDialog;
 class DatesFilePicker;
 class OptionField;
 class PagePreview;
+class QScrollArea;
 
 // What the dialog takes from the desktop and the program.
 struct OptionsDialogPorts {
@@ -78,6 +79,7 @@ class PlannerOptionsDialog : public QDialog {
   mwv::OptionsCheck check_;
   mwv::PlannerDialogs& messages_;
   std::vector<OptionField*> fields_;
+  QScrollArea* optionsScroll_ = nullptr;
   std::function<void()> afterFirstPaint_;
   bool painted_ = false;
   // Beside the options, for a PDF with a preview only.

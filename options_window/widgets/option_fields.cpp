@@ -101,6 +101,8 @@ QString Millimetres(double points) {
 ColourButton::ColourButton(ColourDialog& dialog, std::vector<QColor>& customColours, const QColor& buttonFace,
                            QWidget* parent)
     : QPushButton(parent), dialog_(dialog), customColours_(customColours), buttonFace_(buttonFace) {
+  // Enter confirms the dialog wherever the focus is, as on every other field.
+  setAutoDefault(false);
   setIconSize(QSize(24, 16));
   SetColour(Qt::white);
   connect(this, &QPushButton::clicked, this, &ColourButton::Pick);
