@@ -132,7 +132,7 @@ const OptionRow kOptionRows[] = {
      "Public holidays of countries, states and regions, first among their days' special dates: type part of a "
      "name or code and pick it; a region has its country's holidays too",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
-       return new HolidaysField(m.lists.holidays, m.parent);
+       return new HolidaysField(m.lists.holidays, m.lists.countries, m.parent);
      }},
     {"holidayTypes", "Holiday t&ypes", "The kinds of holidays shown; public and bank holidays are the days off",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
@@ -252,8 +252,19 @@ QString SectionTitle(Section section) {
 
 OptionsDialogLists SystemOptionsLists(const std::string& holidayFolder, bool languages) {
   const std::string folder = mwv::SystemZoneFolder();
-  return {languages ? mwv::OfferedLanguages().languages : std::vector<mwv::LanguageOffered>{}, mwv::ZoneNamesIn(folder),
-          mwv::SystemZoneName(folder), mwv::HolidayCodes(holidayFolder).codes};
+  OptionsDialogLists lists{languages ? mwv::OfferedLanguages().languages : std::vector<mwv::LanguageOffered>{},
+                          mwv::ZoneNamesIn(folder), mwv::SystemZoneName(folder), mwv::HolidayCodes(holidayFolder).codes,
+                          {}};
+  if (languages) lists.countries = HolidayCountryNames(lists.holidays);
+  return lists;
+}
+
+std::vector<mwv::CountryNames> HolidayCountryNames(const std::vector<mwv::HolidayIndexEntry>& holidays) {
+  std::vector<std::string> countries;
+  for (const mwv::HolidayIndexEntry& entry : holidays) {
+    if (entry.code.find('-') == std::string::npos) countries.push_back(entry.code);
+  }
+  return mwv::CountryNamesOf(countries);
 }
 
 PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, mwv::OptionsCheck check,
@@ -386,6 +397,10 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
 
 void PlannerOptionsDialog::OfferLanguages(const std::vector<mwv::LanguageOffered>& languages) {
   if (auto* field = findChild<LanguageField*>()) field->Offer(languages);
+}
+
+void PlannerOptionsDialog::OfferCountries(const std::vector<mwv::CountryNames>& countries) {
+  if (auto* field = findChild<HolidaysField*>()) field->OfferCountries(countries);
 }
 
 void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
