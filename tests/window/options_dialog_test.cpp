@@ -34,6 +34,7 @@
 #include "options_print.h"
 #include "pdf_page_sizes.h"
 #include "planner_options_dialog.h"
+#include "widgets/offer_picker.h"
 #include "widgets/option_fields.h"
 #include "widgets/page_preview.h"
 #include "window_fixture.h"
@@ -220,6 +221,12 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
       {"a language typed as its name",
        [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("languageList"), "Deutsch"); },
        [](mwv::PlannerOptions& o) { o.sources.language = "de"; }},
+      {"a language typed as its English name, in any case",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("languageList"), "GERMAN"); },
+       [](mwv::PlannerOptions& o) { o.sources.language = "de"; }},
+      {"a language typed without its accents",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("languageList"), "francais"); },
+       [](mwv::PlannerOptions& o) { o.sources.language = "fr"; }},
       {"a language as its item",
        [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("languageList"), "polski (pl)"); },
        [](mwv::PlannerOptions& o) { o.sources.language = "pl"; }},
@@ -290,6 +297,11 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
        [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "bayern,Austria, de-by,,"); },
        [](mwv::PlannerOptions& o) {
          o.sources.holidayCodes = {"DE-BY", "AT"};
+       }},
+      {"countries by their own names, accents aside",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "Deutschland, osterreich"); },
+       [](mwv::PlannerOptions& o) {
+         o.sources.holidayCodes = {"DE", "AT"};
        }},
       {"a code no region has, kept for OK to name",
        [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "AT, Bavaria"); },
@@ -567,6 +579,75 @@ TEST_F(OptionsDialogTest, AltAndALabelsLetterGoesToItsFieldChangingNothingAndTab
                 "language", "startMonth",   "weekNumbers", "highlightDays", "colour",     "datesColour", "datesFiles",
                 "holidays", "holidayTypes", "timeZone",    "page",          "paper",      "pages",       "weekStart",
                 "hours",    "slot",         "clock",       "notes",         "leftHanded", "previewPage", "ok"}));
+}
+
+// --- Pickers that find what people type ---
+
+// The first offer for what is typed: the exact code first, then names in the
+// language itself, the desktop's (English here) and English, case and
+// accents aside; holidays by their countries' names likewise.
+TEST_F(OptionsDialogTest, ThePickersOfferFirstWhatIsMeant) {
+  struct Case {
+    const char* field;
+    const char* control;
+    const char* typed;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"language", "languageList", "de", "Deutsch (de)"},  // not Chimakonde (kde)
+      {"language", "languageList", "Deutsch", "Deutsch (de)"},
+      {"language", "languageList", "german", "Deutsch (de)"},
+      {"language", "languageList", "GERMAN", "Deutsch (de)"},
+      {"language", "languageList", "francais", "Français (fr)"},
+      {"language", "languageList", "French", "Français (fr)"},
+      {"language", "languageList", "he", "עברית (he)"},
+      {"language", "languageList", "hebrew", "עברית (he)"},
+      {"language", "languageList", "ja", "日本語 (ja)"},
+      {"holidays", "holidayCodes", "de", "Germany (DE)"},
+      {"holidays", "holidayCodes", "deutschland", "Germany (DE)"},
+      {"holidays", "holidayCodes", "osterreich", "Austria (AT)"},
+      {"holidays", "holidayCodes", "germany", "Germany (DE)"},
+      {"holidays", "holidayCodes", "de-by", "Bayern (DE-BY)"},
+      {"holidays", "holidayCodes", "bay", "Bayern (DE-BY)"},
+      {"timeZone", "timeZoneList", "berlin", "Europe/Berlin"},
+  };
+  Open();
+  for (const Case& c : cases) {
+    TypeInto(Get<QWidget>(c.control), QString::fromLatin1(c.typed));
+    QAbstractItemView* offers = OffersOf(c.field);
+    ASSERT_TRUE(QTest::qWaitFor([offers] { return offers->isVisible(); })) << c.typed;
+    const QStringList offered = Offered(c.field);
+    ASSERT_FALSE(offered.isEmpty()) << c.typed;
+    EXPECT_EQ(offered.front().toStdString(), c.first) << c.typed;
+    QTest::keyClick(offers, Qt::Key_Escape);
+  }
+}
+
+// The ranking on its own: an exact code, a whole name, a code or a word that
+// starts so, then anything that holds it; each in the list's order.
+TEST(OfferIndex, RanksExactCodesFirstThenNamesThenStartsThenInsides) {
+  OfferIndex index;
+  for (const Offer& offer : std::vector<Offer>{{"Chimakonde (kde)", "kde", {"Chimakonde", "Makonde"}},
+                                               {"Dansk (da)", "da", {"Dansk", "Danish"}},
+                                               {"Deutsch (de)", "de", {"Deutsch", "German"}},
+                                               {"Sardu (sc)", "sc", {"Sardu", "Sardinian"}},
+                                               {"Dé (xx)", "xx", {"Dé"}}}) {
+    index.Add(offer);
+  }
+  const auto first = [&index](const char* typed) {
+    QStringList texts;
+    for (const qsizetype offer : index.Matching(QString::fromUtf8(typed))) texts << index.At(offer).code;
+    return texts.join(',').toStdString();
+  };
+  EXPECT_EQ(first("de"), "de,xx,kde") << "its code, then a whole name without its accent, then inside";
+  EXPECT_EQ(first("DA"), "da") << "in any case";
+  EXPECT_EQ(first("an"), "da,de,sc") << "Danish, German and Sardinian hold it";
+  EXPECT_EQ(first("germ"), "de");
+  EXPECT_EQ(first("kon"), "kde") << "a word of a name";
+  EXPECT_EQ(first("  "), "");
+  EXPECT_EQ(index.NamedWhole(QStringLiteral(" danish ")), 1);
+  EXPECT_EQ(index.NamedWhole(QStringLiteral("Dansk (da)")), 1);
+  EXPECT_EQ(index.NamedWhole(QStringLiteral("dan")), -1) << "a part is no name";
 }
 
 // --- On small screens ---
