@@ -31,7 +31,7 @@ PagePreview::PagePreview(const mwv::CivilDate& today, QWidget* parent)
   picture_->setObjectName(QStringLiteral("previewPicture"));
   problems_->setObjectName(QStringLiteral("previewProblems"));
   pages_->addItems({QStringLiteral("The day page of 6 August"),
-                    QStringLiteral("The page of this month (%1)").arg(MonthName(today.month))});
+                    QStringLiteral("The page of this month (%1)").arg(MonthName(today.Month()))});
   pages_->setToolTip(
       QStringLiteral("The page shown, or the one that shows its day or month best among those there are"));
   // The room decides the picture's size, never the picture the room's.
