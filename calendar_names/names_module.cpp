@@ -51,4 +51,4 @@ const IcuNamesModule kModule;
 }  // namespace
 }  // namespace mwv
 
-MWV_MODULE(mwv::kLanguageNamesModule, mwv::LanguageNamesModule, mwv::kModule)
+MWV_MODULE(mwv::kLanguageNamesModule, mwv::kModule)

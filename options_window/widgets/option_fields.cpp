@@ -25,16 +25,9 @@
 #include "pdf_page_sizes.h"
 #include "desktop_ports.h"
 #include "offer_picker.h"
+#include "widgets/rgb_colour.h"
 
 namespace {
-
-QColor ToQColor(const mwv::Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
-
-mwv::Rgb ToRgb(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
-          static_cast<std::uint8_t>(rgb.blue())};
-}
 
 // A row of controls with no margins of its own: the form lays out the rows.
 QHBoxLayout* RowOf(QWidget& field) {
