@@ -64,14 +64,15 @@ std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, s
 }
 
 // The dates listed above the schedule in `columns`, and "+N" for those with
-// no room there or beside the others on the schedule, or left out of the planner.
+// no room there, or left out of the planner and not counted on the schedule.
 void DrawListed(const PageCanvas& canvas, const PdfDay& day, const DayPlan& plan, const ClockText& clock,
                 const Box& list, int columns) {
   const double size = canvas.Size();
   const auto places = static_cast<std::size_t>(LinesIn(list.h, size) * columns);
   const std::vector<EventLine> lines = ListedLines(plan.listed, places, clock);
   DrawEventLines(canvas, lines, list, size, columns,
-                 plan.hidden + static_cast<long long>(plan.listed.size() - lines.size()) + day.datesLeftOut);
+                 static_cast<long long>(plan.listed.size() - lines.size()) + day.datesLeftOut -
+                     plan.timedLeftOutShown);
 }
 
 }  // namespace
