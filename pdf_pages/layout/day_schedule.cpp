@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "event_lines.h"
+
 namespace mwv::pdf {
 namespace {
 
@@ -129,8 +131,9 @@ void ScheduleLayout::DrawBlocks(const PageCanvas& canvas, const DayPlan& plan) c
     const bool roomy =
         canvas.text.Width(range, eventStyle) + eventSize_ * kNarrowestBlock <= box.w - kBlockBar - 2 * pad;
     const std::string text =
-        roomy ? range + " " + block.event->text
-              : block.event->text + "\n" + (block.openStart ? std::string("\u2026") : clock_.Time(block.startMinute));
+        roomy ? range + " " + Isolated(block.event->text)
+              : Isolated(block.event->text) + "\n" +
+                    (block.openStart ? std::string("\u2026") : clock_.Time(block.startMinute));
     // As far down as the hour's label, so the text stands beside it.
     const double above = block.cutTop ? mark : 1;
     canvas.text.Draw(cr, text,

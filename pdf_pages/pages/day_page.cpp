@@ -54,10 +54,10 @@ std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, s
     if (lines.size() == most) break;
     if (event->kind == DayEventKind::Timed) {
       lines.push_back({TimeRange(clock, event->startMinute, event->endMinute, event->beganEarlier, event->endsLater) +
-                           " " + event->text,
+                           " " + Isolated(event->text),
                        false});
     } else {
-      lines.push_back({event->text, event->kind == DayEventKind::Holiday});
+      lines.push_back({Isolated(event->text), event->kind == DayEventKind::Holiday});
     }
   }
   return lines;
@@ -92,7 +92,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   NavigationRow(
       canvas,
       {{planner.rootText, index.YearPage()},
-       {canvas.Month(month).heading, index.MonthPage(month)},
+       {MonthName(canvas, month), index.MonthPage(month)},
        {WeekText(index.Week(week)), index.WeekPage(week)}},
       {{previous, d > 0 ? index.DayPage(d - 1) : -1}, {next, d + 1 < index.DayCount() ? index.DayPage(d + 1) : -1}});
   const Box& body = canvas.Body();
