@@ -90,6 +90,16 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
     return kExitSuccess;
   }
 
+  // Writing over a dates file would lose it for a planner made from it.
+  const std::vector<std::string>& datesFiles = settings.request.options.sources.datesFiles;
+  if (settings.outputPath != kStandardOutputName) {
+    if (const std::optional<std::string> input = InputAtOutput(platform.files, settings.outputPath, datesFiles)) {
+      err << kMessagePrefix << "-o " << settings.outputPath << " is the dates file " << *input
+          << " (--dates): writing the planner would replace it. Name another output file.\n";
+      return kExitBadOption;
+    }
+  }
+
   // The zone, the holidays and every dates file are read before anything is
   // written; the language was read with the options, and the zone's rules
   // when its name was checked.
