@@ -52,7 +52,7 @@ PdfPageSize PageFrom(FuzzInput& input) {
   }
   const PdfPageSizeRead read = PdfPageSizeNamed(name);
   if (!read.size) {
-    MWV_FUZZ_CHECK(read.error.find("'" + name + "'") != std::string::npos, read.error);
+    MWV_FUZZ_CHECK(read.error.find(Quoted(name)) != std::string::npos, read.error);
     return {};
   }
   MWV_FUZZ_CHECK(PageSizeProblemOf(*read.size) == PageSizeProblem::None, name);

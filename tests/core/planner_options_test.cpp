@@ -365,9 +365,9 @@ TEST(PreparePlanner, NamesTheSourceThatCannotBeRead) {
     int line = 0;
   };
   const std::vector<Case> cases{
-      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, ProblemKind::Language, "\"xx-nonsense\"",
+      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, ProblemKind::Language, "'xx-nonsense'",
        "xx-nonsense"},
-      {"no tag at all", {"de DE", {}, "", {}, {}}, ProblemKind::Language, "\"de DE\" is not a language tag", "de DE"},
+      {"no tag at all", {"de DE", {}, "", {}, {}}, ProblemKind::Language, "'de DE' is not a language tag", "de DE"},
       {"a zone the system does not know", {"", {}, "Mars/Olympus", {}, {}}, ProblemKind::TimeZone, "'Mars/Olympus'",
        "Mars/Olympus"},
       {"a zone of the wrong shape", {"", {}, "Europe Berlin", {}, {}}, ProblemKind::TimeZone, "'Europe Berlin'",
@@ -574,7 +574,7 @@ TEST_F(GenerateWithOptions, AProblemKeepsTheDialogOpenAndNothingIsWritten) {
       {"a line of a dates file", OutputFormat::Opml, [&bad](PlannerOptions& o) { o.sources.datesFiles = {bad}; },
        bad + ", line 2"},
       {"a language", OutputFormat::MindMap, [](PlannerOptions& o) { o.sources.language = "xx-nonsense"; },
-       "\"xx-nonsense\""},
+       "'xx-nonsense'"},
       {"a zone", OutputFormat::OrgOutline, [](PlannerOptions& o) { o.sources.timeZone = "Mars/Olympus"; },
        "'Mars/Olympus' is not a time zone"},
       {"a start month the year cannot take", OutputFormat::Markdown, [](PlannerOptions& o) { o.startMonth = 9; },
