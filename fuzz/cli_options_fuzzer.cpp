@@ -15,6 +15,7 @@
 #include "fuzz_input.h"
 #include "pdf_rules.h"
 #include "planner_refusal.h"
+#include "schedule_fit.h"
 #include "utf8_text.h"
 #include "year_walk.h"
 
@@ -75,7 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const CliSettings& settings = *parse.settings;
-  MWV_FUZZ_CHECK(parse.exitCode == kExitSuccess && parse.standardError.empty(), parse.standardError);
+  MWV_FUZZ_CHECK(parse.exitCode == kExitSuccess, parse.standardError);
+  // Nothing on standard error but notes of what the run changes, a line each.
+  for (std::size_t line = 0; line < parse.standardError.size();
+       line = parse.standardError.find('\n', line) + 1) {
+    MWV_FUZZ_CHECK(parse.standardError.compare(line, std::string(kMessagePrefix).size() + 6,
+                                               std::string(kMessagePrefix) + "note: ") == 0,
+                   parse.standardError);
+    MWV_FUZZ_CHECK(parse.standardError.find('\n', line) != std::string::npos, parse.standardError);
+  }
   MWV_FUZZ_CHECK(!RefusalOf(settings.Choices()), RootText(settings.Choices()));
   MWV_FUZZ_CHECK(!settings.outputPath.empty(), "an empty output name");
   // A zone is checked with its rules, which the run then places times with.
@@ -83,10 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  "a zone without its rules");
   if (settings.separator) MWV_FUZZ_CHECK(IsSingleSeparatorCharacter(*settings.separator), *settings.separator);
   // Options only PDF reads leave the choices of any other format as they were.
-  if (settings.Choices().format != OutputFormat::Pdf) MWV_FUZZ_CHECK(settings.Choices().pdf == PdfChoices{}, "PDF options");
+  if (settings.Choices().format != OutputFormat::Pdf) {
+    MWV_FUZZ_CHECK(settings.Choices().pdf == PdfChoices{}, "PDF options");
+  }
   // Choices the renderer would refuse are refused here first, by the same rules.
   const PdfRule broken = PdfRuleBroken(settings.Choices().pdf);
   MWV_FUZZ_CHECK(broken == PdfRule::None, PdfRuleText(broken));
+  MWV_FUZZ_CHECK(pdf::FitSchedule(settings.Choices().pdf).refusal.empty(), "a schedule that cannot be written on");
 
   // What the run step would write, into memory.
   const FixedDateSeparator separator(settings.separator.value_or("/"));

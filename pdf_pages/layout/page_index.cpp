@@ -5,6 +5,7 @@
 
 #include "page_geometry.h"
 #include "pdf_rules.h"
+#include "schedule_fit.h"
 
 namespace mwv::pdf {
 
@@ -17,6 +18,10 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
   // Choices that reached the module unchecked: the rule every caller asks first.
   if (const PdfRule broken = PdfRuleBroken(planner.choices); broken != PdfRule::None) {
     error = PdfRuleText(broken);
+    return std::nullopt;
+  }
+  if (const ScheduleFit fit = FitSchedule(planner.choices); !fit.refusal.empty()) {
+    error = fit.refusal;
     return std::nullopt;
   }
   index.LayOut();
@@ -152,8 +157,9 @@ std::string PageIndex::Label(int page) const {
       break;
     }
     case Kind::NotesIndex:
-      if (what.item == 0) return "Notes";
-      std::snprintf(text, sizeof text, "Notes %d", what.item + 1);
+      // Not "Notes 2": that is the heading of notes page 2.
+      if (what.item == 0) return "Notes index";
+      std::snprintf(text, sizeof text, "Notes index %d", what.item + 1);
       break;
     case Kind::Notes:
       std::snprintf(text, sizeof text, "notes-%d", what.item + 1);
