@@ -37,4 +37,4 @@ const IcuCalendarModule kModule;
 }  // namespace
 }  // namespace mwv
 
-MWV_MODULE(mwv::kCalendarModule, mwv::CalendarModule, mwv::kModule)
+MWV_MODULE(mwv::kCalendarModule, mwv::kModule)

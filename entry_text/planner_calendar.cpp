@@ -7,9 +7,10 @@ namespace mwv {
 namespace {
 
 const CalendarModule* OpenCalendars(std::string* error) {
-  const ModuleLoad module = LoadModule({kCalendarModule, "other calendars", MWV_MODULE_PACKAGE_CALENDARS_ICU});
+  const TypedModuleLoad<CalendarModule> module =
+      LoadModule(kCalendarModule, "other calendars", MWV_MODULE_PACKAGE_CALENDARS_ICU);
   if (module.interface == nullptr && error != nullptr) *error = module.error;
-  return static_cast<const CalendarModule*>(module.interface);
+  return module.interface;
 }
 
 }  // namespace

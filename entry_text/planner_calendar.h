@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "module_name.h"
+
 namespace mwv {
 
 // New calendars go at the end: the order is never changed.
@@ -109,7 +111,7 @@ class CalendarModule {
 };
 
 // The module's file name, for MWV_MODULE and the loader.
-inline constexpr std::string_view kCalendarModule = "calendars_icu";
+inline constexpr ModuleName<CalendarModule> kCalendarModule{"calendars_icu"};
 
 // Through the calendars module, opened on the first call; when it or ICU is
 // missing, the error says which package to install.
