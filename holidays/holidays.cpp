@@ -184,9 +184,8 @@ HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& reques
   for (const std::string& typed : request.codes) {
     std::optional<std::string> code = CanonicalHolidayCode(typed);
     if (!code) {
-      // Appended: GCC 12 warns falsely of overlapping copies in "'" + std::string at -O2.
-      std::string message = "'";
-      message.append(ShownSafely(typed)).append("' is not a holiday code: a code is ").append(kCodeForms);
+      std::string message = Quoted(typed);
+      message.append(" is not a holiday code: a code is ").append(kCodeForms);
       message.append("; --holidays list shows them");
       return Problem(HolidayProblem::MalformedCode, std::move(message), ShownSafely(typed));
     }
