@@ -4,6 +4,7 @@
 
 #include "output_formats.h"
 #include "pdf_page_sizes.h"
+#include "schedule_fit.h"
 
 namespace mwv {
 namespace {
@@ -37,6 +38,10 @@ PlannerProblem RuleProblem(PdfRule rule, const PdfChoices& pdf) {
   if (rule == PdfRule::Hours && HoursProblemOf(pdf.hours) == HoursProblem::NoHours) {
     message = "The hours from " + std::to_string(pdf.hours.from) + " to " + std::to_string(pdf.hours.to) +
               " show no hours";
+    value = std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to);
+  }
+  if (rule == PdfRule::WritingRoom) {
+    message = pdf::FitSchedule(pdf).refusal;
     value = std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to);
   }
   PlannerProblem problem = Problem(ProblemKind::Options, std::move(message), std::move(value));

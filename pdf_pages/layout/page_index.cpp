@@ -5,7 +5,6 @@
 
 #include "page_geometry.h"
 #include "pdf_rules.h"
-#include "schedule_fit.h"
 
 namespace mwv::pdf {
 
@@ -18,10 +17,6 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
   // Choices that reached the module unchecked: the rule every caller asks first.
   if (const PdfRule broken = PdfRuleBroken(planner.choices); broken != PdfRule::None) {
     error = PdfRuleText(broken);
-    return std::nullopt;
-  }
-  if (const ScheduleFit fit = FitSchedule(planner.choices); !fit.refusal.empty()) {
-    error = fit.refusal;
     return std::nullopt;
   }
   index.LayOut();
