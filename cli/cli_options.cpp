@@ -16,6 +16,7 @@
 #include "month_heading.h"
 #include "option_values.h"
 #include "output_formats.h"
+#include "format_options.h"
 #include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 #include "planner_refusal.h"
@@ -342,6 +343,14 @@ void Declare(CLI::App& app, RawOptions& raw) {
   for (const OptionGroup& group : kOptionGroups) {
     app.option_defaults()->group(group.heading);
     group.declare(app, raw);
+  }
+  // What the format table says of an option the format does not read; the
+  // PDF's own are refused with any other format instead.
+  for (CLI::Option* option : app.get_options()) {
+    const std::optional<PlannerOption> known = PlannerOptionNamed(option->get_name());
+    if (!known || option->get_group() == "PDF") continue;
+    const std::string ignoring = FormatsIgnoring(*known);
+    if (!ignoring.empty()) option->description(option->get_description() + " (ignored by " + ignoring + ")");
   }
 }
 

@@ -21,10 +21,10 @@
 #include <cmath>
 #include <utility>
 
-#include "paper_size.h"
-#include "pdf_page_sizes.h"
 #include "desktop_ports.h"
 #include "offer_picker.h"
+#include "paper_size.h"
+#include "pdf_page_sizes.h"
 #include "widgets/rgb_colour.h"
 
 namespace {
@@ -153,7 +153,7 @@ void LanguageField::Show(const mwv::PlannerOptions& options) {
 void LanguageField::Read(mwv::PlannerOptions& options) const {
   // An item, a tag or a name, in any case and with or without its accents.
   const qsizetype named = index_.NamedWhole(list_->currentText());
-  options.sources.language = named == 0   ? std::string()
+  options.sources.language = named == 0  ? std::string()
                              : named > 0 ? offered_[static_cast<std::size_t>(named)].tag
                                          : mwv::LanguageTagOfText(list_->currentText().toStdString(), offered_);
 }

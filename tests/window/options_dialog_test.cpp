@@ -99,7 +99,8 @@ class OptionsDialogTest : public ::testing::Test {
   std::vector<std::string> Problems() const {
     std::vector<std::string> listed;
     const auto* list = Get<QListWidget>("previewProblems");
-    for (int row = 0; list != nullptr && row < list->count(); ++row) listed.push_back(list->item(row)->text().toStdString());
+    for (int row = 0; list != nullptr && row < list->count(); ++row)
+      listed.push_back(list->item(row)->text().toStdString());
     return listed;
   }
   template <typename Widget>
@@ -140,7 +141,8 @@ class OptionsDialogTest : public ::testing::Test {
     QStringList texts;
     const QAbstractItemView* offers = OffersOf(field);
     if (offers == nullptr || !offers->isVisible()) return texts;
-    for (int row = 0; row < offers->model()->rowCount(); ++row) texts << offers->model()->index(row, 0).data().toString();
+    for (int row = 0; row < offers->model()->rowCount(); ++row)
+      texts << offers->model()->index(row, 0).data().toString();
     return texts;
   }
   // Types into the holidays' line and picks the offer `down` steps into those shown.
@@ -504,17 +506,29 @@ TEST_F(OptionsDialogTest, LanguagesOfferedLaterLeaveTheListAsItWas) {
 
 // --- Labels, accelerators and Tab ---
 
+// Each format's dialog offers the options that change its file.
 TEST_F(OptionsDialogTest, TheRowsOfTheFormatEachWithItsLabelInReadingOrder) {
-  const std::vector<std::string> planner{"language",    "startMonth", "weekNumbers", "highlightDays", "colour",
-                                         "datesColour", "datesFiles", "holidays",    "holidayTypes",  "timeZone"};
+  const std::vector<std::string> sources{"datesFiles", "holidays", "holidayTypes", "timeZone"};
   const std::vector<std::string> pdf{"page", "paper", "pages", "weekStart", "hours",
                                      "slot", "clock", "notes", "leftHanded"};
+  const std::vector<std::pair<mwv::OutputFormat, std::vector<std::string>>> cases{
+      {mwv::OutputFormat::MindMap,
+       {"language", "startMonth", "weekNumbers", "highlightDays", "colour", "datesColour"}},
+      {mwv::OutputFormat::Pdf, {"language", "startMonth", "weekNumbers", "highlightDays", "colour", "datesColour"}},
+      // OPML marks no day; Markdown and Org mark them without a colour; the
+      // date tree's headlines are Org's own.
+      {mwv::OutputFormat::Opml, {"language", "startMonth", "weekNumbers"}},
+      {mwv::OutputFormat::Markdown, {"language", "startMonth", "weekNumbers", "highlightDays", "datesColour"}},
+      {mwv::OutputFormat::OrgOutline, {"language", "startMonth", "weekNumbers", "highlightDays", "datesColour"}},
+      {mwv::OutputFormat::OrgDateTree, {"language", "startMonth"}},
+  };
   withPreview = true;
-  for (const mwv::OutputFormat format : {mwv::OutputFormat::Opml, mwv::OutputFormat::Pdf}) {
+  for (const auto& [format, planner] : cases) {
     Open(format);
     EXPECT_EQ(dialog_->findChild<PagePreview*>() != nullptr, format == mwv::OutputFormat::Pdf) << "a PDF's alone";
     EXPECT_EQ(dialog_->windowTitle(), "Planner options");
     std::vector<std::string> expected = planner;
+    expected.insert(expected.end(), sources.begin(), sources.end());
     if (format == mwv::OutputFormat::Pdf) expected.insert(expected.end(), pdf.begin(), pdf.end());
     std::vector<std::string> rows;
     int lastTop = -1;
@@ -668,9 +682,8 @@ TEST_F(OptionsDialogTest, FitsTheScreenAndTabShowsEveryControl) {
   for (int i = 0; i < 60 && seen.insert(Focus()).second; ++i) {
     QWidget* control = Focus();
     const QPoint centre = control->mapToGlobal(control->rect().center());
-    const std::string name = (control->objectName().isEmpty() ? control->parentWidget()->objectName()
-                                                              : control->objectName())
-                                 .toStdString();
+    const std::string name =
+        (control->objectName().isEmpty() ? control->parentWidget()->objectName() : control->objectName()).toStdString();
     EXPECT_TRUE(screen.contains(centre)) << name << " at " << centre.x() << "," << centre.y();
     if (scroll->widget()->isAncestorOf(control)) {
       const QRect view(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
@@ -837,8 +850,8 @@ TEST_F(OptionsDialogTest, EnterWithNoListOpenConfirmsFromEveryControl) {
            control->isVisibleTo(dialog_.get()) && control->window() == dialog_.get();
   };
   std::vector<QWidget*> stops;
-  for (QWidget* control = Get<QComboBox>("languageList");
-       control != Get<QPushButton>("ok") && stops.size() < 60; control = control->nextInFocusChain()) {
+  for (QWidget* control = Get<QComboBox>("languageList"); control != Get<QPushButton>("ok") && stops.size() < 60;
+       control = control->nextInFocusChain()) {
     if (IsStop(control)) stops.push_back(control);
   }
   ASSERT_GT(stops.size(), 25u);
@@ -851,10 +864,10 @@ TEST_F(OptionsDialogTest, EnterWithNoListOpenConfirmsFromEveryControl) {
       control = control->nextInFocusChain();
       if (IsStop(control)) ++n;
     }
-    const std::string name = (control->objectName().isEmpty() ? control->parentWidget()->objectName()
-                                                              : control->objectName())
-                                 .toStdString() +
-                             " (" + control->metaObject()->className() + ")";
+    const std::string name =
+        (control->objectName().isEmpty() ? control->parentWidget()->objectName() : control->objectName())
+            .toStdString() +
+        " (" + control->metaObject()->className() + ")";
     FocusOn(control);
     Click(Qt::Key_Return);
     EXPECT_EQ(dialog_->result(), QDialog::Accepted) << name;
