@@ -424,7 +424,7 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
     return std::string(option) + ": " + message;
   }
   if (raw.settings.choices.format == OutputFormat::Pdf && pdf.leftHanded && pdf.page.toolbarMargin <= 0) {
-    raw.notes.emplace_back("--left-handed: paper has no toolbar to keep clear; only the tabs go on the left");
+    raw.notes.push_back("--left-handed: " + std::string(kLeftHandOnPaperNote));
   }
   return badName;
 }

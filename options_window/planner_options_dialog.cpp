@@ -21,6 +21,7 @@
 
 #include "calendar.h"
 #include "format_options.h"
+#include "pdf_page_sizes.h"
 #include "holidays.h"
 #include "output_formats.h"
 #include "widgets/field_label.h"
@@ -236,7 +237,12 @@ const OptionRow kOptionRows[] = {
        return new TickField(
            QStringLiteral("The tablet's toolbar on the right"),
            [](const mwv::PlannerOptions& o) { return o.pdf.leftHanded; },
-           [](mwv::PlannerOptions& o, bool ticked) { o.pdf.leftHanded = ticked; }, m.parent);
+           [](mwv::PlannerOptions& o, bool ticked) { o.pdf.leftHanded = ticked; }, m.parent,
+           [](const mwv::PlannerOptions& o) {
+             const std::optional<mwv::PdfPageSize> page = mwv::PdfPageSizeNamed(o.page).size;
+             const bool paper = page && page->toolbarMargin <= 0;
+             return o.pdf.leftHanded && paper ? "Left-handed: " + std::string(mwv::kLeftHandOnPaperNote) : std::string();
+           });
      }},
 };
 // clang-format on
@@ -339,7 +345,7 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
       form->addRow(label, field);
       tabOrder << field->TabStops();
       fields_.push_back(field);
-      if (preview_ != nullptr) connect(field, &OptionField::changed, this, &PlannerOptionsDialog::RefreshPreview);
+      connect(field, &OptionField::changed, this, &PlannerOptionsDialog::FieldsChanged);
     }
   }
   optionsScroll_->setWidget(column);
@@ -380,6 +386,8 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
 
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   tabOrder.front()->setFocus();
+  const mwv::PlannerOptions shown = ReadOptions();
+  for (OptionField* field : fields_) field->Follow(shown);
 
   // As large as every option and an A4 page want, as far as the screen has room.
   const QSize options = column->sizeHint() + QSize(optionsScroll_->verticalScrollBar()->sizeHint().width() + 2, 0);
@@ -424,6 +432,12 @@ void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
     if (task) task();
   });
   afterFirstPaint_ = nullptr;
+}
+
+void PlannerOptionsDialog::FieldsChanged() {
+  const mwv::PlannerOptions options = ReadOptions();
+  for (OptionField* field : fields_) field->Follow(options);
+  RefreshPreview();
 }
 
 void PlannerOptionsDialog::RefreshPreview() {

@@ -40,6 +40,11 @@ std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputF
   if (options.pdf.pages.Empty()) return "A PDF planner needs at least one kind of page: tick year, month, week or day.";
   PdfPageSizeRead page = PdfPageSizeNamed(options.page);
   if (!page.size) return "The page: " + page.error + ".";
+  // Named as typed in the dialog, which keeps a number out of range.
+  if (const int notes = options.pdf.notesPages; notes < 0 || notes > kMaxPdfNotesPages) {
+    return "Notes pages: " + std::to_string(notes) + " are more than the " + std::to_string(kMaxPdfNotesPages) +
+           " a planner may have; make them 0 to " + std::to_string(kMaxPdfNotesPages) + ".";
+  }
   const PdfHours& hours = options.pdf.hours;
   if (hours.shown && hours.Count() == 0) {
     return "The hours from " + std::to_string(hours.from) + " to " + std::to_string(hours.to) +

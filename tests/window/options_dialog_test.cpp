@@ -409,8 +409,21 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
        [](mwv::PlannerOptions& o) { o.pdf.clock = mwv::PdfClock::TwentyFourHour; }},
       {"notes pages", [](OptionsDialogTest& t) { t.TypeInto(t.In<QSpinBox>("notes"), "12"); },
        [](mwv::PlannerOptions& o) { o.pdf.notesPages = 12; }},
-      {"more notes pages than there may be", [](OptionsDialogTest& t) { t.TypeInto(t.In<QSpinBox>("notes"), "5000"); },
-       [](mwv::PlannerOptions& o) { o.pdf.notesPages = 500; }},
+      {"more notes pages than there may be, kept as typed for OK to name",
+       [](OptionsDialogTest& t) {
+         t.TypeInto(t.In<QSpinBox>("notes"), "5000");
+         Click(Qt::Key_Tab);
+       },
+       [](mwv::PlannerOptions& o) { o.pdf.notesPages = 5000; }},
+      {"a page's side out of bounds, kept as typed",
+       [](OptionsDialogTest& t) {
+         t.Press(t.Get<QComboBox>("pageList"), Qt::Key_End);
+         t.FocusOn(t.Get<QDoubleSpinBox>("pageWidth"));
+         Click(Qt::Key_A, Qt::ControlModifier);
+         Type(QStringLiteral("101"));
+         Click(Qt::Key_Tab);
+       },
+       [](mwv::PlannerOptions& o) { o.page = "101x297mm"; }},
       {"the left hand", [](OptionsDialogTest& t) { Tick(t.In<QCheckBox>("leftHanded")); },
        [](mwv::PlannerOptions& o) { o.pdf.leftHanded = true; }},
   };
@@ -479,6 +492,31 @@ TEST_F(OptionsDialogTest, OpensWithTheOptionsItIsGiven) {
   EXPECT_EQ(In<QComboBox>("weekStart")->currentText(), "The language's first day");
   EXPECT_EQ(In<QComboBox>("clock")->currentText(), "The language's own");
   EXPECT_EQ(dialog_->ReadOptions().pdf.hours, mwv::PdfHours{}) << "7 to 22 in half hours, as the command line has it";
+}
+
+// The sides show the page picked, and a size of one's own starts from them;
+// the left hand on paper is noted as the command line notes it.
+TEST_F(OptionsDialogTest, TheSidesFollowThePagePickedAndTheLeftHandOnPaperIsNoted) {
+  Open();
+  auto* width = Get<QDoubleSpinBox>("pageWidth");
+  auto* height = Get<QDoubleSpinBox>("pageHeight");
+  EXPECT_DOUBLE_EQ(width->value(), 210);
+  PickStarting(Get<QComboBox>("pageList"), "a5 ");
+  EXPECT_NEAR(width->value(), 148, 0.05);
+  EXPECT_NEAR(height->value(), 210, 0.05);
+  Press(Get<QComboBox>("pageList"), Qt::Key_End);
+  EXPECT_EQ(Get<QComboBox>("pageList")->currentText(), "Own size");
+  EXPECT_TRUE(width->isEnabled());
+  EXPECT_EQ(dialog_->ReadOptions().page, "148x210mm");
+
+  auto* note = Get<QWidget>("leftHanded")->findChild<QLabel*>(QStringLiteral("note"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisibleTo(dialog_.get()));
+  Tick(In<QCheckBox>("leftHanded"));
+  EXPECT_TRUE(note->isVisibleTo(dialog_.get()));
+  EXPECT_EQ(note->text().toStdString(), "Left-handed: " + std::string(mwv::kLeftHandOnPaperNote));
+  PickStarting(Get<QComboBox>("pageList"), "remarkable ");
+  EXPECT_FALSE(note->isVisibleTo(dialog_.get())) << "a tablet has a toolbar to keep clear";
 }
 
 // The program offers the languages once the dialog is on the screen: what
