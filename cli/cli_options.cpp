@@ -19,7 +19,9 @@
 #include "format_options.h"
 #include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
+#include "planner_options.h"
 #include "planner_refusal.h"
+#include "schedule_fit.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -424,7 +426,12 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
     return std::string(option) + ": " + message;
   }
   if (raw.settings.choices.format == OutputFormat::Pdf && pdf.leftHanded && pdf.page.toolbarMargin <= 0) {
-    raw.notes.push_back("--left-handed: " + std::string(kLeftHandOnPaperNote));
+    raw.notes.push_back("--left-handed: " + LeftHandOnPaperNote(pdf));
+  }
+  if (raw.settings.choices.format == OutputFormat::Pdf) {
+    const pdf::ScheduleFit fit = pdf::FitSchedule(pdf);
+    if (!fit.refusal.empty()) return fit.refusal;
+    if (!fit.note.empty()) raw.notes.push_back(fit.note);
   }
   return badName;
 }

@@ -240,8 +240,9 @@ const OptionRow kOptionRows[] = {
            [](mwv::PlannerOptions& o, bool ticked) { o.pdf.leftHanded = ticked; }, m.parent,
            [](const mwv::PlannerOptions& o) {
              const std::optional<mwv::PdfPageSize> page = mwv::PdfPageSizeNamed(o.page).size;
-             const bool paper = page && page->toolbarMargin <= 0;
-             return o.pdf.leftHanded && paper ? "Left-handed: " + std::string(mwv::kLeftHandOnPaperNote) : std::string();
+             if (!o.pdf.leftHanded || !page || page->toolbarMargin > 0) return std::string();
+             const mwv::PdfChoices pdf = mwv::ChoicesWithOptions({}, mwv::OutputFormat::Pdf, o).pdf;
+             return "Left-handed: " + mwv::LeftHandOnPaperNote(pdf);
            });
      }},
 };

@@ -45,10 +45,6 @@ inline constexpr std::array<PdfPaperSize, 4> kPdfPaperSizes{{
 // The margin a device page keeps clear of the toolbar, about 1.4 cm.
 inline constexpr double kPdfToolbarMargin = 1.4 / 2.54 * 72;
 
-// What the left hand changes on paper, which keeps no toolbar margin: the
-// command line's note and the options dialog's say it alike.
-inline constexpr std::string_view kLeftHandOnPaperNote = "paper has no toolbar to keep clear; only the tabs go on the left";
-
 // Bounds of a page the pages can be laid out on, each side, and the most its
 // long side may be of its short one: A6 is the smallest, a ruler's strip is
 // too narrow for a month's grid.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "page_geometry.h"
 #include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 
@@ -65,6 +66,13 @@ std::string OptionsProblemMessage(const SourceProblem& problem) {
     default:
       return "Holidays: " + problem.error;
   }
+}
+
+std::string LeftHandOnPaperNote(const PdfChoices& pdf) {
+  return pdf::PageGeometry(pdf).TabsOnSide()
+             ? "paper has no toolbar to keep clear; only the tabs go on the left"
+             : "paper has no toolbar to keep clear, and this page is too short for a column of tabs, which run along "
+               "its bottom edge: the pages stay as they are";
 }
 
 PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options,

@@ -58,6 +58,11 @@ std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputF
 // one; the rest as the sources' load words them.
 std::string OptionsProblemMessage(const SourceProblem& problem);
 
+// What the left hand changes on paper, which keeps no toolbar margin clear:
+// the tabs' side, or nothing where the page is too short for a column of
+// tabs. The command line's note and the options dialog's say it alike.
+std::string LeftHandOnPaperNote(const PdfChoices& pdf);
+
 // The window's choices written in `format` with the options; the PDF choices
 // only for a PDF, whose others stay at their defaults, and whose own light
 // tint gives way to the darker one where the dates colour is as light. The

@@ -514,7 +514,7 @@ TEST_F(OptionsDialogTest, TheSidesFollowThePagePickedAndTheLeftHandOnPaperIsNote
   EXPECT_FALSE(note->isVisibleTo(dialog_.get()));
   Tick(In<QCheckBox>("leftHanded"));
   EXPECT_TRUE(note->isVisibleTo(dialog_.get()));
-  EXPECT_EQ(note->text().toStdString(), "Left-handed: " + std::string(mwv::kLeftHandOnPaperNote));
+  EXPECT_EQ(note->text().toStdString(), "Left-handed: paper has no toolbar to keep clear; only the tabs go on the left");
   PickStarting(Get<QComboBox>("pageList"), "remarkable ");
   EXPECT_FALSE(note->isVisibleTo(dialog_.get())) << "a tablet has a toolbar to keep clear";
 }
