@@ -6,7 +6,7 @@
 #include "output_formats.h"
 #include "planner_file.h"
 #include "planner_refusal.h"
-#include "planner_sources.h"
+#include "planner_preparation.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -104,8 +104,7 @@ GenerateOutcome GenerateCommand::RunOtherFormat(const PlannerChoices& choices, S
                                                 SaveDialogAnswer chosen) {
   // The options confirmed, for the format they were confirmed for.
   std::optional<OutputFormat> confirmedFor;
-  PlannerChoices written = choices;
-  std::optional<LoadedSources> sources;
+  std::optional<PreparedPlanner> prepared;
   for (;;) {
     const OutputFormat format = FormatOfPickedType(chosen.type, choices.format);
     // Picked when the dialog came back: written as the window's own types are.
@@ -126,7 +125,7 @@ GenerateOutcome GenerateCommand::RunOtherFormat(const PlannerChoices& choices, S
     }
 
     if (confirmedFor != format) {
-      written = choices;
+      PlannerChoices written = choices;
       written.format = format;
       // A title the window's format holds may be one the picked format cannot,
       // and no option mends that.
@@ -137,29 +136,25 @@ GenerateOutcome GenerateCommand::RunOtherFormat(const PlannerChoices& choices, S
                                     other_.holidayFolder.empty() ? HolidayFolder() : other_.holidayFolder};
       std::optional<PlannerOptions> checked;
       const OptionsCheck check = [&](const PlannerOptions& options) -> std::optional<std::string> {
-        if (std::optional<std::string> refusal = OptionsRefusal(options, format)) return refusal;
         if (const std::optional<std::string> input = InputAtOutput(files_, path, options.sources.datesFiles)) {
           return "Dates files: " + *input + " is the file the planner is to be written to, " + path +
                  ", and would be replaced by it. Remove it from the dates files, or cancel and choose another name.";
         }
-        const PlannerChoices candidate = ChoicesWithOptions(choices, format, options);
-        if (const std::optional<Refusal> refusal = RefusalOf(candidate)) return refusal->message;
-        SourcesLoad load = LoadPlannerSources(options.sources, candidate, sourceFiles);
-        if (!load.loaded) return OptionsProblemMessage(load.problem);
-        sources = std::move(load.loaded);
+        PlannerPreparation preparation = PreparePlanner({choices, format, options}, sourceFiles);
+        if (!preparation.planner) return OptionsProblemMessage(*preparation.problem);
+        prepared = std::move(preparation.planner);
         checked = options;
         return std::nullopt;
       };
       const std::optional<PlannerOptions> confirmed = other_.dialog.AskOptions(asked, check);
       if (!confirmed) return GenerateOutcome::Cancelled;
-      // The sources are those of the options confirmed, read once more if the
+      // The planner is that of the options confirmed, prepared once more if the
       // dialog did not check exactly these.
       if (const std::optional<std::string> problem = checked == confirmed ? std::nullopt : check(*confirmed)) {
         dialogs_.ShowError(*problem);
         return GenerateOutcome::Refused;
       }
       RememberOptions(other_.memory, *confirmed, choices, format);
-      written = ChoicesWithOptions(choices, format, *confirmed, sources->Names());
       confirmedFor = format;
     } else if (const std::optional<std::string> input =
                    InputAtOutput(files_, path, other_.memory.confirmed->sources.datesFiles)) {
@@ -171,15 +166,15 @@ GenerateOutcome GenerateCommand::RunOtherFormat(const PlannerChoices& choices, S
     }
 
     // The names of the language chosen, with the window's date separator.
-    DayEntryFormatter formatter(formatter_.Separator(), sources->Names());
+    DayEntryFormatter formatter(formatter_.Separator(), prepared->Names());
     if (const std::optional<std::string> failure =
-            WritePlannerFile(written, formatter, files_, path, sources->Events(), pdf_)) {
+            WritePlannerFile(prepared->choices, formatter, files_, path, prepared->Events(), pdf_)) {
       // Nothing was written: the user may choose another name, or cancel.
       dialogs_.ShowError(*failure);
       if (!askAgain()) return GenerateOutcome::Failed;
       continue;
     }
-    dialogs_.ShowMessage(CompletionMessage(path, sources->Warnings()));
+    dialogs_.ShowMessage(CompletionMessage(path, prepared->warnings));
     return GenerateOutcome::Written;
   }
 }
