@@ -43,6 +43,10 @@ std::string OptionsProblemMessage(const PlannerProblem& problem) {
         return problem.message + ": tick year, month, week or day.";
       case PdfRule::PageSize:
         return "The page: " + problem.message + ".";
+      case PdfRule::NotesPages:
+        // As typed: the dialog keeps a number out of range.
+        return "Notes pages: " + problem.value + " are more than the " + std::to_string(kMaxPdfNotesPages) +
+               " a planner may have; make them 0 to " + std::to_string(kMaxPdfNotesPages) + ".";
       case PdfRule::Hours:
         // A value: hours that show none, which the hours' tick box mends.
         if (!problem.value.empty()) {
