@@ -621,6 +621,28 @@ TEST(CliPdf, LeftHandedOnPaperGetsANote) {
   EXPECT_EQ(tablet.standardError, "");
 }
 
+// A schedule too low to write on gets fewer rules and a note saying so, or,
+// where even every other hour is too low, a refusal naming what fits.
+TEST(CliPdf, ASchedulesRulesAreAWritingLineApartOrRefused) {
+  const CliParse fewer = Parse({"-f", "pdf", "--page", "supernote-a6x"});
+  ASSERT_TRUE(fewer.settings) << fewer.standardError;
+  EXPECT_EQ(fewer.standardError.rfind(std::string(kMessagePrefix) + "note: the day pages' 30-minute slots would be ", 0),
+            0U)
+      << fewer.standardError;
+  EXPECT_NE(fewer.standardError.find("a rule every other hour"), std::string::npos) << fewer.standardError;
+  EXPECT_EQ(std::count(fewer.standardError.begin(), fewer.standardError.end(), '\n'), 1);
+  // Without day pages there is no schedule to say anything of.
+  EXPECT_EQ(Parse({"-f", "pdf", "--page", "supernote-a6x", "--pages", "year,month"}).standardError, "");
+
+  const CliParse refused = Parse({"-f", "pdf", "--page", "a6", "--hours", "0-24", "--slot", "15"});
+  EXPECT_FALSE(refused.settings);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.standardError.rfind(std::string(kMessagePrefix) + "--hours 0-24: ", 0), 0U) << refused.standardError;
+  for (const char* names : {"give at most ", "--hours none", "--page"}) {
+    EXPECT_NE(refused.standardError.find(names), std::string::npos) << names << " in " << refused.standardError;
+  }
+}
+
 TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {
   EXPECT_EQ(Settings({"-o", "plan.PDF", "--paper", "grid"}).Choices().format, OutputFormat::Pdf);
   const CliSettings named = Settings({"-f", "pdf", "--left-handed"});
