@@ -268,15 +268,15 @@ HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& reques
       }
       for (const StoredHoliday& day : *days) {
         if (!request.types.Has(day.type)) continue;
-        const DayNumberDate date = CivilFromDays(DaysFromCivil(year, 1, 1) + day.dayOfYear);
-        load.holidays.push_back({year, date.month, date.day, day.type, day.substitute, NameOf(*one.file, day, chain)});
+        const CivilDate date = CivilDate::Make(year, 1, 1).value_or(CivilDate{}).PlusDays(day.dayOfYear);
+        load.holidays.push_back({date, day.type, day.substitute, NameOf(*one.file, day, chain)});
       }
     }
   }
 
   // By date; codes and the data's order kept within a date.
   const auto earlier = [](const Holiday& a, const Holiday& b) {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+    return a.date < b.date;
   };
   std::stable_sort(load.holidays.begin(), load.holidays.end(), earlier);
   // One of each name on a date, in the place of the first, as the most important type of them.

@@ -23,7 +23,7 @@ DatesLoad LoadPlannerDates(const PlannerSources& sources, const PlannerChoices& 
     }
     holidays.reserve(load.holidays.size());
     for (Holiday& holiday : load.holidays) {
-      holidays.push_back({holiday.year, holiday.month, holiday.day, std::move(holiday.name)});
+      holidays.push_back({holiday.date, std::move(holiday.name)});
     }
   }
   if (sources.datesFiles.empty() && holidays.empty()) return result;

@@ -43,9 +43,8 @@ std::optional<DateLine> DateAtStart(std::string_view line) {
 }
 
 bool Exists(const DateLine& date) {
-  if (date.month < 1 || date.month > 12 || date.day < 1) return false;
   // Every-year dates are checked against a leap year: 02-29 is kept for the years that have it.
-  return date.day <= DaysInMonthOfYear(date.year == 0 ? 2000 : date.year, date.month);
+  return CivilDate::Exists(date.year == 0 ? 2000 : date.year, date.month, date.day);
 }
 
 }  // namespace
@@ -78,8 +77,9 @@ std::optional<std::string> ReadPlainList(std::string_view text, std::uint32_t fi
     const std::uint32_t event = dates.AddEvent(std::string(eventText), DayEventKind::AllDay, file, lineNumber);
     for (const int year : {span.year, span.year + 1}) {
       if (date->year != 0 && date->year != year) continue;
-      if (date->day > DaysInMonthOfYear(year, date->month)) continue;  // 02-29 outside leap years
-      const int day = DayOfSpan(span, year, date->month, date->day);
+      const std::optional<CivilDate> on = CivilDate::Make(year, date->month, date->day);
+      if (!on) continue;  // 02-29 outside leap years
+      const int day = DayOfSpan(span, *on);
       if (day >= 0 && !dates.AddOccurrence(event, day, DayPart{})) return fail(std::string(kTooManyDays));
     }
   }

@@ -15,12 +15,7 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
     error = "the PDF planner needs twelve months of days";
     return std::nullopt;
   }
-  const PdfDay& first = planner.months.front().days.front();
-  if (first.month < 1 || first.month > 12 || first.day < 1 || first.day > 31) {
-    error = "the PDF planner's first day is not a date";
-    return std::nullopt;
-  }
-  index.firstDay_ = DaysFromCivil(first.year, first.month, first.day);
+  index.firstDay_ = planner.months.front().days.front().date.DayCount();
   for (std::size_t m = 0; m < planner.months.size(); ++m) {
     const PdfMonth& month = planner.months[m];
     index.firstDayOfMonth_.push_back(static_cast<int>(index.days_.size()));
@@ -30,9 +25,8 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
                             static_cast<int>(month.days.size()) == DaysInMonthOfYear(month.year, month.month);
     for (std::size_t d = 0; wholeMonth && d < month.days.size(); ++d) {
       const PdfDay& day = month.days[d];
-      if (day.year != month.year || day.month != month.month || day.day != static_cast<int>(d) + 1 ||
-          DaysFromCivil(day.year, day.month, day.day) !=
-              index.firstDay_ + static_cast<std::int64_t>(index.days_.size())) {
+      if (day.date.Year() != month.year || day.date.Month() != month.month || day.date.Day() != static_cast<int>(d) + 1 ||
+          day.date.DayCount() != index.firstDay_ + static_cast<std::int64_t>(index.days_.size())) {
         break;
       }
       index.days_.push_back(&day);
@@ -67,7 +61,7 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
     return std::nullopt;
   }
   index.numbering_ = PlannerWeekNumbering(planner.choices.weekStart,
-                                          planner.names != nullptr ? planner.names->minimalDaysInFirstWeek : 4);
+                                          planner.names.get().minimalDaysInFirstWeek);
   for (std::int64_t day = WeekRowOf(index.firstDay_, index.numbering_).firstDay;
        day < index.firstDay_ + static_cast<std::int64_t>(index.days_.size()); day += 7) {
     index.weeks_.push_back(WeekRowOf(day, index.numbering_));
@@ -151,7 +145,7 @@ std::string PageIndex::Label(int page) const {
   const PageOf what = What(page);
   switch (what.kind) {
     case Kind::Year:
-      std::snprintf(text, sizeof text, "%d", days_.front()->year);
+      std::snprintf(text, sizeof text, "%d", days_.front()->date.Year());
       break;
     case Kind::Month: {
       const PdfMonth& month = planner_->months[static_cast<std::size_t>(what.item)];
@@ -165,7 +159,7 @@ std::string PageIndex::Label(int page) const {
     }
     case Kind::Day: {
       const PdfDay& day = Day(what.item);
-      std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+      std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.date.Year(), day.date.Month(), day.date.Day());
       break;
     }
     case Kind::NotesIndex:

@@ -115,9 +115,9 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   const int week = index.WeekOfDay(d);
   const double size = canvas.Size();
   const std::string previous =
-      d > 0 ? "\u2039 " + std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d - 1).day)]) : "";
+      d > 0 ? "\u2039 " + std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d - 1).date.Day())]) : "";
   const std::string next = d + 1 < index.DayCount()
-                               ? std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d + 1).day)]) + " \u203A"
+                               ? std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d + 1).date.Day())]) + " \u203A"
                                : "";
   const double navBottom = NavigationRow(
       canvas,
@@ -143,7 +143,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   if (!hours.shown) {
     HorizontalLine(canvas.cr, body.x, body.Right(), top);
     Stroke(canvas.cr, kFrameWidth, kFrameGrey);
-    const ClockText clock(*planner.names, planner.choices.clock);
+    const ClockText clock(planner.names.get(), planner.choices.clock);
     DrawListed(canvas, day, PlanDay(day, nullptr, hours, 1, 0), clock, list, 1);
     if (paper != PdfPaper::Blank) {
       canvas.stamps.Paint(canvas.cr, SizeKey("daypaper", area.w, area.h), area,
@@ -152,7 +152,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
     return;
   }
 
-  const ClockText clock(*planner.names, planner.choices.clock);
+  const ClockText clock(planner.names.get(), planner.choices.clock);
   const DayRegions regions = RegionsOf(canvas, Box{area.x, area.y + size * 0.4, area.w, area.h - size * 0.4});
   const ScheduleLayout schedule(canvas, regions.schedule, clock);
   canvas.stamps.Paint(canvas.cr, SizeKey("daybody", area.w, area.h), area, [&](cairo_t* cr) {

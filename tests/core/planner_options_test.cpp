@@ -293,11 +293,11 @@ TEST(LoadPlannerSources, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToIts
   ASSERT_TRUE(load.loaded) << load.problem.error;
   EXPECT_EQ(load.loaded->Names().weekday[5], "Freitag");
   ASSERT_NE(load.loaded->Events(), nullptr);
-  const auto inSpan = load.loaded->Events()->On(2028, 3, 1);
+  const auto inSpan = load.loaded->Events()->On(CivilDate{2028, 3, 1});
   ASSERT_THAT(inSpan, SizeIs(1));
   EXPECT_EQ(inSpan[0].text, "In the span");
-  EXPECT_THAT(load.loaded->Events()->On(2027, 3, 1), IsEmpty()) << "before September";
-  const auto cut = load.loaded->Events()->On(2027, 9, 6);
+  EXPECT_THAT(load.loaded->Events()->On(CivilDate{2027, 3, 1}), IsEmpty()) << "before September";
+  const auto cut = load.loaded->Events()->On(CivilDate{2027, 9, 6});
   ASSERT_THAT(cut, SizeIs(1));
   EXPECT_EQ(cut[0].text.size(), 255u);
   ASSERT_THAT(load.loaded->Warnings(), SizeIs(1));
@@ -316,18 +316,18 @@ TEST(LoadPlannerSources, ReadsTheHolidaysOfTheCodesFirstAmongTheirDaysDates) {
   SourcesLoad load = LoadPlannerSources(sources, choices, kSourceFiles);
   ASSERT_TRUE(load.loaded) << load.problem.error;
   const DayEvents& events = *load.loaded->Events();
-  const auto christmas = events.On(2027, 12, 25);
+  const auto christmas = events.On(CivilDate{2027, 12, 25});
   ASSERT_THAT(christmas, SizeIs(2));
   EXPECT_EQ(christmas[0].text, "1. Weihnachtstag");
   EXPECT_EQ(christmas[0].kind, DayEventKind::Holiday);
   EXPECT_EQ(christmas[1].text, "Tante Anna");
-  EXPECT_THAT(events.On(2028, 1, 6), SizeIs(1)) << "Heilige Drei Könige, Bavaria's, in the second year";
-  EXPECT_THAT(events.On(2027, 5, 1), IsEmpty()) << "before the span";
+  EXPECT_THAT(events.On(CivilDate{2028, 1, 6}), SizeIs(1)) << "Heilige Drei Könige, Bavaria's, in the second year";
+  EXPECT_THAT(events.On(CivilDate{2027, 5, 1}), IsEmpty()) << "before the span";
 
   sources.holidayTypes = HolidayTypes().With(HolidayType::Observance);
   load = LoadPlannerSources(sources, choices, kSourceFiles);
   ASSERT_TRUE(load.loaded) << load.problem.error;
-  EXPECT_THAT(load.loaded->Events()->On(2027, 12, 25), SizeIs(1)) << "no public holiday among observances";
+  EXPECT_THAT(load.loaded->Events()->On(CivilDate{2027, 12, 25}), SizeIs(1)) << "no public holiday among observances";
 }
 
 TEST(LoadPlannerSources, NamesTheSourceThatCannotBeRead) {
