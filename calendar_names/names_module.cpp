@@ -43,4 +43,4 @@ const IcuNamesModule kModule;
 }  // namespace
 }  // namespace mwv
 
-MWV_MODULE(mwv::kLanguageNamesModule, mwv::LanguageNamesModule, mwv::kModule)
+MWV_MODULE(mwv::kLanguageNamesModule, mwv::kModule)

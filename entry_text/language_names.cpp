@@ -10,16 +10,16 @@
 namespace mwv {
 namespace {
 
-ModuleLoad NamesModule() {
-  return LoadModule({kLanguageNamesModule, "names in other languages", MWV_MODULE_PACKAGE_NAMES_ICU});
+TypedModuleLoad<LanguageNamesModule> NamesModule() {
+  return LoadModule(kLanguageNamesModule, "names in other languages", MWV_MODULE_PACKAGE_NAMES_ICU);
 }
 
 }  // namespace
 
 LanguageNamesResult LoadLanguageNames(std::string_view tag) {
-  const ModuleLoad module = NamesModule();
+  const auto module = NamesModule();
   if (module.interface == nullptr) return {nullptr, module.error};
-  return static_cast<const LanguageNamesModule*>(module.interface)->Load(tag);
+  return module.interface->Load(tag);
 }
 
 LanguageOffered BuiltInEnglish() { return {"en", "English"}; }
@@ -51,9 +51,8 @@ std::string LanguageTagOfText(std::string_view text, std::span<const LanguageOff
 const LanguageList& OfferedLanguages() {
   static std::optional<LanguageList> offered;
   if (!offered || offered->languages.empty()) {
-    const ModuleLoad module = NamesModule();
-    offered = module.interface == nullptr ? LanguageList{{}, module.error}
-                                          : static_cast<const LanguageNamesModule*>(module.interface)->Languages();
+    const auto module = NamesModule();
+    offered = module.interface == nullptr ? LanguageList{{}, module.error} : module.interface->Languages();
   }
   return *offered;
 }

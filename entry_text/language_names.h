@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar_names.h"
+#include "module_name.h"
 
 namespace mwv {
 
@@ -59,8 +60,8 @@ class LanguageNamesModule {
   ~LanguageNamesModule() = default;
 };
 
-// The module's file name, for MWV_MODULE and the loader.
-inline constexpr std::string_view kLanguageNamesModule = "names_icu";
+// The module's name and interface, for MWV_MODULE and the loader.
+inline constexpr ModuleName<LanguageNamesModule> kLanguageNamesModule{"names_icu"};
 
 // The names of the language tagged `tag`, from the names module, which is
 // opened on the first call. When the module or ICU is missing, the error says

@@ -137,5 +137,3 @@ class TCalendarGen : public QWidget {
 // The maker's web site, shown on the information panel.
 QString WebAddress();
 
-// RGB of a colour as the core writes it.
-mwv::Rgb ToRgb(const QColor& colour);

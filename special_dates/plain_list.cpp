@@ -1,5 +1,7 @@
 #include "plain_list.h"
 
+#include <optional>
+
 #include "calendar.h"
 #include "text_lines.h"
 #include "utf8_text.h"
@@ -75,12 +77,20 @@ std::optional<std::string> ReadPlainList(std::string_view text, std::uint32_t fi
     }
 
     const std::uint32_t event = dates.AddEvent(std::string(eventText), DayEventKind::AllDay, file, lineNumber);
+    std::optional<std::uint32_t> leapDayEvent;
     for (const int year : {span.year, span.year + 1}) {
       if (date->year != 0 && date->year != year) continue;
-      const std::optional<CivilDate> on = CivilDate::Make(year, date->month, date->day);
-      if (!on) continue;  // 02-29 outside leap years
-      const int day = DayOfSpan(span, *on);
-      if (day >= 0 && !dates.AddOccurrence(event, day, DayPart{})) return fail(std::string(kTooManyDays));
+      // A yearly 02-29 is kept on 28 February in common years, as such
+      // birthdays are, saying which day it stands for.
+      const bool moved = !CivilDate::Exists(year, date->month, date->day);
+      const std::optional<CivilDate> on = CivilDate::Make(year, date->month, moved ? 28 : date->day);
+      const int day = on ? DayOfSpan(span, *on) : -1;
+      if (day < 0) continue;
+      if (moved && !leapDayEvent) {
+        leapDayEvent =
+            dates.AddEvent(std::string(eventText) + std::string(kLeapDayMark), DayEventKind::AllDay, file, lineNumber);
+      }
+      if (!dates.AddOccurrence(moved ? *leapDayEvent : event, day, DayPart{})) return fail(std::string(kTooManyDays));
     }
   }
   return std::nullopt;

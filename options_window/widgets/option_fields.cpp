@@ -24,16 +24,9 @@
 #include "paper_size.h"
 #include "pdf_page_sizes.h"
 #include "ports/desktop_ports.h"
+#include "widgets/rgb_colour.h"
 
 namespace {
-
-QColor ToQColor(const mwv::Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
-
-mwv::Rgb ToRgb(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
-          static_cast<std::uint8_t>(rgb.blue())};
-}
 
 // A row of controls with no margins of its own: the form lays out the rows.
 QHBoxLayout* RowOf(QWidget& field) {
