@@ -22,7 +22,7 @@ LanguageNamesResult LoadLanguageNames(std::string_view tag) {
   return module.interface->Load(tag);
 }
 
-LanguageOffered BuiltInEnglish() { return {"en", "English"}; }
+LanguageOffered BuiltInEnglish() { return {"en", "English", "English", {}}; }
 
 std::string LanguageItemText(const LanguageOffered& language) { return language.name + " (" + language.tag + ")"; }
 
@@ -55,6 +55,12 @@ const LanguageList& OfferedLanguages() {
     offered = module.interface == nullptr ? LanguageList{{}, module.error} : module.interface->Languages();
   }
   return *offered;
+}
+
+std::vector<CountryNames> CountryNamesOf(std::span<const std::string> codes) {
+  const auto module = NamesModule();
+  if (module.interface == nullptr) return {};
+  return module.interface->Countries(codes);
 }
 
 }  // namespace mwv

@@ -16,7 +16,7 @@
 #include "paper_size.h"
 #include "planner_choices.h"
 #include "planner_options.h"
-#include "ports/desktop_ports.h"
+#include "desktop_ports.h"
 
 class ChoiceList;
 class ClickLabel;

@@ -233,7 +233,11 @@ TEST(PdfPageNameOf, NamesAPaperOrATabletElseItsSides) {
 
 TEST(LanguageTagOfText, AnItemATagOrANameGivesItsTagAndEnglishTheBuiltInNames) {
   const std::vector<LanguageOffered> offered{
-      {"de", "Deutsch"}, {"en", "English"}, {"nb", "Norsk bokmål"}, {"sr-Latn", "Srpski (latinica)"}, {"se", "De"}};
+      {"de", "Deutsch", {}, {}},
+      {"en", "English", {}, {}},
+      {"nb", "Norsk bokmål", {}, {}},
+      {"sr-Latn", "Srpski (latinica)", {}, {}},
+      {"se", "De", {}, {}}};
   struct Case {
     const char* typed;
     const char* tag;

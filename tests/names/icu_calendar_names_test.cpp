@@ -417,6 +417,14 @@ TEST(IcuLanguages, NameEachLanguageInItselfAndOfferOnlyWhatLoads) {
     ASSERT_NE(found, languages.end()) << tag;
     EXPECT_EQ(found->name, name) << tag;
   }
+  // Found by their English names too; the desktop's language here is English.
+  for (const auto& [tag, english] : std::vector<std::pair<std::string, std::string>>{
+           {"de", "German"}, {"fr", "French"}, {"he", "Hebrew"}, {"sr-Latn", "Serbian (Latin)"}}) {
+    const auto found = find(tag);
+    ASSERT_NE(found, languages.end()) << tag;
+    EXPECT_EQ(found->english, english) << tag;
+    EXPECT_EQ(found->desktop, english) << tag;
+  }
   for (const char* left : {"de-AT", "pt-BR", "en-GB", "vai-Latn", "lrc", "mzn"}) {
     EXPECT_EQ(find(left), languages.end()) << left << " is a regional variant or has placeholders only";
   }
@@ -429,6 +437,19 @@ TEST(IcuLanguages, NameEachLanguageInItselfAndOfferOnlyWhatLoads) {
   }
 }
 
+// The holiday list's countries, found by what people call them: in English,
+// in the desktop's language (English here) and in the country's own.
+TEST(IcuCountryNames, NameEachCountryInEnglishAndInItsOwnLanguage) {
+  const std::vector<std::string> codes{"DE", "AT", "JP", "GB"};
+  const std::vector<CountryNames> countries = IcuCountryNames(codes);
+  ASSERT_EQ(countries.size(), codes.size());
+  EXPECT_EQ(countries[0].code, "DE");
+  EXPECT_EQ(countries[0].names, (std::vector<std::string>{"Germany", "Deutschland"}));
+  EXPECT_EQ(countries[1].names, (std::vector<std::string>{"Austria", "Österreich"}));
+  EXPECT_EQ(countries[2].names, (std::vector<std::string>{"Japan", "日本"}));
+  EXPECT_EQ(countries[3].names, (std::vector<std::string>{"United Kingdom"})) << "each name once";
+}
+
 // Run only with LANG=de_DE.UTF-8 (see CMakeLists.txt): proves ICU took LANG up,
 // so the refusals and names run beside it under a German process locale.
 TEST(UnderGermanLang, IcuDefaultIsGerman) {
@@ -436,6 +457,14 @@ TEST(UnderGermanLang, IcuDefaultIsGerman) {
       << "LANG=" << (std::getenv("LANG") ? std::getenv("LANG") : "");
   EXPECT_FALSE(LoadIcuCalendarNames("xx").names.has_value());
   EXPECT_EQ(Load("pl").Names().monthAlone[8], "sierpień");
+  // The desktop's language names the languages and countries too.
+  const std::vector<LanguageOffered> languages = IcuLanguages();
+  const auto french = std::find_if(languages.begin(), languages.end(), [](const LanguageOffered& l) { return l.tag == "fr"; });
+  ASSERT_NE(french, languages.end());
+  EXPECT_EQ(french->desktop, "Französisch");
+  EXPECT_EQ(french->english, "French");
+  EXPECT_EQ(IcuCountryNames(std::vector<std::string>{"FR"}).front().names,
+            (std::vector<std::string>{"France", "Frankreich"}));
 }
 
 }  // namespace
