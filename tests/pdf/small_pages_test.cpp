@@ -118,7 +118,7 @@ TEST_P(SmallPages, DayPagesHaveNoWordOnAnother) {
                 BuildPdfPlanner(ChoicesOn(GetParam(), {PdfPageKind::Day}), EnglishNames(), &CrowdedDay()), pdf),
             std::nullopt);
   const TemporaryFolder folder;
-  WriteWholeFile(folder.Path("days.pdf"), pdf);
+  WriteFile(folder.Path("days.pdf"), pdf);
   ExpectLegible(PageWords(folder.Path("days.pdf"), 31 + 28 + 10), "day page of 10 March");
 }
 
