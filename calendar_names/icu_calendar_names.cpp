@@ -4,6 +4,7 @@
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
+#include <unicode/numsys.h>
 #include <unicode/ucal.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
@@ -30,6 +31,7 @@ struct IcuCalendarNames::Storage {
   std::array<std::string, 8> weekday, shortWeekday, narrowWeekday;
   std::array<std::string, 2> dayPeriods;
   std::string textLanguage;
+  std::array<std::string, 10> digits;
   CalendarNames names;
 };
 
@@ -214,6 +216,26 @@ void CopyScript(const icu::Locale& locale, std::string& textLanguage, CalendarNa
   names.textLanguage = textLanguage;
 }
 
+// The digits of the language's default numbering system, where it is one of
+// ten digits in a row; an algorithmic one (Hebrew letters, Roman numerals)
+// or one ICU cannot tell keeps ASCII.
+void CopyDigits(const icu::Locale& locale, std::array<std::string, 10>& texts, CalendarNames& names) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::NumberingSystem> system(icu::NumberingSystem::createInstance(locale, status));
+  if (U_FAILURE(status) || !system || system->isAlgorithmic() || system->getRadix() != 10) return;
+  const icu::UnicodeString description = system->getDescription();
+  if (description.countChar32() != 10) return;
+  std::array<std::string, 10> digits;
+  int32_t at = 0;
+  for (std::string& digit : digits) {
+    const int32_t next = description.moveIndex32(at, 1);
+    description.tempSubStringBetween(at, next).toUTF8String(digit);
+    at = next;
+  }
+  texts = std::move(digits);
+  for (std::size_t i = 0; i < 10; ++i) names.digits[i] = texts[i];
+}
+
 }  // namespace
 
 // No tag that has names is refused for its clock, week or script.
@@ -284,6 +306,7 @@ IcuNamesResult IcuCalendarNames::Read(std::string_view tag, bool withClockAndWee
     CopyClock(locale, symbols, storage->dayPeriods, storage->names);
     CopyWeek(locale, storage->names);
     CopyScript(locale, storage->textLanguage, storage->names);
+    CopyDigits(locale, storage->digits, storage->names);
   }
   return {IcuCalendarNames(std::move(storage)), {}};
 }

@@ -92,6 +92,7 @@ void AddListOption(CLI::App& app, const std::string& flags, Choice& choice, cons
 struct RawOptions {
   CliSettings settings;
   std::optional<std::string> language;
+  bool latinDigits = false;
   std::optional<std::string> output;
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
@@ -203,6 +204,11 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
                 "the forms a date uses in day entries, the forms a month has on its own in headings "
                 "(default: the built-in English names)",
                 [&raw](const std::string& tag) { raw.language = tag; });
+  AddValueOption<bool>(app, "--digits", Joined(NamesIn(kDigitsNames), "|"),
+                       "The digits of dates, years, week numbers and hours: the language's own (Persian, "
+                       "Arabic-Indic, Bengali, Devanagari where the language writes them), or latin for 0 to 9 "
+                       "(default: language)",
+                       NamedIn(kDigitsNames), [&raw](bool latin) { raw.latinDigits = latin; });
   app.add_option(
          "--dates", raw.settings.datesFiles,
          "Special dates shown under their days: an iCalendar file such as holidays.ics, or a plain list with one "
@@ -391,7 +397,7 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
   if (raw.language) {
     LanguageNamesResult loaded = lookups.languageNames(*raw.language);
     if (!loaded.names) return "--language: " + loaded.error;
-    raw.settings.names = std::move(loaded.names);
+    raw.settings.names = raw.latinDigits ? WithLatinDigits(std::move(loaded.names)) : std::move(loaded.names);
     raw.settings.languageTag = *raw.language;
   }
   PdfChoices& pdf = raw.settings.choices.pdf;

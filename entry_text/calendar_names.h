@@ -5,6 +5,8 @@
 
 namespace mwv {
 
+inline constexpr std::array<std::string_view, 10> kLatinDigits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
 // Month and weekday names as one language writes them. Filled once per run
 // and then only read, so an entry costs no lookup. Index 0 is unused; months
 // are 1..12 and weekdays 1 = Monday .. 7 = Sunday.
@@ -35,6 +37,9 @@ struct CalendarNames {
   // The language and region its texts are shaped and their fonts picked for,
   // such as "he-IL" or "zh-TW".
   std::string_view textLanguage = "en";
+  // The digits 0 to 9 the language writes numbers with by default (CLDR's
+  // numbering system: ASCII for most, Arabic-Indic, Persian, Bengali, ...).
+  std::array<std::string_view, 10> digits = kLatinDigits;
 };
 
 // The window's own English tables; each short form is the first three letters.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calendar.h"
+#include "local_digits.h"
 #include "week_rows.h"
 
 namespace mwv {
@@ -160,16 +161,22 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   entry.clear();
   entry.reserve(besideSize + dateSize + (weekNumber ? kWeekNumberSize : 0));
   if (before) entry.append(weekdayName).append(comma).append(" ");
+  const bool latinDigits = HasLatinDigits(names_);
   for (std::size_t i = 0; i < partCount; ++i) {
     if (i > 0) entry.append(separator);
-    entry.append(parts[i]);
+    if (latinDigits) {
+      entry.append(parts[i]);
+    } else {
+      AppendLocalDigits(entry, parts[i], names_);
+    }
   }
   if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
     const int week = numbering == kIsoWeeks ? IsoWeekNumber(year, month, day)
                                             : WeekOfDay(DaysFromCivil(year, month, day), numbering).week;
-    entry.append(" W").push_back(static_cast<char>('0' + week / 10));
-    entry.push_back(static_cast<char>('0' + week % 10));
+    const char digits[2] = {static_cast<char>('0' + week / 10), static_cast<char>('0' + week % 10)};
+    entry.append(" W");
+    AppendLocalDigits(entry, std::string_view(digits, 2), names_);
   }
   return lastWeekday_;
 }

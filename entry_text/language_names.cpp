@@ -1,6 +1,7 @@
 #include "language_names.h"
 
 #include <optional>
+#include <utility>
 
 #include "ascii_text.h"
 
@@ -14,7 +15,24 @@ ModuleLoad NamesModule() {
   return LoadModule({kLanguageNamesModule, "names in other languages", MWV_MODULE_PACKAGE_NAMES_ICU});
 }
 
+class LatinDigitNames final : public LanguageNames {
+ public:
+  explicit LatinDigitNames(std::shared_ptr<const LanguageNames> base) : base_(std::move(base)), names_(base_->Names()) {
+    names_.digits = kLatinDigits;
+  }
+  const CalendarNames& Names() const noexcept override { return names_; }
+
+ private:
+  std::shared_ptr<const LanguageNames> base_;  // owns the texts names_ points into
+  CalendarNames names_;
+};
+
 }  // namespace
+
+std::shared_ptr<const LanguageNames> WithLatinDigits(std::shared_ptr<const LanguageNames> names) {
+  if (!names) return names;
+  return std::make_shared<const LatinDigitNames>(std::move(names));
+}
 
 LanguageNamesResult LoadLanguageNames(std::string_view tag) {
   const ModuleLoad module = NamesModule();

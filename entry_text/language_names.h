@@ -18,6 +18,9 @@ class LanguageNames {
   virtual const CalendarNames& Names() const noexcept = 0;
 };
 
+// The same names with numbers in ASCII digits (--digits latin); `names` is kept alive.
+std::shared_ptr<const LanguageNames> WithLatinDigits(std::shared_ptr<const LanguageNames> names);
+
 struct LanguageNamesResult {
   std::unique_ptr<const LanguageNames> names;  // set when the language has names
   std::string error;                           // otherwise: what is wrong, for the user

@@ -81,7 +81,7 @@ struct PdfPlanner {
   std::string rootText;
   std::vector<PdfMonth> months;  // twelve, from the start month
   PdfChoices choices;
-  const CalendarNames* names = nullptr;  // the planner's language: month names, weekday initials
+  const CalendarNames* names = nullptr;  // the planner's language: month names, weekday initials, digits
   std::string creator;                   // the program and its version
 };
 

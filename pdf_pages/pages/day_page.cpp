@@ -115,9 +115,9 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   const int week = index.WeekOfDay(d);
   const double size = canvas.Size();
   const std::string previous =
-      d > 0 ? "\u2039 " + std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d - 1).day)]) : "";
+      d > 0 ? "\u2039 " + canvas.DayNumber(index.Day(d - 1).day) : "";
   const std::string next = d + 1 < index.DayCount()
-                               ? std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d + 1).day)]) + " \u203A"
+                               ? canvas.DayNumber(index.Day(d + 1).day) + " \u203A"
                                : "";
   const double navBottom = NavigationRow(
       canvas,

@@ -27,9 +27,9 @@ void DrawDayOutside(const PageCanvas& canvas, std::int64_t dayNumber, int weekda
   const DayNumberDate date = CivilFromDays(dayNumber);
   const CalendarNames& names = *canvas.planner.names;
   const std::string text = std::string(names.shortWeekday[static_cast<std::size_t>(weekday)]) + " " +
-                           std::string(kDayNumbers[static_cast<std::size_t>(date.day)]) + " " +
+                           canvas.DayNumber(date.day) + " " +
                            std::string(names.shortMonthInDate[static_cast<std::size_t>(date.month)]) + " " +
-                           std::to_string(date.year);
+                           canvas.Number(date.year);
   SetGrey(canvas.cr, kOutsideTextGrey);
   canvas.text.Draw(canvas.cr, text, label, {canvas.Size()});
 }
