@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "civil_date.h"
+
 namespace mwv {
 
 // Fixed English names: the system's language is never used for them.
@@ -15,15 +17,6 @@ inline constexpr std::array<std::string_view, 13> MonthNames{"",        "January
 // Indexed by weekday number, 1 = Monday .. 7 = Sunday.
 inline constexpr std::array<std::string_view, 8> DayNames{"",         "Monday", "Tuesday",  "Wednesday",
                                                           "Thursday", "Friday", "Saturday", "Sunday"};
-
-// February without its leap day; the year walk adds it.
-inline constexpr std::array<int, 13> DaysInMonth{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-constexpr bool IsLeapYear(long long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-constexpr int DaysInMonthOfYear(long long year, int month) {
-  return DaysInMonth[static_cast<std::size_t>(month)] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-}
 
 // ISO weekday (1 = Monday .. 7 = Sunday) of a proleptic Gregorian date, for any
 // integer year; month 1..12 and day 1..31.

@@ -1,12 +1,8 @@
 #pragma once
 
-namespace mwv {
+#include "civil_date.h"
 
-struct CivilDate {
-  int year;
-  int month;  // 1..12
-  int day;
-};
+namespace mwv {
 
 // Today's local date.
 class TodaySource {

@@ -12,7 +12,7 @@ namespace mwv {
 PdfPageWanted PreviewPageOf(const PlannerChoices& choices, PreviewPage page, const CivilDate& today) {
   // A month before the start month lies in the planner's second year.
   const auto yearOf = [&choices](int month) { return month >= choices.startMonth ? choices.year : choices.year + 1; };
-  if (page == PreviewPage::ThisMonth) return {true, yearOf(today.month), today.month, 1};
+  if (page == PreviewPage::ThisMonth) return {true, yearOf(today.Month()), today.Month(), 1};
   return {false, yearOf(kPreviewMonth), kPreviewMonth, kPreviewDay};
 }
 

@@ -27,7 +27,7 @@ PagePreview::PagePreview(const mwv::CivilDate& today, QWidget* parent)
   picture_->setObjectName(QStringLiteral("previewPicture"));
   note_->setObjectName(QStringLiteral("previewNote"));
   pages_->addItems({QStringLiteral("The day page of 6 August"),
-                    QStringLiteral("The page of this month (%1)").arg(MonthName(today.month))});
+                    QStringLiteral("The page of this month (%1)").arg(MonthName(today.Month()))});
   pages_->setToolTip(
       QStringLiteral("The page shown, or the one that shows its day or month best among those there are"));
   picture_->setFixedSize(kPictureBox);
