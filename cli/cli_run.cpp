@@ -49,6 +49,16 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
     return kExitSuccess;
   }
 
+  // Writing over a dates file would lose it for a planner made from it.
+  if (settings.outputPath != kStandardOutputName) {
+    if (const std::optional<std::string> input =
+            InputAtOutput(platform.files, settings.outputPath, settings.datesFiles)) {
+      err << kMessagePrefix << "-o " << settings.outputPath << " is the dates file " << *input
+          << " (--dates): writing the planner would replace it. Name another output file.\n";
+      return kExitBadOption;
+    }
+  }
+
   // The holidays and every dates file are read before anything is written;
   // the language and the zone were read with the options.
   PlannerSources sources;

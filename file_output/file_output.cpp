@@ -293,6 +293,12 @@ bool PosixFileSystem::Exists(const std::string& path) const {
   return ::stat(path.c_str(), &status) == 0;
 }
 
+std::optional<FileIdentity> PosixFileSystem::Identity(const std::string& path) const {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
 CreatedFile PosixFileSystem::Create(const std::string& path) {
   std::variant<Target, std::string> found = TargetOf(path);
   if (std::string* refusal = std::get_if<std::string>(&found)) return {nullptr, std::move(*refusal)};

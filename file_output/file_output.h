@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,10 +23,20 @@ struct CreatedFile {
   std::string error;                 // names the file and the system's reason
 };
 
+// Which file a path names, whatever path or link leads to it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual bool Exists(const std::string& path) const = 0;
+  // The regular file `path` leads to, links followed; nothing for a path that
+  // leads to no file, or to a device, pipe or folder.
+  virtual std::optional<FileIdentity> Identity(const std::string& path) const = 0;
   virtual CreatedFile Create(const std::string& path) = 0;
 };
 
@@ -44,6 +55,7 @@ class PosixFileSystem final : public FileSystem {
   explicit PosixFileSystem(Temporary temporary = Temporary::UnnamedWherePossible) : temporary_(temporary) {}
 
   bool Exists(const std::string& path) const override;
+  std::optional<FileIdentity> Identity(const std::string& path) const override;
   CreatedFile Create(const std::string& path) override;
 
  private:

@@ -90,8 +90,13 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
     const SourceFiles sourceFiles{other_.datesFiles,
                                   other_.holidayFolder.empty() ? HolidayFolder() : other_.holidayFolder};
     std::optional<PlannerOptions> checked;
+    const std::string path = ForceExtension(chosen->path, format);
     const OptionsCheck check = [&](const PlannerOptions& options) -> std::optional<std::string> {
       if (std::optional<std::string> refusal = OptionsRefusal(options, format)) return refusal;
+      if (const std::optional<std::string> input = InputAtOutput(files_, path, options.sources.datesFiles)) {
+        return "Dates files: " + *input + " is the file the planner is to be written to, " + path +
+               ", and would be replaced by it. Remove it from the dates files, or cancel and choose another name.";
+      }
       const PlannerChoices candidate = ChoicesWithOptions(choices, format, options);
       if (const std::optional<Refusal> refusal = RefusalOf(candidate)) return refusal->message;
       SourcesLoad load = LoadPlannerSources(options.sources, candidate, sourceFiles);

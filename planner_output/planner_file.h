@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "day_entry.h"
 #include "day_events.h"
@@ -16,5 +17,11 @@ namespace mwv {
 std::optional<std::string> WritePlannerFile(const PlannerChoices& choices, DayEntryFormatter& formatter,
                                             FileSystem& files, const std::string& path,
                                             const DayEvents* events = nullptr, const PdfRendering& pdf = {});
+
+// The first of the planner's input files that `output` is, by the file itself
+// (through any path, link or hard link), so that writing the planner would
+// replace it; nothing when writing replaces none of them.
+std::optional<std::string> InputAtOutput(const FileSystem& files, const std::string& output,
+                                         const std::vector<std::string>& inputs);
 
 }  // namespace mwv

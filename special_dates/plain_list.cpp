@@ -1,5 +1,7 @@
 #include "plain_list.h"
 
+#include <optional>
+
 #include "calendar.h"
 #include "text_lines.h"
 #include "utf8_text.h"
@@ -76,11 +78,19 @@ std::optional<std::string> ReadPlainList(std::string_view text, std::uint32_t fi
     }
 
     const std::uint32_t event = dates.AddEvent(std::string(eventText), DayEventKind::AllDay, file, lineNumber);
+    std::optional<std::uint32_t> leapDayEvent;
     for (const int year : {span.year, span.year + 1}) {
       if (date->year != 0 && date->year != year) continue;
-      if (date->day > DaysInMonthOfYear(year, date->month)) continue;  // 02-29 outside leap years
-      const int day = DayOfSpan(span, year, date->month, date->day);
-      if (day >= 0 && !dates.AddOccurrence(event, day, DayPart{})) return fail(std::string(kTooManyDays));
+      // A yearly 02-29 is kept on 28 February in common years, as such
+      // birthdays are, saying which day it stands for.
+      const bool moved = date->day > DaysInMonthOfYear(year, date->month);
+      const int day = DayOfSpan(span, year, date->month, moved ? 28 : date->day);
+      if (day < 0) continue;
+      if (moved && !leapDayEvent) {
+        leapDayEvent =
+            dates.AddEvent(std::string(eventText) + std::string(kLeapDayMark), DayEventKind::AllDay, file, lineNumber);
+      }
+      if (!dates.AddOccurrence(moved ? *leapDayEvent : event, day, DayPart{})) return fail(std::string(kTooManyDays));
     }
   }
   return std::nullopt;

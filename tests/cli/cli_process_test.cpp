@@ -586,6 +586,25 @@ TEST_F(CliProcess, SpecialDatesFromCalendarsAndAListGoUnderTheirDays) {
   EXPECT_EQ(choir, 14) << "fifteen Tuesdays to 14 December but one";
 }
 
+// A yearly 02-29 is on 28 February of 2027 in every format, saying which day
+// it stands for, and on its own day in 2028.
+TEST_F(CliProcess, AYearlyLeapDayIsOn28FebruaryOfACommonYearInEveryFormat) {
+  WriteFile(folder_ / "birthdays.txt", "02-29 Birthday of Ada\n");
+  for (const char* format : {"txt", "mwv", "opml", "org", "org-datetree", "md", "mm"}) {
+    const Finished common = Run({"-y", "2027", "-f", format, "-o", "-", "--dates", "birthdays.txt"});
+    ASSERT_EQ(common.exitCode, 0) << common.err;
+    const std::size_t shown = common.out.find("Birthday of Ada (02-29)");
+    EXPECT_NE(shown, std::string::npos) << format;
+    EXPECT_EQ(common.out.find("Birthday of Ada", shown + 1), std::string::npos) << format;
+    const Finished leap = Run({"-y", "2028", "-f", format, "-o", "-", "--dates", "birthdays.txt"});
+    ASSERT_EQ(leap.exitCode, 0) << leap.err;
+    EXPECT_NE(leap.out.find("Birthday of Ada"), std::string::npos) << format;
+    EXPECT_EQ(leap.out.find("(02-29)"), std::string::npos) << format;
+  }
+  const Finished text = Run({"-y", "2027", "--separator", "/", "-f", "txt", "-o", "-", "--dates", "birthdays.txt"});
+  EXPECT_EQ(DatesUnderDays(text.out).at("Sunday 28/2/2027"), std::vector<std::string>{"Birthday of Ada (02-29)"});
+}
+
 // An event at 23:30 UTC is on the next day in Berlin and on the same day in
 // New York: the planner's zone is --time-zone, else TZ.
 TEST_F(CliProcess, TimedEventsGoOnTheirDateInThePlannersZone) {
@@ -649,6 +668,37 @@ TEST_F(CliProcess, ADatesFileThatCannotBeReadWritesNothing) {
   }
   EXPECT_EQ(ReadFile(folder_ / "plan.mwv"), "earlier");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"bad.ics", "bad.txt", "good.txt", "plan.mwv"}));
+}
+
+// Writing the planner over one of its dates files would lose the file: by
+// whatever path, link or hard link the output names it, the run is refused
+// before anything is written, naming both.
+TEST_F(CliProcess, AnOutputThatIsADatesFileIsRefusedAndTheFileKept) {
+  const std::string dates = "08-06 Birthday\n";
+  fs::create_directories(folder_ / "sub");
+  WriteFile(folder_ / "d.txt", dates);
+  WriteFile(folder_ / "other.txt", "12-25 Christmas\n");
+  fs::create_symlink("d.txt", folder_ / "link.txt");
+  fs::create_hard_link(folder_ / "d.txt", folder_ / "hard.txt");
+  struct Case {
+    const char* output;
+    const char* dates;
+  };
+  for (const Case& c : {Case{"d.txt", "d.txt"}, Case{"./sub/../d.txt", "d.txt"}, Case{"link.txt", "d.txt"},
+                        Case{"d.txt", "link.txt"}, Case{"hard.txt", "d.txt"}}) {
+    const Finished finished =
+        Run({"-y", "2027", "-f", "txt", "--dates", "other.txt", "--dates", c.dates, "-o", c.output});
+    EXPECT_EQ(finished.exitCode, 2) << c.output << " " << c.dates;
+    EXPECT_EQ(finished.err, std::string(kPrefix) + "-o " + c.output + " is the dates file " + c.dates +
+                                " (--dates): writing the planner would replace it. Name another output file.\n");
+    EXPECT_EQ(ReadFile(folder_ / "d.txt"), dates);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.txt"));
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"d.txt", "hard.txt", "link.txt", "other.txt", "sub"}));
+  // Another file of the same contents is another file.
+  WriteFile(folder_ / "copy.txt", dates);
+  EXPECT_EQ(Run({"-y", "2027", "-f", "txt", "--dates", "d.txt", "-o", "copy.txt"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder_ / "d.txt"), dates);
 }
 
 TEST_F(CliProcess, ATextTooLongForTheFormatIsCutAtACharacterWithAWarning) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,7 @@ class FailingWrites final : public FileSystem {
  public:
   explicit FailingWrites(std::size_t failingRecord) : failingRecord_(failingRecord) {}
   bool Exists(const std::string& path) const override { return real_.Exists(path); }
+  std::optional<FileIdentity> Identity(const std::string& path) const override { return real_.Identity(path); }
   CreatedFile Create(const std::string& path) override {
     CreatedFile created = real_.Create(path);
     if (created.file) created.file = std::make_unique<Failing>(std::move(created.file), failingRecord_, path);
@@ -252,6 +254,34 @@ TEST_F(Generate, AnAddedTypeDecidesTheFormatAndItsExtension) {
     EXPECT_EQ(ReadFile(folder / name), testing_support::CoreBytes(written, separator)) << name;
     EXPECT_THAT(dialogs.messages, ElementsAre((folder / name).string() + "\r\nhas been successfully written"));
   }
+}
+
+// A dates file of the options that is the file to be written, by its path or
+// through a link, keeps the options dialog open with both named.
+TEST_F(Generate, ADatesFileThatIsTheFileToWriteKeepsTheOptionsOpen) {
+  const std::vector<OutputFormat> formats = SaveDialogFormats();
+  const auto markdown = std::find(formats.begin(), formats.end(), OutputFormat::Markdown);
+  ASSERT_NE(markdown, formats.end());
+  const std::string dates = "08-06 Birthday\n";
+  std::ofstream(folder / "dates.txt") << dates;
+  fs::create_symlink("dates.txt", folder / "plan.md");
+  const std::string planPath = (folder / "plan.md").string();
+  dialogs.answer = planPath;
+  dialogs.answerType = static_cast<int>(markdown - formats.begin()) + 1;
+  const std::vector<std::string> asInput = {planPath, (folder / "dates.txt").string(),
+                                            (folder / "." / "dates.txt").string()};
+  for (const std::string& input : asInput)
+    options.edits.push_back([input](PlannerOptions& o) { o.sources.datesFiles = {input}; });
+  EXPECT_EQ(Run(), GenerateOutcome::Cancelled);
+  ASSERT_EQ(options.problems.size(), asInput.size());
+  for (std::size_t i = 0; i < asInput.size(); ++i)
+    EXPECT_EQ(options.problems[i], "Dates files: " + asInput[i] + " is the file the planner is to be written to, " +
+                                       planPath +
+                                       ", and would be replaced by it. Remove it from the dates files, or cancel "
+                                       "and choose another name.");
+  EXPECT_EQ(ReadFile(folder / "dates.txt"), dates);
+  EXPECT_TRUE(fs::is_symlink(folder / "plan.md"));
+  EXPECT_THAT(dialogs.messages, IsEmpty());
 }
 
 TEST_F(Generate, AnAddedTypeThatCannotHoldTheTitleWritesNothing) {

@@ -302,6 +302,100 @@ INSTANTIATE_TEST_SUITE_P(
                  kWindowsBerlin}),
     [](const testing::TestParamInfo<ZoneCase>& param) { return std::string(param.param.name); });
 
+// A wall time the clocks skip takes the offset in force before the change; one
+// they repeat is its first occurrence (the rule calendars share). The zones'
+// changes of 2026 to 2028 as their rules give them, Lord Howe's of half an hour.
+struct ClockChangeCase {
+  const char* name;
+  const char* start;                    // DTSTART;TZID=...
+  const char* utc;                      // where it begins, "YYYY-MM-DD HH:MM" in UTC
+  std::vector<std::string> zones = {};  // VTIMEZONEs of the file
+};
+void PrintTo(const ClockChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class ClockChange : public testing::TestWithParam<ClockChangeCase> {};
+
+TEST_P(ClockChange, PlacesTheWallTimeAsTheStandardSays) {
+  const std::string start = GetParam().start;
+  const int year = std::stoi(start.substr(start.find(':') + 1, 4));
+  std::vector<std::string> lines = GetParam().zones;
+  const std::vector<std::string> event = Event("E", {start});
+  lines.insert(lines.end(), event.begin(), event.end());
+  const Read read = ReadCalendar(Calendar(lines), {year, 1});
+  ASSERT_TRUE(read.dates) << read.error;
+  std::vector<std::string> starts;
+  const PlannerSpan span = read.dates->Span();
+  for (int day = 0; day < SpanDayCount(span); ++day)
+    for (const DayOccurrence& o : read.dates->On(day)) {
+      const DayNumberDate date = CivilFromDays(DaysFromCivil(span.year, span.startMonth, 1) + day);
+      char minute[16];
+      std::snprintf(minute, sizeof minute, " %02d:%02d", o.part.startSecond / 3600, o.part.startSecond / 60 % 60);
+      starts.push_back(DateName(static_cast<int>(date.year), date.month, date.day) + minute);
+    }
+  EXPECT_THAT(starts, ElementsAre(GetParam().utc));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ICalendar, ClockChange,
+    testing::Values(
+        // The standard's own two examples.
+        ClockChangeCase{"NewYork2007RepeatedIsDaylightTime", "DTSTART;TZID=America/New_York:20071104T013000",
+                        "2007-11-04 05:30"},
+        ClockChangeCase{"NewYork2007SkippedIsOneHourAfterStandardTime", "DTSTART;TZID=America/New_York:20070311T023000",
+                        "2007-03-11 07:30"},
+        ClockChangeCase{"Berlin2026Skipped", "DTSTART;TZID=Europe/Berlin:20260329T023000", "2026-03-29 01:30"},
+        ClockChangeCase{"Berlin2026Repeated", "DTSTART;TZID=Europe/Berlin:20261025T023000", "2026-10-25 00:30"},
+        ClockChangeCase{"Berlin2027Skipped", "DTSTART;TZID=Europe/Berlin:20270328T023000", "2027-03-28 01:30"},
+        ClockChangeCase{"Berlin2027SkippedFirstMinute", "DTSTART;TZID=Europe/Berlin:20270328T020000",
+                        "2027-03-28 01:00"},
+        ClockChangeCase{"Berlin2027BeforeTheGap", "DTSTART;TZID=Europe/Berlin:20270328T015900", "2027-03-28 00:59"},
+        ClockChangeCase{"Berlin2027AfterTheGap", "DTSTART;TZID=Europe/Berlin:20270328T030000", "2027-03-28 01:00"},
+        ClockChangeCase{"Berlin2027Repeated", "DTSTART;TZID=Europe/Berlin:20271031T023000", "2027-10-31 00:30"},
+        ClockChangeCase{"Berlin2027RepeatedFirstMinute", "DTSTART;TZID=Europe/Berlin:20271031T020000",
+                        "2027-10-31 00:00"},
+        ClockChangeCase{"Berlin2027AfterTheRepeat", "DTSTART;TZID=Europe/Berlin:20271031T030000", "2027-10-31 02:00"},
+        ClockChangeCase{"Berlin2028Skipped", "DTSTART;TZID=Europe/Berlin:20280326T023000", "2028-03-26 01:30"},
+        ClockChangeCase{"Berlin2028Repeated", "DTSTART;TZID=Europe/Berlin:20281029T023000", "2028-10-29 00:30"},
+        ClockChangeCase{"NewYork2026Skipped", "DTSTART;TZID=America/New_York:20260308T023000", "2026-03-08 07:30"},
+        ClockChangeCase{"NewYork2026Repeated", "DTSTART;TZID=America/New_York:20261101T013000", "2026-11-01 05:30"},
+        ClockChangeCase{"NewYork2027Skipped", "DTSTART;TZID=America/New_York:20270314T021500", "2027-03-14 07:15"},
+        ClockChangeCase{"NewYork2027Repeated", "DTSTART;TZID=America/New_York:20271107T014500", "2027-11-07 05:45"},
+        ClockChangeCase{"NewYork2028Skipped", "DTSTART;TZID=America/New_York:20280312T023000", "2028-03-12 07:30"},
+        ClockChangeCase{"NewYork2028Repeated", "DTSTART;TZID=America/New_York:20281105T013000", "2028-11-05 05:30"},
+        // Southern summer: the clocks go back in April and forward in October.
+        ClockChangeCase{"Sydney2026Repeated", "DTSTART;TZID=Australia/Sydney:20260405T023000", "2026-04-04 15:30"},
+        ClockChangeCase{"Sydney2026Skipped", "DTSTART;TZID=Australia/Sydney:20261004T023000", "2026-10-03 16:30"},
+        ClockChangeCase{"Sydney2027Repeated", "DTSTART;TZID=Australia/Sydney:20270404T023000", "2027-04-03 15:30"},
+        ClockChangeCase{"Sydney2027Skipped", "DTSTART;TZID=Australia/Sydney:20271003T023000", "2027-10-02 16:30"},
+        ClockChangeCase{"Sydney2028Repeated", "DTSTART;TZID=Australia/Sydney:20280402T020000", "2028-04-01 15:00"},
+        ClockChangeCase{"Sydney2028Skipped", "DTSTART;TZID=Australia/Sydney:20281001T025900", "2028-09-30 16:59"},
+        // Half an hour: +11 to +10:30 at 02:00 in April, back at 02:00 in October.
+        ClockChangeCase{"LordHowe2026Repeated", "DTSTART;TZID=Australia/Lord_Howe:20260405T014500", "2026-04-04 14:45"},
+        ClockChangeCase{"LordHowe2026Skipped", "DTSTART;TZID=Australia/Lord_Howe:20261004T021500", "2026-10-03 15:45"},
+        ClockChangeCase{"LordHowe2027Repeated", "DTSTART;TZID=Australia/Lord_Howe:20270404T013000", "2027-04-03 14:30"},
+        ClockChangeCase{"LordHowe2027AfterTheRepeat", "DTSTART;TZID=Australia/Lord_Howe:20270404T020000",
+                        "2027-04-03 15:30"},
+        ClockChangeCase{"LordHowe2027Skipped", "DTSTART;TZID=Australia/Lord_Howe:20271003T021500", "2027-10-02 15:45"},
+        ClockChangeCase{"LordHowe2027AfterTheGap", "DTSTART;TZID=Australia/Lord_Howe:20271003T023000",
+                        "2027-10-02 15:30"},
+        ClockChangeCase{"LordHowe2028Repeated", "DTSTART;TZID=Australia/Lord_Howe:20280402T015900", "2028-04-01 14:59"},
+        ClockChangeCase{"LordHowe2028Skipped", "DTSTART;TZID=Australia/Lord_Howe:20281001T020000", "2028-09-30 15:30"},
+        // A zone the file defines by its rules alone.
+        ClockChangeCase{"FileZoneSkipped", "DTSTART;TZID=W. Europe Standard Time:20280326T023000", "2028-03-26 01:30",
+                        kWindowsBerlin},
+        ClockChangeCase{"FileZoneRepeated", "DTSTART;TZID=W. Europe Standard Time:20281029T023000", "2028-10-29 00:30",
+                        kWindowsBerlin}),
+    [](const testing::TestParamInfo<ClockChangeCase>& param) { return std::string(param.param.name); });
+
+// An exception written in another zone leaves out the occurrence at that
+// instant: a skipped wall time there is the same instant as the rule's.
+TEST(ICalendarRepeats, ExdateInAnotherZoneAtTheClockChangeTakesTheStandardsInstant) {
+  // 01:30 UTC daily; 02:30 in Berlin on 28 March 2027 is 01:30 UTC.
+  const std::vector<std::string> days = ListingOf(
+      {"DTSTART:20270327T013000Z", "RRULE:FREQ=DAILY;COUNT=3", "EXDATE;TZID=Europe/Berlin:20270328T023000"}, {2027, 1});
+  EXPECT_THAT(days, ElementsAre("2027-03-27 E", "2027-03-29 E"));
+}
+
 TEST(ICalendarOrder, TimedEventsAreOrderedByTheirStartInThePlannersZone) {
   std::vector<std::string> lines;
   for (const auto& event :

@@ -39,23 +39,26 @@ TEST(PlainList, PutsEveryYearAndOnceDatesOnTheirDaysOfTheSpan) {
                                                 "2028-01-15 Every year | Once in 2028", "2028-08-31 Last day"));
 }
 
-TEST(PlainList, ShowsTheLeapDayOnlyInALeapYearOfTheSpan) {
+// A yearly 29 February is on 28 February in common years, saying so; a date
+// of one year is only on its day.
+TEST(PlainList, KeepsAYearlyLeapDayOn28FebruaryOfCommonYears) {
   struct Case {
     PlannerSpan span;
-    const char* shown;  // nullptr when the span has no 29 February
+    const char* shown;
   };
-  for (const Case& c :
-       {Case{{2027, 9}, "2028-02-29 Leap"}, Case{{2028, 1}, "2028-02-29 Leap"}, Case{{2028, 3}, nullptr},
-        Case{{2026, 9}, nullptr}, Case{{2100, 1}, nullptr}, Case{{1999, 6}, "2000-02-29 Leap"}}) {
+  for (const Case& c : {Case{{2027, 1}, "2027-02-28 Leap (02-29)"}, Case{{2028, 1}, "2028-02-29 Leap"},
+                        Case{{2027, 9}, "2028-02-29 Leap"}, Case{{2026, 9}, "2027-02-28 Leap (02-29)"},
+                        Case{{2027, 3}, "2028-02-29 Leap"}, Case{{2028, 3}, "2029-02-28 Leap (02-29)"},
+                        Case{{2100, 1}, "2100-02-28 Leap (02-29)"}, Case{{1999, 6}, "2000-02-29 Leap"}}) {
     const Read read = ReadList("02-29 Leap\n", c.span);
     ASSERT_TRUE(read.dates) << read.error;
-    if (c.shown) {
-      EXPECT_THAT(Listing(*read.dates), ElementsAre(c.shown)) << c.span.year << "/" << c.span.startMonth;
-    } else {
-      EXPECT_THAT(Listing(*read.dates), ElementsAre()) << c.span.year << "/" << c.span.startMonth;
-    }
+    EXPECT_THAT(Listing(*read.dates), ElementsAre(c.shown)) << c.span.year << "/" << c.span.startMonth;
   }
-  const Read once = ReadList("2028-02-29 Once\n");
+  // Beside a date of 28 February, in the order of the lines.
+  const Read both = ReadList("02-29 Leap\n02-28 Eve\n2028-02-29 Once\n", {2027, 1});
+  ASSERT_TRUE(both.dates) << both.error;
+  EXPECT_THAT(Listing(*both.dates), ElementsAre("2027-02-28 Leap (02-29) | Eve"));
+  const Read once = ReadList("2028-02-29 Once\n", {2028, 1});
   ASSERT_TRUE(once.dates);
   EXPECT_THAT(Listing(*once.dates), ElementsAre("2028-02-29 Once"));
 }

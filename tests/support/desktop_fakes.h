@@ -78,6 +78,7 @@ struct FullDiskFileSystem final : mwv::FileSystem {
     std::optional<std::string> Commit() override { return mwv::WriteFailure(path, 28 /* ENOSPC */); }
   };
   bool Exists(const std::string&) const override { return false; }
+  std::optional<mwv::FileIdentity> Identity(const std::string&) const override { return std::nullopt; }
   mwv::CreatedFile Create(const std::string& path) override {
     auto file = std::make_unique<File>();
     file->path = path;
