@@ -93,6 +93,7 @@ struct RawOptions {
   CliSettings settings;
   std::optional<std::string> language;
   bool latinDigits = false;
+  bool titleGiven = false;  // else a language's catalogue names it
   std::optional<std::string> output;
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
@@ -117,7 +118,8 @@ void DeclarePlanner(CLI::App& app, RawOptions& raw) {
                       WholeNumberIn(kFirstYear, kLastYear, "year"), [&choices](int year) { choices.year = year; });
   CLI::Option* title =
       AddTextOption(app, "-t,--title", "TEXT", "The title put before the year (default " + choices.titleText + ")",
-                    [&choices](const std::string& text) {
+                    [&choices, &raw](const std::string& text) {
+                      raw.titleGiven = true;
                       choices.title = TitleChoice::Diary;  // any choice that shows the typed text
                       choices.titleText = text;
                     });
@@ -397,7 +399,11 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
   if (raw.language) {
     LanguageNamesResult loaded = lookups.languageNames(*raw.language);
     if (!loaded.names) return "--language: " + loaded.error;
-    raw.settings.names = raw.latinDigits ? WithLatinDigits(std::move(loaded.names)) : std::move(loaded.names);
+    PlannerWordsLoad words = lookups.plannerWords(*raw.language);
+    if (!words.warning.empty()) raw.notes.push_back("--language: " + words.warning + "; its words are English");
+    if (words.words && !raw.titleGiven) raw.settings.choices.titleText = words.words->View().title;
+    std::shared_ptr<const LanguageNames> names = WithPlannerWords(std::move(loaded.names), std::move(words.words));
+    raw.settings.names = raw.latinDigits ? WithLatinDigits(std::move(names)) : std::move(names);
     raw.settings.languageTag = *raw.language;
   }
   PdfChoices& pdf = raw.settings.choices.pdf;

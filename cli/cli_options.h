@@ -14,6 +14,7 @@
 
 #include "holidays.h"
 #include "language_names.h"
+#include "planner_words.h"
 #include "planner_choices.h"
 #include "planner_time_zone.h"
 #include "zone_rules.h"
@@ -64,6 +65,10 @@ struct CliSettings {
 struct SystemLookups {
   std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
   std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
+  // The planner's own words in the language, from its catalogue beside the program.
+  std::function<PlannerWordsLoad(std::string_view tag)> plannerWords = [](std::string_view tag) {
+    return LoadPlannerWords(tag, WordsFolder());
+  };
 };
 
 // The outcome of reading the command line: either settings to run, or an exit

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "planner_words.h"
+
 namespace mwv {
 
 inline constexpr std::array<std::string_view, 10> kLatinDigits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -40,6 +42,8 @@ struct CalendarNames {
   // The digits 0 to 9 the language writes numbers with by default (CLDR's
   // numbering system: ASCII for most, Arabic-Indic, Persian, Bengali, ...).
   std::array<std::string_view, 10> digits = kLatinDigits;
+  // The planner's own words in the language, where it has a catalogue; else English.
+  PlannerWordsView words;
 };
 
 // The window's own English tables; each short form is the first three letters.

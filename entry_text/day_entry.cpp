@@ -5,6 +5,7 @@
 
 #include "calendar.h"
 #include "local_digits.h"
+#include "word_text.h"
 #include "week_rows.h"
 
 namespace mwv {
@@ -174,9 +175,14 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   if (weekNumber) {
     const int week = numbering == kIsoWeeks ? IsoWeekNumber(year, month, day)
                                             : WeekOfDay(DaysFromCivil(year, month, day), numbering).week;
-    const char digits[2] = {static_cast<char>('0' + week / 10), static_cast<char>('0' + week % 10)};
-    entry.append(" W");
-    AppendLocalDigits(entry, std::string_view(digits, 2), names_);
+    if (numbering == kIsoWeeks && choices.format != OutputFormat::Pdf) {
+      // Outlines carry ISO's own label.
+      const char digits[2] = {static_cast<char>('0' + week / 10), static_cast<char>('0' + week % 10)};
+      entry.append(" W");
+      AppendLocalDigits(entry, std::string_view(digits, 2), names_);
+    } else {
+      entry.append(" ").append(WordWithNumber(names_.words.week, week, names_));
+    }
   }
   return lastWeekday_;
 }

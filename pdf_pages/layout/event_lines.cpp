@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "word_text.h"
+
 namespace mwv::pdf {
 
 std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::size_t most, const ClockText* clock) {
@@ -42,7 +44,7 @@ void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& line
     canvas.text.Draw(canvas.cr, line.text, place(i), {size, line.holiday});
   }
   if (shown < count || alsoHidden > 0) {
-    canvas.text.Draw(canvas.cr, std::string("+").append(std::to_string(count - shown + alsoHidden)), place(shown),
+    canvas.text.Draw(canvas.cr, MoreText(count - shown + alsoHidden, *canvas.planner.names), place(shown),
                      {size, true});
   }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "word_text.h"
+
 namespace mwv::pdf {
 
 double NavigationRow(const PageCanvas& canvas, const std::vector<NavItem>& left, const std::vector<NavItem>& right) {
@@ -43,10 +45,8 @@ double Heading(const PageCanvas& canvas, std::string_view text, double top, doub
   return box.Bottom();
 }
 
-std::string WeekText(const WeekRow& week) {
-  char text[8];
-  std::snprintf(text, sizeof text, "W%02d", week.week % 100);
-  return text;
+std::string WeekText(const PageCanvas& canvas, const WeekRow& week) {
+  return WordWithNumber(canvas.planner.names->words.week, week.week % 100, *canvas.planner.names);
 }
 
 }  // namespace mwv::pdf

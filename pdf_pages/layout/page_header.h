@@ -24,7 +24,7 @@ double NavigationRow(const PageCanvas& canvas, const std::vector<NavItem>& left,
 // A page's heading across the body from `top`; returns its bottom.
 double Heading(const PageCanvas& canvas, std::string_view text, double top, double size);
 
-// "W31".
-std::string WeekText(const WeekRow& week);
+// The week's label in the planner's language: "W31", "KW 31", "第31周".
+std::string WeekText(const PageCanvas& canvas, const WeekRow& week);
 
 }  // namespace mwv::pdf

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "page_geometry.h"
+#include "word_text.h"
 #include "pdf_page_sizes.h"
 
 namespace mwv::pdf {
@@ -169,9 +170,8 @@ std::string PageIndex::Label(int page) const {
       break;
     }
     case Kind::NotesIndex:
-      if (what.item == 0) return "Notes";
-      std::snprintf(text, sizeof text, "Notes %d", what.item + 1);
-      break;
+      if (what.item == 0) return std::string(planner_->names->words.notes);
+      return WordWithNumber(planner_->names->words.notesPage, what.item + 1, *planner_->names);
     case Kind::Notes:
       std::snprintf(text, sizeof text, "notes-%d", what.item + 1);
       break;

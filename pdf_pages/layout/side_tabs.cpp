@@ -29,7 +29,7 @@ std::vector<Tab> TabsOf(const PageCanvas& canvas) {
         {std::string(canvas.planner.names->shortMonthAlone[static_cast<std::size_t>(canvas.Month(month).month)]),
          index.PageShowingMonth(month)});
   }
-  if (index.NotesPageCount() > 0) tabs.push_back({"Notes", index.NotesIndexPage()});
+  if (index.NotesPageCount() > 0) tabs.push_back({std::string(canvas.planner.names->words.notesTab), index.NotesIndexPage()});
   return tabs;
 }
 

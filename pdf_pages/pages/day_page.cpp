@@ -49,7 +49,7 @@ DayRegions RegionsOf(const PageCanvas& canvas, const Box& area) {
 }
 
 // A titled frame; returns what lies under its title.
-Box TitledFrame(cairo_t* cr, TextDrawer& text, const Box& box, const char* title, double size) {
+Box TitledFrame(cairo_t* cr, TextDrawer& text, const Box& box, std::string_view title, double size) {
   const double titleH = size * kTitleShare * kLineHeight * 1.3;
   cairo_rectangle(cr, box.x, box.y, box.w, box.h);
   Stroke(cr, kFrameWidth, kFrameGrey);
@@ -58,8 +58,8 @@ Box TitledFrame(cairo_t* cr, TextDrawer& text, const Box& box, const char* title
   return {box.x, box.y + titleH, box.w, box.h - titleH};
 }
 
-void DrawToDo(cairo_t* cr, TextDrawer& text, const Box& box, double size) {
-  const Box lines = TitledFrame(cr, text, box, "To do", size);
+void DrawToDo(cairo_t* cr, TextDrawer& text, const Box& box, double size, std::string_view title) {
+  const Box lines = TitledFrame(cr, text, box, title, size);
   const double side = kLineSpacing * kCheckBoxShare;
   const double pad = size * 0.5;
   for (double y = lines.y; y + kLineSpacing <= lines.Bottom() + 0.01; y += kLineSpacing) {
@@ -69,8 +69,8 @@ void DrawToDo(cairo_t* cr, TextDrawer& text, const Box& box, double size) {
   Stroke(cr, kRuleWidth, kRuleGrey);
 }
 
-void DrawNotes(cairo_t* cr, TextDrawer& text, const Box& box, double size, PdfPaper paper) {
-  const Box area = TitledFrame(cr, text, box, "Notes", size);
+void DrawNotes(cairo_t* cr, TextDrawer& text, const Box& box, double size, PdfPaper paper, std::string_view title) {
+  const Box area = TitledFrame(cr, text, box, title, size);
   const SavedState saved(cr);
   cairo_translate(cr, area.x, area.y);
   DrawPaper(cr, paper, area.w, area.h);
@@ -123,7 +123,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
       canvas,
       {{planner.rootText, index.YearPage()},
        {canvas.Month(month).heading, index.MonthPage(month)},
-       {WeekText(index.Week(week)), index.WeekPage(week)}},
+       {WeekText(canvas, index.Week(week)), index.WeekPage(week)}},
       {{previous, d > 0 ? index.DayPage(d - 1) : -1}, {next, d + 1 < index.DayCount() ? index.DayPage(d + 1) : -1}});
   const Box& body = canvas.Body();
   double top = navBottom + size * 0.3;
@@ -161,8 +161,8 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
     HorizontalLine(cr, body.x, body.Right(), area.y);
     Stroke(cr, kFrameWidth, kFrameGrey);
     schedule.DrawGrid(cr, canvas.text);
-    DrawToDo(cr, canvas.text, regions.toDo, size);
-    DrawNotes(cr, canvas.text, regions.notes, size, paper);
+    DrawToDo(cr, canvas.text, regions.toDo, size, canvas.planner.names->words.toDo);
+    DrawNotes(cr, canvas.text, regions.notes, size, paper, canvas.planner.names->words.notes);
   });
   const PdfDay* following = d + 1 < index.DayCount() ? &index.Day(d + 1) : nullptr;
   const DayPlan plan = PlanDay(day, following, hours, schedule.Columns(), schedule.ShortestMinutes());

@@ -58,7 +58,7 @@ void DrawMonthPage(const PageCanvas& canvas, int m) {
       const int week = index.WeekOfDay(dayInRow);
       const Box weekBox{grid.x, y, weekW, rowH};
       canvas.Ink();
-      canvas.text.Draw(canvas.cr, WeekText(index.Week(week)), weekBox, {size * 0.9, false, PANGO_ALIGN_CENTER});
+      canvas.text.Draw(canvas.cr, WeekText(canvas, index.Week(week)), weekBox, {size * 0.9, false, PANGO_ALIGN_CENTER});
       canvas.AddLink(weekBox, index.WeekPage(week));
     }
   }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "page_header.h"
+#include "word_text.h"
 #include "page_kinds.h"
 #include "paper_pattern.h"
 
@@ -10,7 +11,9 @@ namespace {
 
 constexpr double kNumberColumn = 4;  // text sizes: "Notes 17" before a line's rule
 
-std::string NoteTitle(int note) { return "Notes " + std::to_string(note + 1); }
+std::string NoteTitle(const PageCanvas& canvas, int note) {
+  return WordWithNumber(canvas.planner.names->words.notesPage, note + 1, *canvas.planner.names);
+}
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void DrawNotesIndexPage(const PageCanvas& canvas, int indexPage) {
     const int place = note - first;
     const Box line{body.x + (place / rows) * columnW, top + (place % rows) * kTap, columnW - size, kTap};
     canvas.Ink();
-    canvas.text.Draw(canvas.cr, NoteTitle(note), Box{line.x, line.y, size * kNumberColumn, line.h}, style);
+    canvas.text.Draw(canvas.cr, NoteTitle(canvas, note), Box{line.x, line.y, size * kNumberColumn, line.h}, style);
     HorizontalLine(canvas.cr, line.x + size * kNumberColumn, line.Right(), line.Bottom() - kTap * 0.25);
     canvas.AddLink(line, index.NotesPage(note));
   }
@@ -51,7 +54,7 @@ void DrawNotesPage(const PageCanvas& canvas, int note) {
       canvas,
       {{canvas.planner.rootText, index.YearPage()}, {index.Label(index.NotesIndexPage()), index.IndexPageOfNote(note)}},
       right);
-  const double top = Heading(canvas, NoteTitle(note), navBottom + size * 0.3, canvas.geometry.HeadingSize());
+  const double top = Heading(canvas, NoteTitle(canvas, note), navBottom + size * 0.3, canvas.geometry.HeadingSize());
   const Box& body = canvas.Body();
   const Box area{body.x, top, body.w, body.Bottom() - top};
   HorizontalLine(canvas.cr, body.x, body.Right(), top);

@@ -8,6 +8,7 @@
 #include "page_header.h"
 #include "page_kinds.h"
 #include "paper_pattern.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 namespace {
@@ -25,11 +26,7 @@ void DrawDayOutside(const PageCanvas& canvas, std::int64_t dayNumber, int weekda
   cairo_rectangle(canvas.cr, box.x, box.y, box.w, box.h);
   cairo_fill(canvas.cr);
   const DayNumberDate date = CivilFromDays(dayNumber);
-  const CalendarNames& names = *canvas.planner.names;
-  const std::string text = std::string(names.shortWeekday[static_cast<std::size_t>(weekday)]) + " " +
-                           canvas.DayNumber(date.day) + " " +
-                           std::string(names.shortMonthInDate[static_cast<std::size_t>(date.month)]) + " " +
-                           canvas.Number(date.year);
+  const std::string text = OutsideDayText(*canvas.planner.names, weekday, date.day, date.month, static_cast<int>(date.year));
   SetGrey(canvas.cr, kOutsideTextGrey);
   canvas.text.Draw(canvas.cr, text, label, {canvas.Size()});
 }
@@ -41,12 +38,12 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   const WeekRow& week = index.Week(w);
   const int month = index.MonthOfWeek(w);
   const double size = canvas.Size();
-  const std::string previous = w > 0 ? "\u2039 " + WeekText(index.Week(w - 1)) : std::string();
-  const std::string next = w + 1 < index.WeekCount() ? WeekText(index.Week(w + 1)) + " \u203A" : std::string();
+  const std::string previous = w > 0 ? "\u2039 " + WeekText(canvas, index.Week(w - 1)) : std::string();
+  const std::string next = w + 1 < index.WeekCount() ? WeekText(canvas, index.Week(w + 1)) + " \u203A" : std::string();
   const double navBottom = NavigationRow(
       canvas, {{canvas.planner.rootText, index.YearPage()}, {canvas.Month(month).heading, index.MonthPage(month)}},
       {{previous, w > 0 ? index.WeekPage(w - 1) : -1}, {next, w + 1 < index.WeekCount() ? index.WeekPage(w + 1) : -1}});
-  const double top = Heading(canvas, WeekText(week), navBottom + size * 0.3, canvas.geometry.HeadingSize());
+  const double top = Heading(canvas, WeekText(canvas, week), navBottom + size * 0.3, canvas.geometry.HeadingSize());
   const Box& body = canvas.Body();
   const double boxH = (body.Bottom() - top) / 7;
   const double headerH = std::min(kTap, boxH / 2);
