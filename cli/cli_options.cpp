@@ -82,10 +82,13 @@ CLI::Option* AddTextOption(CLI::App& app, const std::string& flags, const std::s
 // choice of that name.
 template <class Choice>
 void AddListOption(CLI::App& app, const std::string& flags, Choice& choice, const ChoiceNames<Choice>& names,
-                   const std::string& description) {
+                   const std::string& description, bool* given = nullptr) {
   AddValueOption<Choice>(app, flags, Joined(names.names, "|"),
                          description + " (default " + std::string(names.Of(choice)) + ")", OneOf(names),
-                         [&choice](Choice named) { choice = named; });
+                         [&choice, given](Choice named) {
+                           choice = named;
+                           if (given != nullptr) *given = true;
+                         });
 }
 
 // What a parse of the arguments fills in before the choices are settled.
@@ -94,6 +97,11 @@ struct RawOptions {
   std::optional<std::string> language;
   bool latinDigits = false;
   bool titleGiven = false;  // else a language's catalogue names it
+  // Else the language's short date decides them.
+  bool layoutGiven = false, dayFormatGiven = false, monthFormatGiven = false;
+  // Whether --highlight named the weekend, which is the language's; the other days it named.
+  bool weekendNamed = false;
+  WeekdaySet otherHighlightDays;
   std::optional<std::string> output;
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
@@ -117,7 +125,8 @@ void DeclarePlanner(CLI::App& app, RawOptions& raw) {
                           " (default " + std::to_string(choices.year) + ": this year, next year from July on)",
                       WholeNumberIn(kFirstYear, kLastYear, "year"), [&choices](int year) { choices.year = year; });
   CLI::Option* title =
-      AddTextOption(app, "-t,--title", "TEXT", "The title put before the year (default " + choices.titleText + ")",
+      AddTextOption(app, "-t,--title", "TEXT", "The title put before the year (default " + choices.titleText +
+                        ", or the language's own word with --language)",
                     [&choices, &raw](const std::string& text) {
                       raw.titleGiven = true;
                       choices.title = TitleChoice::Diary;  // any choice that shows the typed text
@@ -154,9 +163,14 @@ void DeclareWording(CLI::App& app, RawOptions& raw) {
   app.add_flag("--comma", raw.comma,
                "A comma after whichever comes first, weekday name or date (needs a weekday name)");
   AddListOption(app, "--layout", choices.dateLayout, kLayoutNames,
-                "The date's parts in order: the day alone, day-month-year, month-day-year or year-month-day");
-  AddListOption(app, "--day-format", choices.dayFormat, kDayFormatNames, "The day of the month: none, 6 or 06");
-  AddListOption(app, "--month-format", choices.monthFormat, kMonthFormatNames, "The month: none, 8, 08, Aug or August");
+                "The date's parts in order: the day alone, day-month-year, month-day-year or year-month-day; with "
+                "--language and no --layout or --separator, the language's short date decides the order, the "
+                "separator and whether day and month take two digits",
+                &raw.layoutGiven);
+  AddListOption(app, "--day-format", choices.dayFormat, kDayFormatNames, "The day of the month: none, 6 or 06",
+                &raw.dayFormatGiven);
+  AddListOption(app, "--month-format", choices.monthFormat, kMonthFormatNames, "The month: none, 8, 08, Aug or August",
+                &raw.monthFormatGiven);
   AddListOption(app, "--year-format", choices.yearFormat, kYearFormatNames,
                 "The year in entries and headings: none (headings keep four digits), 05 or 2005");
   AddValueOption<int>(app, "--heading", "N",
@@ -178,9 +192,23 @@ void DeclareHighlight(CLI::App& app, RawOptions& raw) {
       app, "--highlight", Joined(kHighlightNames.names, "|"),
       "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
       "tagged :highlight: in an Org outline, shaded in a PDF), as a comma-separated list such as sat,sun or "
-      "mon,wed,fri; weekend is sat,sun (default " +
+      "mon,wed,fri; weekend is sat,sun, or the language's weekend with --language (fri,sat in Hebrew) (default " +
           std::string(kHighlightNames.Of(choices.highlight)) + "; a PDF's: weekend)",
-      ReadWeekdays, [&choices, &raw](const WeekdaySet& days) {
+      [&raw](std::string_view text) {
+        raw.weekendNamed = false;
+        raw.otherHighlightDays = {};
+        for (const std::string_view item : ListItems(text)) {
+          if (item == kHighlightNames.Of(Highlight::Weekend)) {
+            raw.weekendNamed = true;
+          } else if (const Parsed<WeekdaySet> day = ReadWeekdays(item); day) {
+            for (int weekday = 1; weekday <= 7; ++weekday) {
+              if (day->Contains(weekday)) raw.otherHighlightDays.Add(weekday);
+            }
+          }
+        }
+        return ReadWeekdays(text);
+      },
+      [&choices, &raw](const WeekdaySet& days) {
         raw.highlightGiven = true;
         // A set the window's list can show is kept as that list's choice.
         choices.highlightDays.reset();
@@ -204,7 +232,9 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
   AddTextOption(app, "--language", "TAG",
                 "Month and weekday names in this language, a BCP 47 tag such as de, fr, pl or pt-BR, from ICU: "
                 "the forms a date uses in day entries, the forms a month has on its own in headings "
-                "(default: the built-in English names)",
+                "(default: the built-in English names). The planner's own words (headings, week labels, "
+                "the title) are in the language where it has a catalogue: " MWV_CATALOGUE_TAGS
+                "; other languages keep English words",
                 [&raw](const std::string& tag) { raw.language = tag; });
   AddValueOption<bool>(app, "--digits", Joined(NamesIn(kDigitsNames), "|"),
                        "The digits of dates, years, week numbers and hours: the language's own (Persian, "
@@ -393,6 +423,32 @@ std::optional<std::string> CheckTimeZone(RawOptions& raw, const SystemLookups& l
   return std::nullopt;
 }
 
+// The language's short date where no option says otherwise, and its weekend
+// for the highlight's "weekend" (a PDF's default among them).
+void UseLanguageConventions(RawOptions& raw) {
+  const CalendarNames& names = raw.settings.names->Names();
+  PlannerChoices& choices = raw.settings.choices;
+  if (names.hasShortDate && !raw.layoutGiven && !raw.settings.separator) {
+    choices.dateLayout = names.shortDateLayout;
+    raw.settings.separator = std::string(names.shortDateSeparator);
+    if (!raw.dayFormatGiven && names.shortDateTwoDigitDay && choices.dayFormat == DayFormat::Plain) {
+      choices.dayFormat = DayFormat::TwoDigit;
+    }
+    if (!raw.monthFormatGiven && names.shortDateTwoDigitMonth && choices.monthFormat == MonthFormat::Plain) {
+      choices.monthFormat = MonthFormat::TwoDigit;
+    }
+  }
+  const bool pdfWeekend = choices.format == OutputFormat::Pdf && !raw.highlightGiven;
+  if (!raw.weekendNamed && !pdfWeekend) return;
+  WeekdaySet days = raw.weekendNamed ? raw.otherHighlightDays : WeekdaySet{};
+  for (int weekday = 1; weekday <= 7; ++weekday) {
+    if (names.weekend.Contains(weekday)) days.Add(weekday);
+  }
+  choices.highlightDays.reset();
+  choices.highlight = HighlightOf(days);
+  if (choices.highlight == Highlight::Unselected) choices.highlightDays = days;
+}
+
 // Loads the language the options name and settles the choices; returns why
 // they cannot be used, if they cannot.
 std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookups) {
@@ -412,6 +468,7 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
     return "--holiday-types only applies with --holidays CODE";
   }
   const std::optional<std::string> badName = Settle(raw);
+  if (raw.settings.names) UseLanguageConventions(raw);
   if (raw.settings.choices.format != OutputFormat::Pdf && !raw.pdfOptionsGiven.empty()) {
     return raw.pdfOptionsGiven.front() + " only applies to the PDF format (-f pdf or -o name.pdf)";
   }
