@@ -213,6 +213,10 @@ struct PlannerWordsLoader {
   }
 };
 
+std::shared_ptr<const PlannerWords> PlannerWordsOf(std::string catalogueName, const MoCatalogue& catalogue) {
+  return PlannerWordsLoader::Make(std::move(catalogueName), catalogue);
+}
+
 std::vector<std::string> CatalogueNamesOf(std::string_view tag) {
   std::vector<std::string_view> subtags;
   for (std::size_t start = 0; start <= tag.size();) {
@@ -279,7 +283,7 @@ PlannerWordsLoad LoadPlannerWords(std::string_view tag, const std::string& folde
     std::string error;
     const std::optional<MoCatalogue> catalogue = MoCatalogue::Parse(*read.bytes, error);
     if (!catalogue) return {nullptr, "the catalogue " + path + " was left out: " + error};
-    return {PlannerWordsLoader::Make(name, *catalogue), {}};
+    return {PlannerWordsOf(name, *catalogue), {}};
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mo_catalogue.h"
 #include "plural_forms.h"
 
 namespace mwv {
@@ -72,6 +73,9 @@ std::vector<std::string> CatalogueNamesOf(std::string_view tag);
 // share/locale); a word a catalogue lacks, or holds in a form that does not
 // fit it (an unknown placeholder, a control character, not UTF-8), is English.
 PlannerWordsLoad LoadPlannerWords(std::string_view tag, const std::string& folder);
+
+// The words a catalogue read already holds, named `catalogueName`; as LoadPlannerWords takes them.
+std::shared_ptr<const PlannerWords> PlannerWordsOf(std::string catalogueName, const MoCatalogue& catalogue);
 
 // share/locale beside the program: installed, or in the build tree, which
 // mirrors it.
