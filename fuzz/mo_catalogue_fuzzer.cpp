@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mwv::CalendarNames names = mwv::EnglishNames();
   names.words = words->View();
   for (const std::string_view word : {names.words.title, names.words.toDo, names.words.notes, names.words.notesTab,
-                                      names.words.notesPage, names.words.week, names.words.outsideDay}) {
+                                      names.words.notesPage, names.words.notesIndex,
+                                      names.words.notesIndexPage, names.words.week, names.words.outsideDay}) {
     MWV_FUZZ_CHECK(!word.empty() && mwv::IsPlainText(word), word);
   }
   for (const long long n : {0LL, 1LL, 2LL, 5LL, 11LL, 22LL, 101LL, 1000000LL}) {

@@ -39,9 +39,12 @@ constexpr WordEntry kWords[] = {
     {&PlannerWordsView::title, MWV_WORD_IN("title", "Diary"), ""},
     // TRANSLATORS: the heading of a day page's list of check boxes.
     {&PlannerWordsView::toDo, MWV_WORD("To do"), ""},
-    // TRANSLATORS: the heading of a day page's writing area, of the notes
-    // index and its bookmark.
+    // TRANSLATORS: the heading of a day page's writing area.
     {&PlannerWordsView::notes, MWV_WORD("Notes"), ""},
+    // TRANSLATORS: the heading and bookmark of the page listing the notes pages.
+    {&PlannerWordsView::notesIndex, MWV_WORD("Notes index"), ""},
+    // TRANSLATORS: the same for its second page and on; {n} is the page's number.
+    {&PlannerWordsView::notesIndexPage, MWV_WORD("Notes index {n}"), "{n}"},
     // TRANSLATORS: the tab at the page's edge that opens the notes index; a
     // short form where the word is long.
     {&PlannerWordsView::notesTab, MWV_WORD_IN("tab", "Notes"), ""},

@@ -20,9 +20,11 @@ namespace mwv {
 struct PlannerWordsView {
   std::string_view title = "Diary";      // the default title
   std::string_view toDo = "To do";       // a day page's list
-  std::string_view notes = "Notes";      // a day page's notes, the notes index and its bookmark
+  std::string_view notes = "Notes";      // a day page's notes
   std::string_view notesTab = "Notes";   // the tab to the notes index
   std::string_view notesPage = "Notes {n}";  // a notes page and its line in the index
+  std::string_view notesIndex = "Notes index";           // the notes index's heading and bookmark
+  std::string_view notesIndexPage = "Notes index {n}";  // its pages after the first
   std::string_view week = "W{nn}";           // a week on the pages
   std::string_view outsideDay = "{weekday} {day} {month} {year}";  // a greyed day outside the planner
   std::string_view substituteDay = "substitute day";  // a day off in place of a holiday on a rest day

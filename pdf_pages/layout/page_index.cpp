@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "page_geometry.h"
-#include "word_text.h"
 #include "pdf_page_sizes.h"
+#include "schedule_fit.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 
@@ -65,6 +66,10 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
   const PdfHours& hours = planner.choices.hours;
   if (hours.shown && (hours.Count() == 0 || !hours.SlotAllowed())) {
     error = "the day's hours must run from one whole hour 0 to 24 to another, in slots of 15, 30 or 60 minutes";
+    return std::nullopt;
+  }
+  if (const ScheduleFit fit = FitSchedule(planner.choices); !fit.refusal.empty()) {
+    error = fit.refusal;
     return std::nullopt;
   }
   index.numbering_ = PlannerWeekNumbering(planner.choices.weekStart,
@@ -170,8 +175,9 @@ std::string PageIndex::Label(int page) const {
       break;
     }
     case Kind::NotesIndex:
-      if (what.item == 0) return std::string(planner_->names->words.notes);
-      return WordWithNumber(planner_->names->words.notesPage, what.item + 1, *planner_->names);
+      // Not "Notes 2": that is the heading of notes page 2.
+      if (what.item == 0) return std::string(planner_->names->words.notesIndex);
+      return WordWithNumber(planner_->names->words.notesIndexPage, what.item + 1, *planner_->names);
     case Kind::Notes:
       std::snprintf(text, sizeof text, "notes-%d", what.item + 1);
       break;

@@ -2,14 +2,12 @@
 #include <string>
 
 #include "page_header.h"
-#include "word_text.h"
 #include "page_kinds.h"
 #include "paper_pattern.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 namespace {
-
-constexpr double kNumberColumn = 4;  // text sizes: "Notes 17" before a line's rule
 
 std::string NoteTitle(const PageCanvas& canvas, int note) {
   return WordWithNumber(canvas.planner.names->words.notesPage, note + 1, *canvas.planner.names);
@@ -34,12 +32,16 @@ void DrawNotesIndexPage(const PageCanvas& canvas, int indexPage) {
   const int last = std::min(index.NotesPageCount(), first + perPage);
   // Each line a tap high and a link to its page, with room to write what it holds.
   const TextDrawer::Style style{size};
+  // As wide as its longest title, so every number shows whole.
+  double titleW = 0;
+  for (int note = first; note < last; ++note) titleW = std::max(titleW, canvas.text.Width(NoteTitle(canvas, note), style));
+  titleW = std::min(titleW + size, columnW / 2);
   for (int note = first; note < last; ++note) {
     const int place = note - first;
     const Box line{body.x + (place / rows) * columnW, top + (place % rows) * kTap, columnW - size, kTap};
     canvas.Ink();
-    canvas.text.Draw(canvas.cr, NoteTitle(canvas, note), Box{line.x, line.y, size * kNumberColumn, line.h}, style);
-    HorizontalLine(canvas.cr, line.x + size * kNumberColumn, line.Right(), line.Bottom() - kTap * 0.25);
+    canvas.text.Draw(canvas.cr, NoteTitle(canvas, note), Box{line.x, line.y, titleW, line.h}, style);
+    HorizontalLine(canvas.cr, line.x + titleW, line.Right(), line.Bottom() - kTap * 0.25);
     canvas.AddLink(line, index.NotesPage(note));
   }
   Stroke(canvas.cr, kRuleWidth, kRuleGrey);

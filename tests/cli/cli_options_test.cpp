@@ -266,7 +266,7 @@ TEST(CliRefusals, BadValuesExit2NamingTheOption) {
       {"colour not hex", {"--colour", "00FFGG"}, "--colour: '00FFGG' is not a colour"},
       {"dates colour not hex", {"--dates-colour", "#00FFGG"}, "--dates-colour: '#00FFGG' is not a colour"},
       {"separator of two", {"--separator", "ab"}, "--separator: 'ab' is not a single"},
-      {"separator tab", {"--separator", "\t"}, "--separator: '\t' is not a single"},
+      {"separator tab", {"--separator", "\t"}, "--separator: '\\x09' is not a single"},
       {"separator C1 control", {"--separator", "\xC2\x85"}, "--separator: "},
       {"empty title", {"-t", ""}, "--title: the value is empty; give --title TEXT, or --no-title"},
       {"title with a tab", {"-t", "Plan\tA", "-o", "plan.mwv"}, "--title: The title holds a tab"},
@@ -613,12 +613,12 @@ TEST(CliPdf, TheWeekStartsOnTheLanguagesFirstDayUnlessGiven) {
 
 // Paper has no toolbar: --left-handed there only moves the tabs, and says so.
 TEST(CliPdf, LeftHandedOnPaperGetsANote) {
-  const CliParse paper = Parse({"-f", "pdf", "--left-handed", "--page", "a5"});
+  const CliParse paper = Parse({"-f", "pdf", "--left-handed", "--page", "a5", "--slot", "60"});
   ASSERT_TRUE(paper.settings) << paper.standardError;
   EXPECT_EQ(paper.standardError, std::string(kMessagePrefix) +
                                      "note: --left-handed: paper has no toolbar to keep clear; only the tabs go on "
                                      "the left\n");
-  const CliParse tablet = Parse({"-f", "pdf", "--left-handed", "--page", "remarkable"});
+  const CliParse tablet = Parse({"-f", "pdf", "--left-handed", "--page", "remarkable", "--slot", "60"});
   ASSERT_TRUE(tablet.settings) << tablet.standardError;
   EXPECT_EQ(tablet.standardError, "");
 }

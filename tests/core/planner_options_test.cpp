@@ -233,7 +233,11 @@ TEST(PdfPageNameOf, NamesAPaperOrATabletElseItsSides) {
 
 TEST(LanguageTagOfText, AnItemATagOrANameGivesItsTagAndEnglishTheBuiltInNames) {
   const std::vector<LanguageOffered> offered{
-      {"de", "Deutsch"}, {"en", "English"}, {"nb", "Norsk bokmål"}, {"sr-Latn", "Srpski (latinica)"}, {"se", "De"}};
+      {"de", "Deutsch", {}, {}},
+      {"en", "English", {}, {}},
+      {"nb", "Norsk bokmål", {}, {}},
+      {"sr-Latn", "Srpski (latinica)", {}, {}},
+      {"se", "De", {}, {}}};
   struct Case {
     const char* typed;
     const char* tag;
@@ -255,18 +259,14 @@ TEST(LanguageTagOfText, AnItemATagOrANameGivesItsTagAndEnglishTheBuiltInNames) {
 // A dates file on disk for a test, removed with it.
 class DatesFolder {
  public:
-  DatesFolder() : folder_(fs::temp_directory_path() / ("mwv-sources-" + std::to_string(::getpid()))) {
-    fs::create_directories(folder_);
-  }
-  ~DatesFolder() { fs::remove_all(folder_); }
   std::string Write(const std::string& name, const std::string& text) const {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-    return (folder_ / name).string();
+    testing_support::WriteFile(folder_.Root() / name, text);
+    return folder_.Path(name);
   }
-  std::string Path() const { return folder_.string(); }
+  std::string Path() const { return folder_.Root().string(); }
 
  private:
-  fs::path folder_;
+  testing_support::TemporaryFolder folder_{"mwv-sources"};
 };
 
 const PosixDatesFileReader kDiskFiles;
@@ -342,8 +342,8 @@ TEST(LoadPlannerSources, NamesTheSourceThatCannotBeRead) {
     std::string holidayFolder = MWV_HOLIDAY_DATA;
   };
   const std::vector<Case> cases{
-      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, SourceKind::Language, "\"xx-nonsense\""},
-      {"no tag at all", {"de DE", {}, "", {}, {}}, SourceKind::Language, "\"de DE\" is not a language tag"},
+      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, SourceKind::Language, "'xx-nonsense'"},
+      {"no tag at all", {"de DE", {}, "", {}, {}}, SourceKind::Language, "'de DE' is not a language tag"},
       {"a zone the system does not know", {"", {}, "Mars/Olympus", {}, {}}, SourceKind::TimeZone, "'Mars/Olympus'"},
       {"a zone of the wrong shape", {"", {}, "Europe Berlin", {}, {}}, SourceKind::TimeZone, "'Europe Berlin'"},
       {"a line that is no date", {"", {bad}, "", {}, {}}, SourceKind::DatesFiles, bad + ", line 2"},
@@ -388,14 +388,7 @@ TEST(OptionsProblemMessage, NamesTheHolidayCodeAndHowToFindOne) {
 
 class GenerateWithOptions : public testing::Test {
  protected:
-  GenerateWithOptions() {
-    folder = fs::temp_directory_path() / ("mwv-options-" + std::to_string(::getpid()) + "-" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    window.year = 2027;
-  }
-  ~GenerateWithOptions() override { fs::remove_all(folder); }
+  GenerateWithOptions() { window.year = 2027; }
 
   // The save dialog answers `name` in the folder, with the type of `format`.
   GenerateOutcome Run(OutputFormat format, const std::string& name = "plan") {
@@ -408,7 +401,7 @@ class GenerateWithOptions : public testing::Test {
   }
   std::string Written(const std::string& name) const { return ReadFile(folder / name); }
   std::string DatesFile(const std::string& text) const {
-    std::ofstream(folder / "dates.txt", std::ios::binary) << text;
+    testing_support::WriteFile(folder / "dates.txt", text);
     return (folder / "dates.txt").string();
   }
   // What the folder holds besides the dates file.
@@ -418,7 +411,8 @@ class GenerateWithOptions : public testing::Test {
     return names;
   }
 
-  fs::path folder;
+  testing_support::TemporaryFolder home{"mwv-options"};
+  const fs::path folder = home.Root();
   PlannerChoices window;
   FixedDateSeparator separator{"/"};
   FixedPaperSize paper{kA4Page};
@@ -495,7 +489,7 @@ TEST_F(GenerateWithOptions, AProblemKeepsTheDialogOpenAndNothingIsWritten) {
       {"a line of a dates file", OutputFormat::Opml, [&bad](PlannerOptions& o) { o.sources.datesFiles = {bad}; },
        bad + ", line 2"},
       {"a language", OutputFormat::MindMap, [](PlannerOptions& o) { o.sources.language = "xx-nonsense"; },
-       "\"xx-nonsense\""},
+       "'xx-nonsense'"},
       {"a zone", OutputFormat::OrgOutline, [](PlannerOptions& o) { o.sources.timeZone = "Mars/Olympus"; },
        "'Mars/Olympus' is not a time zone"},
       {"a start month the year cannot take", OutputFormat::Markdown, [](PlannerOptions& o) { o.startMonth = 9; },

@@ -85,6 +85,7 @@ TEST_P(CataloguePages, ShowTheLanguagesWordsAndNoEnglishOnes) {
       po.at("Notes"),
       po.at("tab\x04Notes"),
       WordWithNumber(po.at("Notes {n}"), 1, names),
+      po.at("Notes index"),
       WordWithNumber(po.at("W{nn}"), 10, names),
       WordWithNumber(po.at("W{nn}"), 52, names),
   };
