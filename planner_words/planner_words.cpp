@@ -208,6 +208,7 @@ struct PlannerWordsLoader {
       }
     }
     for (const auto& [field, index] : found) words->view_.*field = words->texts_[index];
+    words->view_.catalogue = words->catalogue_;
     if (!moreForms.empty()) {
       for (std::size_t form = 0; form < moreForms.size(); ++form) words->view_.more[form] = words->texts_[moreForms[form]];
       words->view_.plural = &words->plural_;

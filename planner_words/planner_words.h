@@ -31,6 +31,7 @@ struct PlannerWordsView {
   // "+{n}": what a crowded day leaves out, in each plural form.
   std::array<std::string_view, 6> more{"+{n}", "+{n}", "+{n}", "+{n}", "+{n}", "+{n}"};
   const PluralForms* plural = nullptr;  // none: English's one and other
+  std::string_view catalogue;           // the catalogue's name; empty: the built-in English
 
   // The form of `more` for n.
   std::string_view More(unsigned long long n) const;
