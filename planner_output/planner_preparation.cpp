@@ -51,6 +51,7 @@ PlannerProblem RuleProblem(PdfRule rule, const PdfChoices& pdf) {
               " show no hours";
     value = std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to);
   }
+  if (rule == PdfRule::NotesPages) value = std::to_string(pdf.notesPages);
   PlannerProblem problem = Problem(ProblemKind::Options, std::move(message), std::move(value));
   problem.pdfRule = rule;
   return problem;
@@ -139,7 +140,7 @@ HolidaysRead ReadHolidays(const std::vector<std::string>& codes, const PlannerSo
   }
   read.holidays.reserve(load.holidays.size());
   for (Holiday& holiday : load.holidays) {
-    read.holidays.push_back({holiday.year, holiday.month, holiday.day, std::move(holiday.name)});
+    read.holidays.push_back({holiday.date, std::move(holiday.name)});
   }
   return read;
 }

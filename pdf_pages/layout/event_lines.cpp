@@ -51,7 +51,7 @@ void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& line
     canvas.text.Draw(canvas.cr, line.text, place(i), {size, line.holiday});
   }
   if (shown < count || alsoHidden > 0) {
-    canvas.text.Draw(canvas.cr, MoreText(count - shown + alsoHidden, *canvas.planner.names), place(shown),
+    canvas.text.Draw(canvas.cr, MoreText(count - shown + alsoHidden, canvas.planner.names.get()), place(shown),
                      {size, true});
   }
 }

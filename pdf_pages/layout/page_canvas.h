@@ -90,10 +90,10 @@ struct PageCanvas {
   const Box& Body() const { return geometry.body; }
   const PdfMonth& Month(int month) const { return planner.months[static_cast<std::size_t>(month)]; }
   // A day of the month, 1..31, in the language's digits.
-  std::string DayNumber(int day) const { return NumberText(day, *planner.names); }
+  std::string DayNumber(int day) const { return NumberText(day, planner.names.get()); }
   // Any number in the language's digits.
   std::string Number(long long value, int minimumDigits = 1) const {
-    return NumberText(value, *planner.names, minimumDigits);
+    return NumberText(value, planner.names.get(), minimumDigits);
   }
 };
 

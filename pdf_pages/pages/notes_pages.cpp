@@ -10,7 +10,7 @@ namespace mwv::pdf {
 namespace {
 
 std::string NoteTitle(const PageCanvas& canvas, int note) {
-  return WordWithNumber(canvas.planner.names->words.notesPage, note + 1, *canvas.planner.names);
+  return WordWithNumber(canvas.planner.names.get().words.notesPage, note + 1, canvas.planner.names.get());
 }
 
 }  // namespace

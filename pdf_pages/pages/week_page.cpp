@@ -25,8 +25,8 @@ void DrawDayOutside(const PageCanvas& canvas, std::int64_t dayNumber, int weekda
   SetGrey(canvas.cr, kOutsideGrey);
   cairo_rectangle(canvas.cr, box.x, box.y, box.w, box.h);
   cairo_fill(canvas.cr);
-  const DayNumberDate date = CivilFromDays(dayNumber);
-  const std::string text = OutsideDayText(*canvas.planner.names, weekday, date.day, date.month, static_cast<int>(date.year));
+  const CivilDate date = CivilDate::FromDayCount(dayNumber);
+  const std::string text = OutsideDayText(canvas.planner.names.get(), weekday, date.Day(), date.Month(), date.Year());
   SetGrey(canvas.cr, kOutsideTextGrey);
   canvas.text.Draw(canvas.cr, text, label, {canvas.Size()});
 }
@@ -50,7 +50,7 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   const double pad = size * kBoxPad;
   // Each day: its entry over the writing area on the left, its special dates
   // one a line on the right. The places stay whatever the dates.
-  const ClockText clock(*canvas.planner.names, canvas.planner.choices.clock);
+  const ClockText clock(canvas.planner.names.get(), canvas.planner.choices.clock);
   const double datesW = body.w * kWeekDatesShare;
   const double writingW = body.w - datesW;
   for (int column = 0; column < 7; ++column) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -37,16 +38,17 @@ PlannerChoices WeeksAndDays(int year) {
 
 constexpr int kWeeksOf2027 = 53;
 
-int DayPage(int year, int month, int day) {
-  return 1 + kWeeksOf2027 + static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1));
+// A day of 2027.
+int DayPage(CivilDate date) {
+  return 1 + kWeeksOf2027 + static_cast<int>(date.DayCount() - CivilDate{2027, 1, 1}.DayCount());
 }
 
 const FakeDayEvents& BusyDates() {
   static const FakeDayEvents events = [] {
     FakeDayEvents added;
-    added.Add(2027, 8, 6, "Foundersday", {{}, DayEventKind::Holiday}).Add(2027, 8, 6, "Anniversary");
-    added.AddTimed(2027, 8, 6, "Breakfast", 6 * 60, 6 * 60 + 45).AddTimed(2027, 8, 6, "Review", 14 * 60, 15 * 60);
-    for (int n = 1; n <= 10; ++n) added.Add(2027, 6, 17, "Crowd" + std::to_string(n));
+    added.Add(CivilDate{2027, 8, 6}, "Foundersday", {{}, DayEventKind::Holiday}).Add(CivilDate{2027, 8, 6}, "Anniversary");
+    added.AddTimed(CivilDate{2027, 8, 6}, "Breakfast", 6 * 60, 6 * 60 + 45).AddTimed(CivilDate{2027, 8, 6}, "Review", 14 * 60, 15 * 60);
+    for (int n = 1; n <= 10; ++n) added.Add(CivilDate{2027, 6, 17}, "Crowd" + std::to_string(n));
     return added;
   }();
   return events;
@@ -81,7 +83,7 @@ std::vector<std::string> HourLabels(const std::vector<Word>& words, const PdfCho
 
 TEST(PdfDayPage, ATimedEventStandsAtItsHourAndOneBeforeTheHoursAboveThem) {
   const RenderedPdf& pdf = BusyDays();
-  const std::vector<Word> words = PageWords(pdf.Path(), DayPage(2027, 8, 6));
+  const std::vector<Word> words = PageWords(pdf.Path(), DayPage(CivilDate{2027, 8, 6}));
   const Word& review = Only(words, "Review");
   const Word& reviewTime = Only(words, "14:00\u201315:00");
   // The labels are the words "14" and "15" left of the event.
@@ -111,7 +113,7 @@ TEST(PdfDayPage, ACrowdedDayStaysOnePageAndCountsWhatItLeavesOut) {
   ASSERT_EQ(pdf.PageCount(), kWeeksOf2027 + 365);
   std::set<std::string> shown;
   std::string more;
-  for (const Word& word : PageWords(pdf.Path(), DayPage(2027, 6, 17))) {
+  for (const Word& word : PageWords(pdf.Path(), DayPage(CivilDate{2027, 6, 17}))) {
     if (word.text.rfind("Crowd", 0) == 0) shown.insert(word.text);
     if (word.text[0] == '+') more = word.text;
   }
@@ -121,7 +123,7 @@ TEST(PdfDayPage, ACrowdedDayStaysOnePageAndCountsWhatItLeavesOut) {
   for (std::size_t n = 1; n <= shown.size(); ++n) EXPECT_TRUE(shown.count("Crowd" + std::to_string(n))) << n;
   EXPECT_EQ(more, "+" + std::to_string(10 - shown.size()));
   // The day after is not crowded: nothing left out there.
-  for (const Word& word : PageWords(pdf.Path(), DayPage(2027, 6, 18))) EXPECT_NE(word.text[0], '+') << word.text;
+  for (const Word& word : PageWords(pdf.Path(), DayPage(CivilDate{2027, 6, 18}))) EXPECT_NE(word.text[0], '+') << word.text;
 }
 
 // Events at one time side by side keep their names whole; what has no room
@@ -140,11 +142,11 @@ class PdfCrowdedSchedule : public testing::TestWithParam<CrowdCase> {};
 TEST_P(PdfCrowdedSchedule, ShowsTheNamesOrCountsThemInTheirHour) {
   const CrowdCase& c = GetParam();
   FakeDayEvents events;
-  for (int n = 1; n <= c.atTen; ++n) events.AddTimed(2027, 8, 6, "Meeting " + std::to_string(n), 600, 660);
-  for (int n = 1; n <= c.atHalfPastNine; ++n) events.AddTimed(2027, 8, 6, "Late" + std::to_string(n), 1290, 1320);
+  for (int n = 1; n <= c.atTen; ++n) events.AddTimed(CivilDate{2027, 8, 6}, "Meeting " + std::to_string(n), 600, 660);
+  for (int n = 1; n <= c.atHalfPastNine; ++n) events.AddTimed(CivilDate{2027, 8, 6}, "Late" + std::to_string(n), 1290, 1320);
   const RenderedPdf pdf(DaysOnly(2027), EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
-  const std::vector<Word> words = PageWords(pdf.Path(), 1 + static_cast<int>(DaysFromCivil(2027, 8, 6) -
-                                                                               DaysFromCivil(2027, 1, 1)));
+  const std::vector<Word> words = PageWords(pdf.Path(), 1 + static_cast<int>(CivilDate{2027, 8, 6}.DayCount() -
+                                                                               CivilDate{2027, 1, 1}.DayCount()));
   const auto label = [&](const char* hour) {
     for (const Word& word : words)
       if (word.text == hour && word.xMin < 80) return word.yMin;
@@ -194,9 +196,50 @@ INSTANTIATE_TEST_SUITE_P(Crowds, PdfCrowdedSchedule,
                                          CrowdCase{"MoreThanThePlannerKeepsCountEachSlot", 229, 46, false}),
                          [](const testing::TestParamInfo<CrowdCase>& param) { return std::string(param.param.name); });
 
+// A night schedule: the next day's date where midnight crosses it, the next
+// morning's events after it, and the day's own events before its hours
+// listed above it as far as there is room, the rest counted at its start.
+TEST(PdfDayPage, ANightScheduleMarksMidnightAndCountsTheDaysEventsAtItsStart) {
+  FakeDayEvents events;
+  for (int n = 1; n <= 13; ++n) events.AddTimed(CivilDate{2027, 8, 6}, "Chore " + std::to_string(n), 8 * 60 + n * 30, 9 * 60 + n * 30);
+  events.AddTimed(CivilDate{2027, 8, 6}, "Late show", 23 * 60, 23 * 60 + 30)
+      .AddTimed(CivilDate{2027, 8, 7}, "Night bus", 60, 120);
+  PlannerChoices choices = DaysOnly(2027);
+  choices.pdf.hours = {true, 20, 4, 30};
+  const RenderedPdf pdf(choices, EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
+  const std::vector<Word> words =
+      PageWords(pdf.Path(), 1 + static_cast<int>(CivilDate{2027, 8, 6}.DayCount() - CivilDate{2027, 1, 1}.DayCount()));
+  const auto label = [&](const char* hour) {
+    for (const Word& word : words)
+      if (word.text == hour && word.xMin < 80) return word;
+    throw std::runtime_error(std::string("no label ") + hour);
+  };
+  const Word eight = label("20"), midnight = label("0"), one = label("1"), two = label("2");
+  const Word& next = Only(words, "Sat");
+  EXPECT_GE(next.yMin, midnight.yMin - 1);
+  EXPECT_LT(next.yMax, one.yMin);
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& w) {
+    return w.text == "7" && std::abs(w.yMin - next.yMin) < 1 && w.xMin > next.xMax;
+  }));
+  const Word& bus = Only(words, "bus");
+  EXPECT_GE(bus.yMin, one.yMin - 1);
+  EXPECT_LT(bus.yMax, two.yMin);
+  // Each chore listed, or counted at the schedule's start: none lost.
+  int listed = 0;
+  for (const Word& word : words) listed += word.text == "Chore" ? 1 : 0;
+  const Word& up = Only(words, "\u2191");
+  EXPECT_GE(up.yMin, eight.yMin - 2);
+  EXPECT_LT(up.yMax, label("21").yMin);
+  const auto count = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text[0] == '+'; });
+  ASSERT_NE(count, words.end());
+  EXPECT_NEAR(count->yMin, up.yMin, 2);
+  EXPECT_EQ(listed + std::stoi(count->text.substr(1)), 13) << listed << " listed";
+  EXPECT_GE(listed, 5);
+}
+
 TEST(PdfDayPage, AHolidayStandsOutInBoldAndOtherDatesDoNot) {
   const RenderedPdf& pdf = BusyDays();
-  const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(2027, 8, 6));
+  const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(CivilDate{2027, 8, 6}));
   ASSERT_TRUE(fonts.count("Foundersday")) << "no holiday text on the page";
   ASSERT_TRUE(fonts.count("Anniversary"));
   EXPECT_NE(fonts.at("Foundersday").find("Bold"), std::string::npos) << fonts.at("Foundersday");
@@ -263,7 +306,7 @@ TEST(PdfPagesStayPut, EveryNamedPageIsWhereItWasWithoutTheDates) {
   EXPECT_EQ(dated.PageCount(), plain.PageCount());
   EXPECT_EQ(datedPages.size(), static_cast<std::size_t>(plain.PageCount()));
   EXPECT_EQ(datedPages, plainPages);
-  EXPECT_EQ(plainPages.at("2027-08-06"), DayPage(2027, 8, 6));
+  EXPECT_EQ(plainPages.at("2027-08-06"), DayPage(CivilDate{2027, 8, 6}));
   EXPECT_EQ(plainPages.at("2027-W31"), 32);  // after 2026-W53, the row of 1 January
 }
 
