@@ -202,8 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Crowds, PdfCrowdedSchedule,
 TEST(PdfDayPage, ANightScheduleMarksMidnightAndCountsTheDaysEventsAtItsStart) {
   FakeDayEvents events;
   for (int n = 1; n <= 13; ++n) events.AddTimed(CivilDate{2027, 8, 6}, "Chore " + std::to_string(n), 8 * 60 + n * 30, 9 * 60 + n * 30);
-  events.AddTimed(CivilDate{2027, 8, 6}, "Late show", 23 * 60, 23 * 60 + 30)
-      .AddTimed(CivilDate{2027, 8, 7}, "Night bus", 60, 120);
+  events.AddTimed(CivilDate{2027, 8, 6}, "Late show", 23 * 60, 23 * 60 + 30).AddTimed(CivilDate{2027, 8, 7}, "Night bus", 60, 120);
   PlannerChoices choices = DaysOnly(2027);
   choices.pdf.hours = {true, 20, 4, 30};
   const RenderedPdf pdf(choices, EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
