@@ -32,6 +32,9 @@ PagePreview::PagePreview(const mwv::CivilDate& today, QWidget* parent)
   problems_->setObjectName(QStringLiteral("previewProblems"));
   pages_->addItems({QStringLiteral("The day page of 6 August"),
                     QStringLiteral("The page of this month (%1)").arg(MonthName(today.Month()))});
+  // Narrow, so the options beside it have the room on a small screen.
+  pages_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  pages_->setMinimumContentsLength(12);
   pages_->setToolTip(
       QStringLiteral("The page shown, or the one that shows its day or month best among those there are"));
   // The room decides the picture's size, never the picture the room's.
