@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "calendar.h"
+#include "local_digits.h"
+#include "word_text.h"
 #include "week_rows.h"
 
 namespace mwv {
@@ -91,14 +93,16 @@ std::string_view WeekdayPart(const CalendarNames& names, int weekday, WeekdayPla
 
 }  // namespace
 
-int PreviewWeekday(int year) { return WeekdayOf(year, kPreviewMonth, kPreviewDay); }
+CivilDate PreviewDate(int year) {
+  // Every year has 6 August.
+  return CivilDate::Make(year, 8, 6).value_or(CivilDate{});
+}
 
 bool IsHighlightDay(Highlight highlight, int weekday) {
   return static_cast<int>(highlight) == weekday || (highlight == Highlight::Weekend && weekday >= 6);
 }
 
-int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday,
-                                     std::string& entry) {
+int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, CivilDate date, int weekday, std::string& entry) {
   const std::string separator = separator_.DateSeparator();
   lastWeekday_ = weekday;
 
@@ -127,10 +131,10 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
     default:
       break;
   }
-  if (order[0] != nullptr) SetDayText(dayText, day, choices.dayFormat);
+  if (order[0] != nullptr) SetDayText(dayText, date.Day(), choices.dayFormat);
   if (order[1] != nullptr) {
-    SetMonthText(monthText, names_, month, choices.monthFormat);
-    SetYearText(yearText, year, choices.yearFormat);
+    SetMonthText(monthText, names_, date.Month(), choices.monthFormat);
+    SetYearText(yearText, date.Year(), choices.yearFormat);
   }
 
   // Only the non-empty parts are joined, so no separator is doubled or left at an edge.
@@ -160,16 +164,26 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   entry.clear();
   entry.reserve(besideSize + dateSize + (weekNumber ? kWeekNumberSize : 0));
   if (before) entry.append(weekdayName).append(comma).append(" ");
+  const bool latinDigits = HasLatinDigits(names_);
   for (std::size_t i = 0; i < partCount; ++i) {
     if (i > 0) entry.append(separator);
-    entry.append(parts[i]);
+    if (latinDigits) {
+      entry.append(parts[i]);
+    } else {
+      AppendLocalDigits(entry, parts[i], names_);
+    }
   }
   if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
-    const int week = numbering == kIsoWeeks ? IsoWeekNumber(year, month, day)
-                                            : WeekOfDay(DaysFromCivil(year, month, day), numbering).week;
-    entry.append(" W").push_back(static_cast<char>('0' + week / 10));
-    entry.push_back(static_cast<char>('0' + week % 10));
+    const int week = WeekOfDay(date.DayCount(), numbering).week;
+    if (choices.format != OutputFormat::Pdf) {
+      // Outlines carry ISO's own label.
+      const char digits[2] = {static_cast<char>('0' + week / 10), static_cast<char>('0' + week % 10)};
+      entry.append(" W");
+      AppendLocalDigits(entry, std::string_view(digits, 2), names_);
+    } else {
+      entry.append(" ").append(WordWithNumber(names_.words.week, week, names_));
+    }
   }
   return lastWeekday_;
 }

@@ -8,6 +8,7 @@
 #include "page_header.h"
 #include "page_kinds.h"
 #include "paper_pattern.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 namespace {
@@ -24,12 +25,8 @@ void DrawDayOutside(const PageCanvas& canvas, std::int64_t dayNumber, int weekda
   SetGrey(canvas.cr, kOutsideGrey);
   cairo_rectangle(canvas.cr, box.x, box.y, box.w, box.h);
   cairo_fill(canvas.cr);
-  const DayNumberDate date = CivilFromDays(dayNumber);
-  const CalendarNames& names = *canvas.planner.names;
-  const std::string text = std::string(names.shortWeekday[static_cast<std::size_t>(weekday)]) + " " +
-                           std::string(kDayNumbers[static_cast<std::size_t>(date.day)]) + " " +
-                           std::string(names.shortMonthInDate[static_cast<std::size_t>(date.month)]) + " " +
-                           std::to_string(date.year);
+  const CivilDate date = CivilDate::FromDayCount(dayNumber);
+  const std::string text = OutsideDayText(canvas.planner.names.get(), weekday, date.Day(), date.Month(), date.Year());
   SetGrey(canvas.cr, kOutsideTextGrey);
   canvas.text.Draw(canvas.cr, text, label, {canvas.Size()});
 }
@@ -41,8 +38,8 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   const WeekRow& week = index.Week(w);
   const int month = index.MonthOfWeek(w);
   const double size = canvas.Size();
-  const std::string previous = w > 0 ? "\u2039 " + WeekText(index.Week(w - 1)) : std::string();
-  const std::string next = w + 1 < index.WeekCount() ? WeekText(index.Week(w + 1)) + " \u203A" : std::string();
+  const std::string previous = w > 0 ? "\u2039 " + WeekText(canvas, index.Week(w - 1)) : std::string();
+  const std::string next = w + 1 < index.WeekCount() ? WeekText(canvas, index.Week(w + 1)) + " \u203A" : std::string();
   const double navBottom = NavigationRow(
       canvas, {{canvas.planner.rootText, index.YearPage()}, {MonthName(canvas, month), index.MonthPage(month)}},
       {{previous, w > 0 ? index.WeekPage(w - 1) : -1}, {next, w + 1 < index.WeekCount() ? index.WeekPage(w + 1) : -1}});
@@ -53,7 +50,7 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   const double pad = size * kBoxPad;
   // Each day: its entry over the writing area on the left, its special dates
   // one a line on the right. The places stay whatever the dates.
-  const ClockText clock(*canvas.planner.names, canvas.planner.choices.clock);
+  const ClockText clock(canvas.planner.names.get(), canvas.planner.choices.clock);
   const double datesW = body.w * kWeekDatesShare;
   const double writingW = body.w - datesW;
   for (int column = 0; column < 7; ++column) {
