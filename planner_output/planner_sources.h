@@ -30,11 +30,15 @@ struct PlannerSources {
 // What the format holds of a special date's text, from its row of the table.
 EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format);
 
+// Reads the zone's rules into it; returns why they cannot be read.
+std::optional<std::string> ReadZoneRules(PlannerTimeZone& zone);
+
 // What only the system can tell of a source: a language's names, a zone's
-// rules. Each opens the module that brings its library; tests hand in fakes.
+// rules. Each opens the module that brings its library; tests hand in fakes,
+// and the command line the zone its options checked.
 struct SourceLookups {
   std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
-  std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
+  std::function<std::optional<std::string>(PlannerTimeZone& zone)> readZone = ReadZoneRules;
 };
 
 // Where the sources are read from: how the dates files are read, the folder
