@@ -96,7 +96,6 @@ ChoicesMade MakeChoices(const PlannerRequest& request, const CalendarNames& name
 
 struct ZoneRead {
   PlannerTimeZone zone = PlannerTimeZone::Local();
-  std::shared_ptr<const ZoneRules> rules;
   std::optional<PlannerProblem> problem;
 };
 
@@ -110,13 +109,12 @@ ZoneRead ReadZone(const std::string& name, const SourceLookups& lookups) {
     read.problem = Problem(ProblemKind::TimeZone, UnknownZone(name), name);
     return read;
   }
-  ZoneRulesLoad rules = lookups.zoneRules(*named);
-  if (!rules.rules) {
-    read.problem = Problem(ProblemKind::TimeZone, std::move(rules.error), name);
+  PlannerTimeZone zone = *named;
+  if (std::optional<std::string> unread = lookups.readZone(zone)) {
+    read.problem = Problem(ProblemKind::TimeZone, std::move(*unread), name);
     return read;
   }
-  read.zone = *named;
-  read.rules = std::move(rules.rules);
+  read.zone = std::move(zone);
   return read;
 }
 
@@ -126,12 +124,18 @@ struct HolidaysRead {
   std::size_t codeIndex = HolidayLoad::kNoCode;  // the code the problem is about
 };
 
+// The catalogue's word for a substitute day, which the holiday data may lack.
+std::string SubstituteWord(const std::shared_ptr<const LanguageNames>& language) {
+  if (!language || language->Names().words.catalogue.empty()) return {};
+  return std::string(language->Names().words.substituteDay);
+}
+
 HolidaysRead ReadHolidays(const std::vector<std::string>& codes, const PlannerSources& sources,
-                          const PlannerChoices& choices, const std::string& folder) {
+                          const PlannerChoices& choices, const std::string& folder, std::string substituteWord) {
   HolidaysRead read;
   if (codes.empty()) return read;
-  HolidayLoad load =
-      LoadHolidays(folder, {codes, choices.year, LastYearOf(choices), sources.holidayTypes, sources.language});
+  HolidayLoad load = LoadHolidays(folder, {codes, choices.year, LastYearOf(choices), sources.holidayTypes,
+                                           sources.language, std::move(substituteWord)});
   if (load.problem != HolidayProblem::None) {
     read.problem = Problem(ProblemKind::Holidays, std::move(load.error), std::move(load.code));
     read.problem->holidays = load.problem;
@@ -158,7 +162,7 @@ DatesRead ReadDates(const std::vector<std::string>& paths, const PlannerChoices&
                     const std::vector<HolidayDate>& holidays, const DatesFileReader& reader) {
   DatesRead read;
   if (paths.empty() && holidays.empty()) return read;
-  const DatesRequest request{{choices.year, choices.startMonth}, zone.zone, zone.rules.get()};
+  const DatesRequest request{{choices.year, choices.startMonth}, zone.zone};
   LoadedDates loaded = LoadSpecialDates(paths, request, reader, holidays);
   if (!loaded.dates) {
     read.problem = Problem(ProblemKind::DatesFile, std::move(loaded.error));
@@ -193,12 +197,12 @@ PlannerPreparation ReadPlannerSources(PreparedPlanner chosen, const PlannerSourc
                                       const SourceFiles& files) {
   ZoneRead zone = ReadZone(sources.timeZone, files.lookups);
   if (zone.problem) return Stopped(std::move(*zone.problem));
-  HolidaysRead holidays = ReadHolidays(sources.holidayCodes, sources, chosen.choices, files.holidayFolder);
+  HolidaysRead holidays =
+      ReadHolidays(sources.holidayCodes, sources, chosen.choices, files.holidayFolder, SubstituteWord(chosen.language));
   if (holidays.problem) return Stopped(std::move(*holidays.problem));
   DatesRead dates = ReadDates(sources.datesFiles, chosen.choices, zone, holidays.holidays, files.datesFiles);
   if (dates.problem) return Stopped(std::move(*dates.problem));
   chosen.zone = std::move(zone.zone);
-  chosen.zoneRules = std::move(zone.rules);
   chosen.dates = std::move(dates.dates);
   chosen.warnings.insert(chosen.warnings.end(), dates.warnings.begin(), dates.warnings.end());
   return {std::move(chosen), std::nullopt};
@@ -241,7 +245,7 @@ struct LeavingOutPreparer::ReadSources {
     std::vector<std::string> codes = asked.holidayCodes;
     HolidaysRead holidays;
     while (!codes.empty()) {
-      holidays = ReadHolidays(codes, asked, choices, files.holidayFolder);
+      holidays = ReadHolidays(codes, asked, choices, files.holidayFolder, SubstituteWord(names.names));
       if (!holidays.problem) break;
       problems.push_back(std::move(*holidays.problem));
       if (holidays.codeIndex < codes.size()) {
@@ -294,7 +298,6 @@ const PlannerWithProblems& LeavingOutPreparer::Prepare(const PlannerRequest& req
   if (!read_->restRead) read_->ReadRest(planner.choices, files_);
   last_.problems.insert(last_.problems.end(), read_->problems.begin(), read_->problems.end());
   planner.zone = read_->zone.zone;
-  planner.zoneRules = read_->zone.rules;
   planner.dates = read_->dates;
   planner.warnings = read_->warnings;
   last_.planner = std::move(planner);
