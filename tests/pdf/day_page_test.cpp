@@ -121,7 +121,7 @@ TEST(PdfDayPage, ACrowdedDayStaysOnePageAndCountsWhatItLeavesOut) {
   ASSERT_LT(shown.size(), 10U);
   // The first ones in order, then "+N" for all the rest.
   for (std::size_t n = 1; n <= shown.size(); ++n) EXPECT_TRUE(shown.count("Crowd" + std::to_string(n))) << n;
-  EXPECT_EQ(more, "+" + std::to_string(10 - shown.size()));
+  EXPECT_EQ(more, std::string(1, '+').append(std::to_string(10 - shown.size())));
   // The day after is not crowded: nothing left out there.
   for (const Word& word : PageWords(pdf.Path(), DayPage(CivilDate{2027, 6, 18}))) EXPECT_NE(word.text[0], '+') << word.text;
 }

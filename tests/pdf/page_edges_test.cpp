@@ -145,7 +145,7 @@ TEST(PdfCrowdedDay, DatesPastWhatThePlannerKeepsAreCountedOnEveryPageAndInTheBoo
   ASSERT_EQ(dates.size(), static_cast<std::size_t>(kPdfDayDatesKept + 2 + 1)) << august[5]["title"];
   EXPECT_EQ(dates[0]["title"], "Crowd1");
   EXPECT_EQ(dates[kPdfDayDatesKept]["title"], "Review");
-  EXPECT_EQ(dates.back()["title"], "+" + std::to_string(kLeftOut));
+  EXPECT_EQ(dates.back()["title"], std::string(1, '+').append(std::to_string(kLeftOut)));
   EXPECT_EQ(dates.back()["destpageposfrom1"], dayPage);
 }
 
