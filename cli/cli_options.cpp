@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -103,7 +104,34 @@ struct RawOptions {
   bool holidayTypesGiven = false;            // refused without --holidays
   bool weekStartGiven = false;               // else the language's first day of the week
   std::vector<std::string> notes;            // for standard error, when the run goes ahead
+  std::optional<std::string> calendar;       // --calendar's key, or "list"
+  // With --calendar or --language the year may be another calendar's: a year
+  // outside the Gregorian range is then judged once the calendar is known.
+  bool yearMayBeOtherCalendars = false;
+  bool yearGiven = false;
+  std::vector<std::string> yearsBeyondGregorian;  // as typed, in order
 };
+
+constexpr std::string_view kCalendarListWord = "list";
+
+std::vector<std::string_view> CalendarValues() {
+  std::vector<std::string_view> values(kCalendarKeys.begin(), kCalendarKeys.end());
+  values.push_back(kCalendarListWord);
+  return values;
+}
+
+Parsed<std::string> ReadCalendar(std::string_view text) {
+  if (text == kCalendarListWord || CalendarKindOfKey(text)) return std::string(text);
+  return Refused{NotAllowed(text, CalendarValues())};
+}
+
+// Whether the arguments give the option, as "--name VALUE" or "--name=VALUE".
+bool Mentions(const std::vector<std::string>& arguments, std::string_view name) {
+  for (const std::string& argument : arguments) {
+    if (argument == name || argument.rfind(std::string(name) + "=", 0) == 0) return true;
+  }
+  return false;
+}
 
 std::string ErrorText(std::string_view message) {
   return std::string(kMessagePrefix) + std::string(message) + "\n" + std::string(kMessagePrefix) + "run '" +
@@ -112,10 +140,31 @@ std::string ErrorText(std::string_view message) {
 
 void DeclarePlanner(CLI::App& app, RawOptions& raw) {
   PlannerChoices& choices = raw.settings.choices;
+  AddValueOption<std::string>(
+      app, "--calendar", "NAME|list",
+      "The planner's own calendar: " + Joined(kCalendarKeys, ", ") +
+          "; the year, its months and their names are that calendar's (default: the one the language's region "
+          "prefers, such as persian for fa, buddhist for th; gregorian for the built-in English; outline formats "
+          "only, a PDF and the Org date tree keep the Gregorian); list prints them with their names",
+      ReadCalendar, [&raw](const std::string& key) { raw.calendar = key; });
+  const ValueReader<int> gregorianYear = WholeNumberIn(kFirstYear, kLastYear, "year");
   AddValueOption<int>(app, "-y,--year", "N",
                       "The planner's year, " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-                          " (default " + std::to_string(choices.year) + ": this year, next year from July on)",
-                      WholeNumberIn(kFirstYear, kLastYear, "year"), [&choices](int year) { choices.year = year; });
+                          " (default " + std::to_string(choices.year) +
+                          ": this year, next year from July on); in another calendar its year (chinese and dangi: "
+                          "the Gregorian year the lunar year begins in), this year by default, the next from its "
+                          "seventh month on",
+                      [&raw, gregorianYear](std::string_view text) -> Parsed<int> {
+                        Parsed<int> year = gregorianYear(text);
+                        if (year || !raw.yearMayBeOtherCalendars) return year;
+                        const Parsed<int> number = WholeNumberIn(-999999, 999999, "year")(text);
+                        if (number) raw.yearsBeyondGregorian.emplace_back(text);
+                        return number ? number : year;
+                      },
+                      [&raw](int year) {
+                        raw.settings.choices.year = year;
+                        raw.yearGiven = true;
+                      });
   CLI::Option* title =
       AddTextOption(app, "-t,--title", "TEXT", "The title put before the year (default " + choices.titleText + ")",
                     [&choices](const std::string& text) {
@@ -387,6 +436,49 @@ std::optional<std::string> CheckTimeZone(RawOptions& raw, const SystemLookups& l
   return std::nullopt;
 }
 
+// The planner's calendar: the one asked for, else the language's own where
+// the format has calendars; its default year, today's in it.
+std::optional<std::string> SettleCalendar(RawOptions& raw, const SystemLookups& lookups) {
+  PlannerChoices& choices = raw.settings.choices;
+  std::optional<CalendarKind> kind;
+  if (raw.calendar == kCalendarListWord) {
+    raw.settings.listCalendars = true;
+  } else if (raw.calendar) {
+    kind = CalendarKindOfKey(*raw.calendar);
+  } else if (raw.language) {
+    kind = lookups.preferredCalendar(*raw.language);
+  }
+  const bool hasCalendars = choices.format != OutputFormat::Pdf && choices.format != OutputFormat::OrgDateTree;
+  if (kind && *kind != CalendarKind::Gregorian && !hasCalendars) {
+    if (raw.calendar) {
+      return "--calendar: PDF pages and the Org date tree are made in the Gregorian calendar only; write an outline "
+             "in the " + *raw.calendar + " calendar, or leave --calendar out";
+    }
+    kind.reset();
+  }
+  if (!kind || *kind == CalendarKind::Gregorian || raw.settings.listCalendars) {
+    // As the Gregorian year was read before the calendar was known.
+    if (!raw.yearsBeyondGregorian.empty()) {
+      return "--year: " + raw.yearsBeyondGregorian.front() + " is outside " + std::to_string(kFirstYear) + " to " +
+             std::to_string(kLastYear);
+    }
+    return std::nullopt;
+  }
+  CalendarLoad load = lookups.calendar(*kind, raw.settings.languageTag);
+  if (!load.calendar) return "--calendar: " + load.error;
+  choices.calendar = std::move(load.calendar);
+  if (!raw.yearGiven) {
+    // This year in the calendar, the next from its seventh month on.
+    if (const std::optional<CalendarDay> today = choices.calendar->Day(lookups.today())) {
+      choices.year = today->monthIndex >= 6 ? today->year + 1 : today->year;
+    } else {
+      choices.year = choices.calendar->LastYear();
+    }
+    choices.year = std::clamp(choices.year, choices.calendar->FirstYear(), choices.calendar->LastYear());
+  }
+  return std::nullopt;
+}
+
 // Loads the language the options name and settles the choices; returns why
 // they cannot be used, if they cannot.
 std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookups) {
@@ -405,6 +497,7 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
   if (raw.settings.choices.format != OutputFormat::Pdf && !raw.pdfOptionsGiven.empty()) {
     return raw.pdfOptionsGiven.front() + " only applies to the PDF format (-f pdf or -o name.pdf)";
   }
+  if (const std::optional<std::string> badCalendar = SettleCalendar(raw, lookups)) return badCalendar;
   if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
     std::string_view option = "--title";
     std::string message = refusal->message;
@@ -499,6 +592,7 @@ void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>
 CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear, const SystemLookups& lookups) {
   RawOptions raw;
   raw.settings.choices.year = defaultYear;
+  raw.yearMayBeOtherCalendars = Mentions(arguments, "--calendar") || Mentions(arguments, "--language");
   CLI::App app;
   DeclareApp(app, raw);
 

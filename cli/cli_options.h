@@ -12,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "default_year.h"
 #include "holidays.h"
 #include "language_names.h"
+#include "planner_calendar.h"
 #include "planner_choices.h"
 #include "planner_time_zone.h"
 #include "zone_rules.h"
@@ -55,6 +57,7 @@ struct CliSettings {
   // The language the holidays are named in: --language's tag, empty for English.
   std::string languageTag;
   bool listHolidays = false;  // print every holiday code instead of writing
+  bool listCalendars = false;  // print every calendar with its name instead of writing
 };
 
 // What only the system can tell of a value: whether a language has names,
@@ -64,6 +67,11 @@ struct CliSettings {
 struct SystemLookups {
   std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
   std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
+  // The planner's calendar, the one a language prefers, and today's day
+  // number, for the default year of another calendar.
+  std::function<CalendarLoad(CalendarKind kind, std::string_view tag)> calendar = LoadCalendar;
+  std::function<CalendarKind(std::string_view tag)> preferredCalendar = PreferredCalendar;
+  std::function<std::int64_t()> today = [] { return SystemToday().Today().DayCount(); };
 };
 
 // The outcome of reading the command line: either settings to run, or an exit

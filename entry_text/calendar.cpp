@@ -67,7 +67,8 @@ DayNumberDate CivilFromDays(std::int64_t days) {
 }
 
 int SpanDayCount(PlannerSpan span) {
-  return static_cast<int>(DaysFromCivil(span.year + 1, span.startMonth, 1) -
+  const int end = span.startMonth - 1 + span.months;  // months from January of span.year
+  return static_cast<int>(DaysFromCivil(span.year + end / 12, end % 12 + 1, 1) -
                           DaysFromCivil(span.year, span.startMonth, 1));
 }
 

@@ -38,14 +38,16 @@ struct DayNumberDate {
 // The date that many days after 1970-01-01; the inverse of DaysFromCivil.
 DayNumberDate CivilFromDays(std::int64_t days);
 
-// The twelve months a planner covers: from the first day of startMonth in
-// year to the day before the same date a year later.
+// The Gregorian months a planner covers: from the first day of startMonth in
+// year, twelve of them (to the day before the same date a year later), or
+// up to fourteen, the months another calendar's year reaches into.
 struct PlannerSpan {
   int year = 2004;     // 1753..2199 for both years of the span
   int startMonth = 1;  // 1..12
+  int months = 12;     // 12..14; the span never reaches past the next year's end
 };
 
-// 365 or 366.
+// 365 or 366 for twelve months; up to 428 for fourteen.
 int SpanDayCount(PlannerSpan span);
 
 // Days from the span's first day to this date (month 1..12, day 1..31):

@@ -47,8 +47,7 @@ void SetDayText(PartText& text, int day, DayFormat format) {
   text.SetDigits(day, format == DayFormat::TwoDigit);
 }
 
-void SetMonthText(PartText& text, const CalendarNames& names, int month, MonthFormat format) {
-  const auto index = static_cast<std::size_t>(month);
+void SetMonthText(PartText& text, std::string_view name, std::string_view shortName, int month, MonthFormat format) {
   switch (format) {
     case MonthFormat::None:
       return;
@@ -56,10 +55,10 @@ void SetMonthText(PartText& text, const CalendarNames& names, int month, MonthFo
       text.SetDigits(month, true);
       return;
     case MonthFormat::ShortName:
-      text.Set(names.shortMonthInDate[index]);
+      text.Set(shortName);
       return;
     case MonthFormat::LongName:
-      text.Set(names.monthInDate[index]);
+      text.Set(name);
       return;
     default:
       text.SetDigits(month, false);
@@ -99,6 +98,20 @@ bool IsHighlightDay(Highlight highlight, int weekday) {
 
 int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday,
                                      std::string& entry) {
+  const auto index = static_cast<std::size_t>(month);
+  return Build(choices, {year, month, names_.monthInDate[index], names_.shortMonthInDate[index], day, {year, month, day}},
+               weekday, entry);
+}
+
+int DayEntryFormatter::BuildCalendarDayEntry(const PlannerChoices& choices, int year, const CalendarMonth& month,
+                                             int day, int weekday, const DayNumberDate& date, std::string& entry) {
+  return Build(choices, {year, month.number, month.nameInDate, month.shortNameInDate, day, date}, weekday, entry);
+}
+
+int DayEntryFormatter::Build(const PlannerChoices& choices, const EntryDate& date, int weekday, std::string& entry) {
+  const int year = date.year;
+  const int month = date.month;
+  const int day = date.day;
   const std::string separator = separator_.DateSeparator();
   lastWeekday_ = weekday;
 
@@ -129,7 +142,7 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   }
   if (order[0] != nullptr) SetDayText(dayText, day, choices.dayFormat);
   if (order[1] != nullptr) {
-    SetMonthText(monthText, names_, month, choices.monthFormat);
+    SetMonthText(monthText, date.monthName, date.shortMonthName, month, choices.monthFormat);
     SetYearText(yearText, year, choices.yearFormat);
   }
 
@@ -166,8 +179,9 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   }
   if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
-    const int week = numbering == kIsoWeeks ? IsoWeekNumber(year, month, day)
-                                            : WeekOfDay(DaysFromCivil(year, month, day), numbering).week;
+    const DayNumberDate& g = date.gregorian;
+    const int week = numbering == kIsoWeeks ? IsoWeekNumber(static_cast<int>(g.year), g.month, g.day)
+                                            : WeekOfDay(DaysFromCivil(g.year, g.month, g.day), numbering).week;
     entry.append(" W").push_back(static_cast<char>('0' + week / 10));
     entry.push_back(static_cast<char>('0' + week % 10));
   }

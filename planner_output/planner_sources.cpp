@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calendar_months.h"
 #include "zone_rules.h"
 
 namespace mwv {
@@ -15,8 +16,9 @@ DatesLoad LoadPlannerDates(const PlannerSources& sources, const PlannerChoices& 
   DatesLoad result;
   std::vector<HolidayDate> holidays;
   if (!sources.holidayCodes.empty()) {
-    HolidayLoad load = LoadHolidays(files.holidayFolder, {sources.holidayCodes, choices.year, LastYearOf(choices),
-                                                          sources.holidayTypes, sources.language});
+    HolidayLoad load =
+        LoadHolidays(files.holidayFolder, {sources.holidayCodes, FirstGregorianYearOf(choices),
+                                           LastGregorianYearOf(choices), sources.holidayTypes, sources.language});
     if (load.problem != HolidayProblem::None) {
       result.problem = SourceProblem{SourceKind::Holidays, std::move(load.error), load.problem, std::move(load.code)};
       return result;
@@ -27,7 +29,7 @@ DatesLoad LoadPlannerDates(const PlannerSources& sources, const PlannerChoices& 
     }
   }
   if (sources.datesFiles.empty() && holidays.empty()) return result;
-  const DatesRequest request{{choices.year, choices.startMonth}, zone, zoneRules};
+  const DatesRequest request{PlannerSpanOf(choices), zone, zoneRules};
   LoadedDates read = LoadSpecialDates(sources.datesFiles, request, files.datesFiles, holidays);
   if (!read.dates) {
     result.problem = SourceProblem{SourceKind::DatesFiles, std::move(read.error), HolidayProblem::None, {}};

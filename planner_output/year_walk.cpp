@@ -1,6 +1,7 @@
 #include "year_walk.h"
 
 #include "calendar.h"
+#include "calendar_months.h"
 #include "month_heading.h"
 #include "output_formats.h"
 
@@ -13,9 +14,54 @@ std::string RootText(const PlannerChoices& choices) {
   return years;
 }
 
+namespace {
+
+// The same walk in another calendar's months; the days keep their Gregorian
+// dates, on which their special dates, weekdays and week numbers are found.
+void WriteCalendarYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer,
+                       const DayEvents* events) {
+  const std::optional<Rgb> highlightColour = choices.colour;
+  const std::optional<Rgb> noHighlight;
+  const WeekdaySet highlighted = HighlightedWeekdays(choices);
+  std::string entry;
+  const std::vector<PlannerMonth> months = PlannerCalendarMonths(choices);
+  for (std::size_t index = 0; index < months.size(); ++index) {
+    const CalendarMonth& month = months[index].month;
+    const int year = months[index].year;
+    const std::string heading = CalendarMonthHeading(choices.headingForm, month, choices.yearFormat);
+    const DayNumberDate first = CivilFromDays(month.firstDay);
+    writer.WriteMonthNode({heading, static_cast<int>(first.year), first.month, index == 0});
+    int weekday = WeekdayOf(first.year, first.month, first.day);
+    DayNode node{{}, 0, 0, 0, 0, true, noHighlight};
+    for (int day = 1; day <= month.length; ++day, weekday = weekday % 7 + 1) {
+      const DayNumberDate date = CivilFromDays(month.firstDay + day - 1);
+      formatter.BuildCalendarDayEntry(choices, year, month, day, weekday, date, entry);
+      node.entry = entry;
+      node.year = static_cast<int>(date.year);
+      node.month = date.month;
+      node.day = date.day;
+      node.weekday = weekday;
+      node.firstOfMonth = day == 1;
+      node.highlight = highlighted.Contains(weekday) ? highlightColour : noHighlight;
+      const std::span<const DayEvent> dates =
+          events != nullptr ? events->On(node.year, node.month, node.day) : std::span<const DayEvent>();
+      if (!dates.empty() && choices.datesColour) node.highlight = choices.datesColour;
+      writer.WriteDayNode(node);
+      for (const DayEvent& special : dates) writer.WriteEventNode(special);
+    }
+  }
+}
+
+}  // namespace
+
 void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer,
                const DayEvents* events) {
   writer.WriteTitleNode(RootText(choices));
+  if (InOtherCalendar(choices)) {
+    WriteCalendarYear(choices, formatter, writer, events);
+    writer.WriteOutlineEnd();
+    return;
+  }
   // Both highlights are made once, whole: an optional assembled field by field
   // for every day costs a stalled load when the writer reads it back.
   const std::optional<Rgb> highlightColour = choices.colour;
