@@ -105,6 +105,7 @@ struct RawOptions {
   bool weekStartGiven = false;               // else the language's first day of the week
   std::vector<std::string> notes;            // for standard error, when the run goes ahead
   std::optional<std::string> calendar;       // --calendar's key, or "list"
+  std::vector<CalendarKind> alsoCalendars;   // --also-calendar's, in order, each once
   // With --calendar or --language the year may be another calendar's: a year
   // outside the Gregorian range is then judged once the calendar is known.
   bool yearMayBeOtherCalendars = false;
@@ -118,6 +119,11 @@ std::vector<std::string_view> CalendarValues() {
   std::vector<std::string_view> values(kCalendarKeys.begin(), kCalendarKeys.end());
   values.push_back(kCalendarListWord);
   return values;
+}
+
+Parsed<CalendarKind> ReadCalendarKey(std::string_view text) {
+  if (const std::optional<CalendarKind> kind = CalendarKindOfKey(text)) return *kind;
+  return Refused{NotAllowed(text, kCalendarKeys)};
 }
 
 Parsed<std::string> ReadCalendar(std::string_view text) {
@@ -147,6 +153,16 @@ void DeclarePlanner(CLI::App& app, RawOptions& raw) {
           "prefers, such as persian for fa, buddhist for th; gregorian for the built-in English; outline formats "
           "only, a PDF and the Org date tree keep the Gregorian); list prints them with their names",
       ReadCalendar, [&raw](const std::string& key) { raw.calendar = key; });
+  AddValueOption<std::vector<CalendarKind>>(
+      app, "--also-calendar", "NAME,...",
+      "Show each day's date in these calendars too, joined by commas such as hebrew,islamic-umalqura: in "
+      "outlines a special date of its own beneath the day, first among its dates; may be given several times",
+      ListOf<std::vector<CalendarKind>>(ReadCalendarKey), [&raw](const std::vector<CalendarKind>& kinds) {
+        for (const CalendarKind kind : kinds) {
+          if (std::find(raw.alsoCalendars.begin(), raw.alsoCalendars.end(), kind) == raw.alsoCalendars.end())
+            raw.alsoCalendars.push_back(kind);
+        }
+      });
   const ValueReader<int> gregorianYear = WholeNumberIn(kFirstYear, kLastYear, "year");
   AddValueOption<int>(app, "-y,--year", "N",
                       "The planner's year, " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
@@ -447,6 +463,14 @@ std::optional<std::string> SettleCalendar(RawOptions& raw, const SystemLookups& 
     kind = CalendarKindOfKey(*raw.calendar);
   } else if (raw.language) {
     kind = lookups.preferredCalendar(*raw.language);
+  }
+  if (!raw.alsoCalendars.empty()) {
+    if (choices.format == OutputFormat::Pdf) return "--also-calendar: PDF pages do not show other calendars' dates yet";
+    for (const CalendarKind also : raw.alsoCalendars) {
+      CalendarLoad load = lookups.calendar(also, raw.settings.languageTag);
+      if (!load.calendar) return "--also-calendar: " + load.error;
+      choices.alsoCalendars.emplace_back(std::move(load.calendar));
+    }
   }
   const bool hasCalendars = choices.format != OutputFormat::Pdf && choices.format != OutputFormat::OrgDateTree;
   if (kind && *kind != CalendarKind::Gregorian && !hasCalendars) {

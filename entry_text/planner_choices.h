@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "planner_calendar.h"
 
@@ -216,6 +217,8 @@ struct PlannerChoices {
   // year. With another, `year` and `startMonth` count that calendar's years
   // and months, and the planner runs in its months.
   std::shared_ptr<const CalendarSystem> calendar;
+  // Calendars whose date each day shows too, first among its special dates.
+  std::vector<std::shared_ptr<const CalendarSystem>> alsoCalendars;
 };
 
 // Whether the planner runs in a calendar other than the Gregorian.

@@ -16,6 +16,15 @@ std::string RootText(const PlannerChoices& choices) {
 
 namespace {
 
+// The day's date in each of --also-calendar's calendars, as special dates of
+// its own that come first.
+void WriteOtherCalendarDates(const PlannerChoices& choices, std::int64_t day, OutlineWriter& writer) {
+  for (const std::shared_ptr<const CalendarSystem>& calendar : choices.alsoCalendars) {
+    const std::string text = calendar->DateText(day);
+    if (!text.empty()) writer.WriteEventNode(DayEvent{text});
+  }
+}
+
 // The same walk in another calendar's months; the days keep their Gregorian
 // dates, on which their special dates, weekdays and week numbers are found.
 void WriteCalendarYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer,
@@ -47,6 +56,7 @@ void WriteCalendarYear(const PlannerChoices& choices, DayEntryFormatter& formatt
           events != nullptr ? events->On(node.year, node.month, node.day) : std::span<const DayEvent>();
       if (!dates.empty() && choices.datesColour) node.highlight = choices.datesColour;
       writer.WriteDayNode(node);
+      WriteOtherCalendarDates(choices, month.firstDay + day - 1, writer);
       for (const DayEvent& special : dates) writer.WriteEventNode(special);
     }
   }
@@ -88,6 +98,7 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
       const std::span<const DayEvent> dates = events != nullptr ? events->On(year, month, day) : std::span<const DayEvent>();
       if (!dates.empty() && datesColour) node.highlight = datesColour;
       writer.WriteDayNode(node);
+      if (!choices.alsoCalendars.empty()) WriteOtherCalendarDates(choices, DaysFromCivil(year, month, day), writer);
       for (const DayEvent& date : dates) writer.WriteEventNode(date);
     }
     if (++month > 12) {

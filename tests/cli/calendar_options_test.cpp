@@ -223,10 +223,41 @@ TEST_F(CliCalendarRun, OutlinesRunInTheCalendarsMonths) {
   }
 }
 
+// Each day's date in the other calendars, beneath it and before its own special dates.
+TEST_F(CliCalendarRun, AlsoCalendarPutsEachDaysOtherDatesFirstBeneathIt) {
+  {
+    std::ofstream(folder_ / "dates.txt") << "01-01 New Year's party\n";
+  }
+  const std::string gregorian = Run({"-y", "2027", "-f", "txt", "-o", "-", "--separator", "/", "--also-calendar",
+                                     "hebrew,persian", "--also-calendar", "hebrew", "--dates", "dates.txt"});
+  EXPECT_EQ(gregorian.rfind("Diary 2027\r\n\t2027 January\r\n\t\tFriday 1/1/2027\r\n\t\t\t22 Tevet 5787\r\n"
+                            "\t\t\t11 Dey 1405\r\n\t\t\tNew Year's party\r\n\t\tSaturday 2/1/2027\r\n"
+                            "\t\t\t23 Tevet 5787\r\n",
+                            0),
+            0U)
+      << gregorian.substr(0, 300);
+  const std::string persian =
+      Run({"--calendar", "persian", "-y", "1406", "-f", "md", "-o", "-", "--also-calendar", "gregorian"});
+  EXPECT_NE(persian.find("- Sunday 1/1/1406\n  - 21 March 2027\n"), std::string::npos) << persian.substr(0, 300);
+  // The date tree keeps its ISO headlines, and takes the other dates beneath them.
+  const std::string tree = Run({"-y", "2027", "-f", "org-datetree", "-o", "-", "--also-calendar", "chinese"});
+  EXPECT_NE(tree.find("*** 2027-02-06 Saturday\n**** 1 First Month ding-wei\n"), std::string::npos)
+      << tree.substr(0, 400);
+  int exitCode = -1;
+  Run({"-f", "pdf", "-o", "plan.pdf", "--also-calendar", "hebrew"}, &exitCode);
+  EXPECT_EQ(exitCode, 2);
+  EXPECT_EQ(Read("stderr.txt").rfind("mwvcalgen-cli: --also-calendar: PDF pages do not show other calendars' dates "
+                                     "yet\n",
+                                     0),
+            0U);
+  EXPECT_FALSE(fs::exists(folder_ / "plan.pdf"));
+}
+
 TEST_F(CliCalendarRun, ABadValueWritesNothing) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--calendar", "mayan", "-o", "plan.txt"},
-        std::vector<std::string>{"-y", "99999", "--calendar", "persian", "-o", "plan.txt"}}) {
+        std::vector<std::string>{"-y", "99999", "--calendar", "persian", "-o", "plan.txt"},
+        std::vector<std::string>{"--also-calendar", "mayan", "-o", "plan.txt"}}) {
     int exitCode = -1;
     EXPECT_EQ(Run(arguments, &exitCode), "");
     EXPECT_EQ(exitCode, 2);
