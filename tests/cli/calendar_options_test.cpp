@@ -88,7 +88,7 @@ TEST(CliCalendar, TheDefaultIsTheLanguagesOwnWhereTheFormatHasCalendars) {
   for (const Case& c : cases) {
     const CliParse parse = Parse(c.arguments);
     ASSERT_TRUE(parse.settings) << c.name << ": " << parse.standardError;
-    const PlannerChoices& choices = parse.settings->choices;
+    const PlannerChoices& choices = parse.settings->Choices();
     if (!c.kind) {
       EXPECT_FALSE(InOtherCalendar(choices)) << c.name;
       EXPECT_EQ(choices.year, kYear) << c.name;
@@ -114,7 +114,7 @@ TEST(CliCalendar, TheDefaultYearIsTodaysInTheCalendar) {
                         Case{2027, 1, 5, {"--calendar", "persian", "-y", "1400"}, 1400}}) {
     const CliParse parse = Parse(c.arguments, LookupsOn(c.year, c.month, c.day));
     ASSERT_TRUE(parse.settings) << parse.standardError;
-    EXPECT_EQ(parse.settings->choices.year, c.expected) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(parse.settings->Choices().year, c.expected) << c.year << "-" << c.month << "-" << c.day;
   }
 }
 

@@ -91,9 +91,7 @@ TEST(SystemLookups, AskOnceForTheValueThatCounts) {
       {"a zone of the wrong shape", {"--time-zone", "Europe/New York"}, {}, {}},
       {"a language", {"--language", "de"}, {}, {"de"}},
       {"the last of two languages", {"--language", "fr", "--language", "de"}, {}, {"de"}},
-      {"a language in a refused parse", {"--language", "de", "--heading", "99"}, {}, {}},
-      // The year may be the language's own calendar's: it is judged once the language is known.
-      {"a language before a year outside the Gregorian's", {"--language", "de", "--year", "0"}, {}, {"de"}},
+      {"a language in a refused parse", {"--language", "de", "--year", "0"}, {}, {}},
       {"a zone after a refused year", {"--year", "0", "--time-zone", "Europe/Berlin"}, {}, {}},
       {"both", {"--language", "de", "--time-zone", "Europe/Berlin"}, {"Europe/Berlin"}, {"de"}},
   };
@@ -166,7 +164,7 @@ TEST(MissingValues, WordsThatAreNoOwnOptionAreValues) {
   for (const char* word : {"---x", "--=x", "-!", "--no-such-option", "-Z", "--year-", "-- x"}) {
     const CliParse parse = ParseCliOptions({"-t", word, "-o", "-"}, kYear);
     ASSERT_TRUE(parse.settings) << word << ": " << parse.standardError;
-    EXPECT_EQ(parse.settings->choices.titleText, word);
+    EXPECT_EQ(parse.settings->Choices().titleText, word);
   }
 }
 
