@@ -5,6 +5,12 @@
 
 namespace mwv::pdf {
 
+std::string Isolated(std::string_view summary) {
+  std::string isolated = "\u2068";
+  isolated.append(summary).append("\u2069");
+  return isolated;
+}
+
 std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::size_t most, const ClockText* clock) {
   std::vector<EventLine> lines;
   lines.reserve(std::min(most, events.size()));
@@ -12,9 +18,10 @@ std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::si
     if (lines.size() == most) break;
     if (clock != nullptr && event.kind == DayEventKind::Timed) {
       lines.push_back(
-          {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + event.text, false});
+          {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + Isolated(event.text),
+           false});
     } else {
-      lines.push_back({event.text, event.kind == DayEventKind::Holiday});
+      lines.push_back({Isolated(event.text), event.kind == DayEventKind::Holiday});
     }
   }
   return lines;

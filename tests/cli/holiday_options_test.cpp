@@ -17,6 +17,7 @@
 
 #include "cli_options.h"
 #include "cli_run.h"
+#include "disk_files.h"
 #include "file_output.h"
 #include "memory_sink.h"
 
@@ -98,7 +99,10 @@ TEST(HolidayOptions, PutTheHolidaysFirstInThePlannersLanguage) {
     std::vector<std::string> dates;  // under the day, in order
   };
   const std::vector<Case> cases{
-      {"German names", {"--holidays", "de", "--language", "de"}, "Sonntag 3/10/2027", {"\t\t\tTag der Deutschen Einheit"}},
+      {"German names",
+       {"--holidays", "de", "--language", "de"},
+       "Sonntag 3/10/2027",
+       {"\t\t\tTag der Deutschen Einheit"}},
       {"a state's own day", {"--holidays", "DE-BY"}, "Wednesday 6/1/2027", {"\t\t\tEpiphany"}},
       {"the state's neighbour lacks it", {"--holidays", "DE-NW"}, "Wednesday 6/1/2027", {}},
       {"two codes add up", {"--holidays", "DE-NW", "--holidays", "de-by"}, "Wednesday 6/1/2027", {"\t\t\tEpiphany"}},
@@ -211,8 +215,8 @@ TEST(HolidayOptions, RefusalsNameTheCodeOrTheYearsAndWriteNothing) {
 // A damaged or missing data file is the installation's fault: exit 1, naming
 // the file and the package.
 TEST(HolidayOptions, DamagedDataExits1NamingTheFile) {
-  const fs::path folder = fs::path(testing::TempDir()) / ("damaged_holidays." + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  const testing_support::TemporaryFolder home("damaged_holidays");
+  const fs::path& folder = home.Root();
   fs::copy(MWV_HOLIDAY_DATA, folder);
   {
     std::fstream file(folder / "DE.hol", std::ios::in | std::ios::out | std::ios::binary);
@@ -227,7 +231,6 @@ TEST(HolidayOptions, DamagedDataExits1NamingTheFile) {
     EXPECT_NE(ran.err.find("mwvcalgen"), std::string::npos) << ran.err;
     EXPECT_EQ(ran.written, "") << code;
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace
