@@ -24,9 +24,10 @@ constexpr int kYear = 2027;
 CliParse Parse(std::vector<std::string> arguments) { return ParseCliOptions(arguments, kYear); }
 
 CliSettings Settings(std::vector<std::string> arguments) {
-  const CliParse parse = Parse(std::move(arguments));
+  CliParse parse = Parse(std::move(arguments));
   EXPECT_TRUE(parse.settings) << parse.standardError;
-  return parse.settings.value_or(CliSettings{});
+  if (!parse.settings) return {};
+  return std::move(*parse.settings);
 }
 
 // The number of the list item a choice stands for.
