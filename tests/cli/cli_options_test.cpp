@@ -170,6 +170,29 @@ TEST(CliFormat, HelpNamesEveryFormatAndWhatTheDateTreeIgnores) {
   }
 }
 
+// From the core's table of which options each format uses, as the window's
+// options dialog offers them.
+TEST(CliFormat, HelpNamesTheFormatsThatIgnoreAnOption) {
+  const std::string help = Parse({"--help"}).standardOutput;
+  const auto described = [&help](const std::string& option) {
+    const std::size_t at = help.find("  " + option + " ");
+    if (at == std::string::npos) return std::string();
+    return help.substr(at, std::min(help.find("\n  -", at + 1), help.find("\n\n", at + 1)) - at);
+  };
+  const auto ending = [&described](const std::string& option) {
+    const std::string text = described(option);
+    const std::size_t open = text.rfind(" (");
+    return open == std::string::npos ? text : text.substr(open);
+  };
+  EXPECT_EQ(ending("--week-numbers"), " (ignored by org-datetree)");
+  EXPECT_EQ(ending("--colour"), " (ignored by txt, opml, org, org-datetree, md)");
+  EXPECT_EQ(ending("--highlight"), " (ignored by txt, opml, org-datetree)");
+  for (const char* everywhere : {"--language", "--dates", "--start-month", "--notes"}) {
+    EXPECT_FALSE(described(everywhere).empty()) << everywhere;
+    EXPECT_EQ(described(everywhere).find("ignored by"), std::string::npos) << everywhere;
+  }
+}
+
 TEST(CliFormat, ATitleTheFormatCannotHoldIsABadTitle) {
   const CliParse parse = Parse({"-f", "org", "-t", "Budget $x$"});
   EXPECT_FALSE(parse.settings);
@@ -619,6 +642,28 @@ TEST(CliPdf, LeftHandedOnPaperGetsANote) {
   const CliParse tablet = Parse({"-f", "pdf", "--left-handed", "--page", "remarkable", "--slot", "60"});
   ASSERT_TRUE(tablet.settings) << tablet.standardError;
   EXPECT_EQ(tablet.standardError, "");
+}
+
+// A schedule too low to write on gets fewer rules and a note saying so, or,
+// where even every other hour is too low, a refusal naming what fits.
+TEST(CliPdf, ASchedulesRulesAreAWritingLineApartOrRefused) {
+  const CliParse fewer = Parse({"-f", "pdf", "--page", "supernote-a6x"});
+  ASSERT_TRUE(fewer.settings) << fewer.standardError;
+  EXPECT_EQ(fewer.standardError.rfind(std::string(kMessagePrefix) + "note: the day pages' 30-minute slots would be ", 0),
+            0U)
+      << fewer.standardError;
+  EXPECT_NE(fewer.standardError.find("a rule every other hour"), std::string::npos) << fewer.standardError;
+  EXPECT_EQ(std::count(fewer.standardError.begin(), fewer.standardError.end(), '\n'), 1);
+  // Without day pages there is no schedule to say anything of.
+  EXPECT_EQ(Parse({"-f", "pdf", "--page", "supernote-a6x", "--pages", "year,month"}).standardError, "");
+
+  const CliParse refused = Parse({"-f", "pdf", "--page", "a6", "--hours", "0-24", "--slot", "15"});
+  EXPECT_FALSE(refused.settings);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.standardError.rfind(std::string(kMessagePrefix) + "--hours 0-24: ", 0), 0U) << refused.standardError;
+  for (const char* names : {"give at most ", "--hours none", "--page"}) {
+    EXPECT_NE(refused.standardError.find(names), std::string::npos) << names << " in " << refused.standardError;
+  }
 }
 
 TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {
