@@ -104,14 +104,14 @@ std::string PreviewEntry(const PlannerChoices& choices, DayEntryFormatter& forma
   if (months.empty()) return {};
   const CalendarMonth& last = months.back().month;
   const std::int64_t first = months.front().month.firstDay;
-  std::int64_t day = DaysFromCivil(CivilFromDays(first).year, kPreviewMonth, kPreviewDay);
+  std::int64_t day = PreviewDate(CivilDate::FromDayCount(first).Year()).DayCount();
   if (day < first || day > last.firstDay + last.length - 1) day = first;
   for (const PlannerMonth& month : months) {
     if (day < month.month.firstDay || day >= month.month.firstDay + month.month.length) continue;
-    const DayNumberDate date = CivilFromDays(day);
+    const CivilDate date = CivilDate::FromDayCount(day);
     std::string text;
     formatter.BuildCalendarDayEntry(choices, month.year, month.month, static_cast<int>(day - month.month.firstDay + 1),
-                                    WeekdayOf(date.year, date.month, date.day), date, text);
+                                    date.Weekday(), date, text);
     return text;
   }
   return {};

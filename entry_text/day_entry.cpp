@@ -90,28 +90,28 @@ std::string_view WeekdayPart(const CalendarNames& names, int weekday, WeekdayPla
 
 }  // namespace
 
-int PreviewWeekday(int year) { return WeekdayOf(year, kPreviewMonth, kPreviewDay); }
+CivilDate PreviewDate(int year) {
+  // Every year has 6 August.
+  return CivilDate::Make(year, 8, 6).value_or(CivilDate{});
+}
 
 bool IsHighlightDay(Highlight highlight, int weekday) {
   return static_cast<int>(highlight) == weekday || (highlight == Highlight::Weekend && weekday >= 6);
 }
 
-int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday,
-                                     std::string& entry) {
-  const auto index = static_cast<std::size_t>(month);
-  return Build(choices, {year, month, names_.monthInDate[index], names_.shortMonthInDate[index], day, {year, month, day}},
+int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, CivilDate date, int weekday, std::string& entry) {
+  const auto index = static_cast<std::size_t>(date.Month());
+  return Build(choices,
+               {date.Year(), date.Month(), names_.monthInDate[index], names_.shortMonthInDate[index], date.Day(), date},
                weekday, entry);
 }
 
 int DayEntryFormatter::BuildCalendarDayEntry(const PlannerChoices& choices, int year, const CalendarMonth& month,
-                                             int day, int weekday, const DayNumberDate& date, std::string& entry) {
+                                             int day, int weekday, CivilDate date, std::string& entry) {
   return Build(choices, {year, month.number, month.nameInDate, month.shortNameInDate, day, date}, weekday, entry);
 }
 
 int DayEntryFormatter::Build(const PlannerChoices& choices, const EntryDate& date, int weekday, std::string& entry) {
-  const int year = date.year;
-  const int month = date.month;
-  const int day = date.day;
   const std::string separator = separator_.DateSeparator();
   lastWeekday_ = weekday;
 
@@ -140,10 +140,10 @@ int DayEntryFormatter::Build(const PlannerChoices& choices, const EntryDate& dat
     default:
       break;
   }
-  if (order[0] != nullptr) SetDayText(dayText, day, choices.dayFormat);
+  if (order[0] != nullptr) SetDayText(dayText, date.day, choices.dayFormat);
   if (order[1] != nullptr) {
-    SetMonthText(monthText, date.monthName, date.shortMonthName, month, choices.monthFormat);
-    SetYearText(yearText, year, choices.yearFormat);
+    SetMonthText(monthText, date.monthName, date.shortMonthName, date.month, choices.monthFormat);
+    SetYearText(yearText, date.year, choices.yearFormat);
   }
 
   // Only the non-empty parts are joined, so no separator is doubled or left at an edge.
@@ -179,9 +179,7 @@ int DayEntryFormatter::Build(const PlannerChoices& choices, const EntryDate& dat
   }
   if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
-    const DayNumberDate& g = date.gregorian;
-    const int week = numbering == kIsoWeeks ? IsoWeekNumber(static_cast<int>(g.year), g.month, g.day)
-                                            : WeekOfDay(DaysFromCivil(g.year, g.month, g.day), numbering).week;
+    const int week = WeekOfDay(date.gregorian.DayCount(), numbering).week;
     entry.append(" W").push_back(static_cast<char>('0' + week / 10));
     entry.push_back(static_cast<char>('0' + week % 10));
   }

@@ -21,10 +21,10 @@ PlannerSpan PlannerSpanOf(const PlannerChoices& choices) {
   const std::vector<PlannerMonth> months = PlannerCalendarMonths(choices);
   if (months.empty()) return {choices.year, choices.startMonth};
   const CalendarMonth& lastMonth = months.back().month;
-  const DayNumberDate first = CivilFromDays(months.front().month.firstDay);
-  const DayNumberDate last = CivilFromDays(lastMonth.firstDay + lastMonth.length - 1);
-  const int count = static_cast<int>(last.year - first.year) * 12 + last.month - first.month + 1;
-  return {static_cast<int>(first.year), first.month, count < 12 ? 12 : count};
+  const CivilDate first = CivilDate::FromDayCount(months.front().month.firstDay);
+  const CivilDate last = CivilDate::FromDayCount(lastMonth.firstDay + lastMonth.length - 1);
+  const int count = (last.Year() - first.Year()) * 12 + last.Month() - first.Month() + 1;
+  return {first.Year(), first.Month(), count < 12 ? 12 : count};
 }
 
 int FirstGregorianYearOf(const PlannerChoices& choices) { return PlannerSpanOf(choices).year; }

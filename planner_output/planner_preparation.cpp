@@ -130,7 +130,7 @@ HolidaysRead ReadHolidays(const std::vector<std::string>& codes, const PlannerSo
   }
   read.holidays.reserve(load.holidays.size());
   for (Holiday& holiday : load.holidays) {
-    read.holidays.push_back({holiday.year, holiday.month, holiday.day, std::move(holiday.name)});
+    read.holidays.push_back({holiday.date, std::move(holiday.name)});
   }
   return read;
 }

@@ -36,27 +36,22 @@ void WriteCalendarYear(const PlannerChoices& choices, DayEntryFormatter& formatt
   const std::vector<PlannerMonth> months = PlannerCalendarMonths(choices);
   for (std::size_t index = 0; index < months.size(); ++index) {
     const CalendarMonth& month = months[index].month;
-    const int year = months[index].year;
     const std::string heading = CalendarMonthHeading(choices.headingForm, month, choices.yearFormat);
-    const DayNumberDate first = CivilFromDays(month.firstDay);
-    writer.WriteMonthNode({heading, static_cast<int>(first.year), first.month, index == 0});
-    int weekday = WeekdayOf(first.year, first.month, first.day);
-    DayNode node{{}, 0, 0, 0, 0, true, noHighlight};
-    for (int day = 1; day <= month.length; ++day, weekday = weekday % 7 + 1) {
-      const DayNumberDate date = CivilFromDays(month.firstDay + day - 1);
-      formatter.BuildCalendarDayEntry(choices, year, month, day, weekday, date, entry);
+    CivilDate date = CivilDate::FromDayCount(month.firstDay);
+    writer.WriteMonthNode({heading, date.Year(), date.Month(), index == 0});
+    DayNode node{{}, date, 0, true, noHighlight};
+    int weekday = date.Weekday();
+    for (int day = 1; day <= month.length; ++day, date = date.NextDay(), weekday = weekday % 7 + 1) {
+      formatter.BuildCalendarDayEntry(choices, months[index].year, month, day, weekday, date, entry);
       node.entry = entry;
-      node.year = static_cast<int>(date.year);
-      node.month = date.month;
-      node.day = date.day;
+      node.date = date;
       node.weekday = weekday;
       node.firstOfMonth = day == 1;
       node.highlight = highlighted.Contains(weekday) ? highlightColour : noHighlight;
-      const std::span<const DayEvent> dates =
-          events != nullptr ? events->On(node.year, node.month, node.day) : std::span<const DayEvent>();
+      const std::span<const DayEvent> dates = events != nullptr ? events->On(date) : std::span<const DayEvent>();
       if (!dates.empty() && choices.datesColour) node.highlight = choices.datesColour;
       writer.WriteDayNode(node);
-      WriteOtherCalendarDates(choices, month.firstDay + day - 1, writer);
+      WriteOtherCalendarDates(choices, date.DayCount(), writer);
       for (const DayEvent& special : dates) writer.WriteEventNode(special);
     }
   }
@@ -85,21 +80,21 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
     const std::string heading =
         MonthHeading(choices.headingForm, month, HeadingYearText(year, choices.yearFormat), formatter.Names());
     writer.WriteMonthNode({heading, year, month, count == 0});
-    const int days = DaysInMonthOfYear(year, month);
-    DayNode node{{}, year, month, 0, 0, true, noHighlight};
-    int weekday = WeekdayOf(year, month, 1);  // the others count on from the first's
-    for (int day = 1; day <= days; ++day, weekday = weekday % 7 + 1) {
-      formatter.BuildDayEntry(choices, year, month, day, weekday, entry);
+    CivilDate date = CivilDate::Make(year, month, 1).value_or(CivilDate{});  // every year has the first of each month
+    DayNode node{{}, date, 0, true, noHighlight};
+    int weekday = date.Weekday();  // the others count on from the first's
+    for (; date.Month() == month; date = date.NextDay(), weekday = weekday % 7 + 1) {
+      formatter.BuildDayEntry(choices, date, weekday, entry);
       node.entry = entry;
-      node.day = day;
+      node.date = date;
       node.weekday = weekday;
-      node.firstOfMonth = day == 1;
+      node.firstOfMonth = date.Day() == 1;
       node.highlight = highlighted.Contains(weekday) ? highlightColour : noHighlight;
-      const std::span<const DayEvent> dates = events != nullptr ? events->On(year, month, day) : std::span<const DayEvent>();
+      const std::span<const DayEvent> dates = events != nullptr ? events->On(date) : std::span<const DayEvent>();
       if (!dates.empty() && datesColour) node.highlight = datesColour;
       writer.WriteDayNode(node);
-      if (!choices.alsoCalendars.empty()) WriteOtherCalendarDates(choices, DaysFromCivil(year, month, day), writer);
-      for (const DayEvent& date : dates) writer.WriteEventNode(date);
+      if (!choices.alsoCalendars.empty()) WriteOtherCalendarDates(choices, date.DayCount(), writer);
+      for (const DayEvent& event : dates) writer.WriteEventNode(event);
     }
     if (++month > 12) {
       month = 1;

@@ -25,7 +25,7 @@ constexpr int kYear = 2027;
 // The real calendars and names, on a day of the test's choosing.
 SystemLookups LookupsOn(int year, int month, int day) {
   SystemLookups lookups;
-  lookups.today = [=] { return DaysFromCivil(year, month, day); };
+  lookups.today = [=] { return CivilDate::Make(year, month, day).value_or(CivilDate{}).DayCount(); };
   return lookups;
 }
 

@@ -315,11 +315,11 @@ TEST(PreparePlanner, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToItsForm
   EXPECT_EQ(load.planner->zone.Name(), "Europe/Berlin");
   EXPECT_NE(load.planner->zoneRules, nullptr) << "read once, with the zone's name";
   ASSERT_NE(load.planner->Events(), nullptr);
-  const auto inSpan = load.planner->Events()->On(2028, 3, 1);
+  const auto inSpan = load.planner->Events()->On(CivilDate{2028, 3, 1});
   ASSERT_THAT(inSpan, SizeIs(1));
   EXPECT_EQ(inSpan[0].text, "In the span");
-  EXPECT_THAT(load.planner->Events()->On(2027, 3, 1), IsEmpty()) << "before September";
-  const auto cut = load.planner->Events()->On(2027, 9, 6);
+  EXPECT_THAT(load.planner->Events()->On(CivilDate{2027, 3, 1}), IsEmpty()) << "before September";
+  const auto cut = load.planner->Events()->On(CivilDate{2027, 9, 6});
   ASSERT_THAT(cut, SizeIs(1));
   EXPECT_EQ(cut[0].text.size(), 255u);
   ASSERT_THAT(load.planner->warnings, SizeIs(1));
@@ -338,18 +338,18 @@ TEST(PreparePlanner, ReadsTheHolidaysOfTheCodesFirstAmongTheirDaysDates) {
   PlannerPreparation load = PreparePlanner(SourcesOf(sources, choices), kSourceFiles);
   ASSERT_TRUE(load.planner) << load.problem->message;
   const DayEvents& events = *load.planner->Events();
-  const auto christmas = events.On(2027, 12, 25);
+  const auto christmas = events.On(CivilDate{2027, 12, 25});
   ASSERT_THAT(christmas, SizeIs(2));
   EXPECT_EQ(christmas[0].text, "1. Weihnachtstag");
   EXPECT_EQ(christmas[0].kind, DayEventKind::Holiday);
   EXPECT_EQ(christmas[1].text, "Tante Anna");
-  EXPECT_THAT(events.On(2028, 1, 6), SizeIs(1)) << "Heilige Drei Könige, Bavaria's, in the second year";
-  EXPECT_THAT(events.On(2027, 5, 1), IsEmpty()) << "before the span";
+  EXPECT_THAT(events.On(CivilDate{2028, 1, 6}), SizeIs(1)) << "Heilige Drei Könige, Bavaria's, in the second year";
+  EXPECT_THAT(events.On(CivilDate{2027, 5, 1}), IsEmpty()) << "before the span";
 
   sources.holidayTypes = HolidayTypes().With(HolidayType::Observance);
   load = PreparePlanner(SourcesOf(sources, choices), kSourceFiles);
   ASSERT_TRUE(load.planner) << load.problem->message;
-  EXPECT_THAT(load.planner->Events()->On(2027, 12, 25), SizeIs(1)) << "no public holiday among observances";
+  EXPECT_THAT(load.planner->Events()->On(CivilDate{2027, 12, 25}), SizeIs(1)) << "no public holiday among observances";
 }
 
 // Each problem a value with its facts: its kind, the value or the file and
@@ -425,10 +425,10 @@ TEST(LeavingOutPreparer, LeavesOutEachSourceThatCannotBeReadAndKeepsTheRest) {
   EXPECT_EQ(made.problems[4].line, 2);
   EXPECT_EQ(made.problems[5].line, 1);
   EXPECT_EQ(&made.planner->Names(), &EnglishNames());
-  const auto august6 = made.planner->Events()->On(2027, 8, 6);
+  const auto august6 = made.planner->Events()->On(CivilDate{2027, 8, 6});
   ASSERT_THAT(august6, SizeIs(1));
   EXPECT_EQ(august6[0].text, "Kept");
-  EXPECT_THAT(made.planner->Events()->On(2027, 10, 26), SizeIs(1)) << "Austria's national day, its code kept";
+  EXPECT_THAT(made.planner->Events()->On(CivilDate{2027, 10, 26}), SizeIs(1)) << "Austria's national day, its code kept";
 }
 
 PlannerProblem Problem(ProblemKind kind, std::string message, HolidayProblem holidays, std::string value) {

@@ -37,7 +37,7 @@ HolidayLoad Load(std::vector<std::string> codes, int first, int last, HolidayTyp
 std::vector<std::string> DatesAndNames(const HolidayLoad& load, int month) {
   std::vector<std::string> out;
   for (const Holiday& holiday : load.holidays) {
-    if (holiday.month == month) out.push_back(std::to_string(holiday.day) + " " + holiday.name);
+    if (holiday.date.Month() == month) out.push_back(std::to_string(holiday.date.Day()) + " " + holiday.name);
   }
   return out;
 }
@@ -156,7 +156,7 @@ TEST(LoadHolidays, TwoCodesAddUpAndSharedHolidaysAppearOnce) {
   EXPECT_THAT(DatesAndNames(both, 10), ::testing::Contains(::testing::StartsWith("26 ")));
   EXPECT_THAT(DatesAndNames(both, 10), ::testing::Contains("3 Tag der Deutschen Einheit"));
   EXPECT_TRUE(std::is_sorted(both.holidays.begin(), both.holidays.end(), [](const Holiday& a, const Holiday& b) {
-    return std::tie(a.month, a.day) < std::tie(b.month, b.day);
+    return a.date < b.date;
   }));
   // A code named twice adds nothing.
   EXPECT_EQ(Load({"DE-BY", "DE-BY", "DE"}, 2027, 2027).holidays.size(), Load({"DE-BY"}, 2027, 2027).holidays.size());
@@ -183,8 +183,8 @@ TEST(LoadHolidays, YearsInARowComeInOrder) {
   const HolidayLoad span = Load({"GB-ENG"}, 2027, 2028);
   ASSERT_EQ(span.problem, HolidayProblem::None) << span.error;
   ASSERT_FALSE(span.holidays.empty());
-  EXPECT_EQ(span.holidays.front().year, 2027);
-  EXPECT_EQ(span.holidays.back().year, 2028);
+  EXPECT_EQ(span.holidays.front().date.Year(), 2027);
+  EXPECT_EQ(span.holidays.back().date.Year(), 2028);
 }
 
 // A folder with copies of some of the real files, to damage.
