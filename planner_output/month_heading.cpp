@@ -1,6 +1,7 @@
 #include "month_heading.h"
 
 #include "calendar.h"
+#include "local_digits.h"
 
 namespace mwv {
 namespace {
@@ -17,7 +18,7 @@ std::string HeadingYearText(int year, YearFormat yearFormat) {
 namespace {
 
 std::string Heading(HeadingForm form, int month, std::string_view shortName, std::string_view longName,
-                    std::string_view yearText) {
+                    std::string_view yearText, const CalendarNames& names) {
   const int part = form.number % 4;
   std::string monthPart;
   switch (part) {
@@ -40,6 +41,8 @@ std::string Heading(HeadingForm form, int month, std::string_view shortName, std
   } else {
     heading.append(monthPart).append(separator).append(yearText);
   }
+  // Month names hold no ASCII digits, so every digit is the year's or the month's.
+  if (!HasLatinDigits(names)) return LocalDigits(heading, names);
   return heading;
 }
 
@@ -47,14 +50,15 @@ std::string Heading(HeadingForm form, int month, std::string_view shortName, std
 
 std::string MonthHeading(HeadingForm form, int month, std::string_view yearText, const CalendarNames& names) {
   const auto index = static_cast<std::size_t>(month);
-  return Heading(form, month, names.shortMonthAlone[index], names.monthAlone[index], yearText);
+  return Heading(form, month, names.shortMonthAlone[index], names.monthAlone[index], yearText, names);
 }
 
-std::string CalendarMonthHeading(HeadingForm form, const CalendarMonth& month, YearFormat yearFormat) {
+std::string CalendarMonthHeading(HeadingForm form, const CalendarMonth& month, YearFormat yearFormat,
+                                 const CalendarNames& names) {
   std::string_view yearText = month.yearText;
   const bool number = !yearText.empty() && yearText.find_first_not_of("0123456789") == std::string_view::npos;
   if (yearFormat == YearFormat::TwoDigit && number && yearText.size() > 2) yearText.remove_prefix(yearText.size() - 2);
-  return Heading(form, month.number, month.shortName, month.name, yearText);
+  return Heading(form, month.number, month.shortName, month.name, yearText, names);
 }
 
 }  // namespace mwv

@@ -23,6 +23,7 @@ std::string MonthHeading(HeadingForm form, int month, std::string_view yearText,
 // The same for a month of another calendar, with its own names and the year
 // as it writes it; two digits for YearFormat::TwoDigit when that year is a
 // number.
-std::string CalendarMonthHeading(HeadingForm form, const CalendarMonth& month, YearFormat yearFormat);
+std::string CalendarMonthHeading(HeadingForm form, const CalendarMonth& month, YearFormat yearFormat,
+                                 const CalendarNames& names = EnglishNames());
 
 }  // namespace mwv

@@ -2,17 +2,20 @@
 
 #include "calendar.h"
 #include "calendar_months.h"
+#include "local_digits.h"
 #include "month_heading.h"
 #include "output_formats.h"
 
 namespace mwv {
 
-std::string RootText(const PlannerChoices& choices) {
-  std::string years = std::to_string(choices.year);
-  if (LastYearOf(choices) != choices.year) years.append("-").append(std::to_string(LastYearOf(choices)));
+std::string RootText(const PlannerChoices& choices, const CalendarNames& names) {
+  std::string years = NumberText(choices.year, names);
+  if (LastYearOf(choices) != choices.year) years.append("-").append(NumberText(LastYearOf(choices), names));
   if (choices.title > TitleChoice::None) return choices.titleText + " " + years;
   return years;
 }
+
+std::string RootText(const PlannerChoices& choices) { return RootText(choices, EnglishNames()); }
 
 namespace {
 
@@ -36,7 +39,7 @@ void WriteCalendarYear(const PlannerChoices& choices, DayEntryFormatter& formatt
   const std::vector<PlannerMonth> months = PlannerCalendarMonths(choices);
   for (std::size_t index = 0; index < months.size(); ++index) {
     const CalendarMonth& month = months[index].month;
-    const std::string heading = CalendarMonthHeading(choices.headingForm, month, choices.yearFormat);
+    const std::string heading = CalendarMonthHeading(choices.headingForm, month, choices.yearFormat, formatter.Names());
     CivilDate date = CivilDate::FromDayCount(month.firstDay);
     writer.WriteMonthNode({heading, date.Year(), date.Month(), index == 0});
     DayNode node{{}, date, 0, true, noHighlight};
@@ -61,7 +64,10 @@ void WriteCalendarYear(const PlannerChoices& choices, DayEntryFormatter& formatt
 
 void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer,
                const DayEvents* events) {
-  writer.WriteTitleNode(RootText(choices));
+  // The checks bound the title in ASCII digits; one that fits only so keeps them.
+  std::string root = RootText(choices, formatter.Names());
+  if (root.size() > FactsOf(choices.format).maxRootTextBytes) root = RootText(choices);
+  writer.WriteTitleNode(root);
   if (InOtherCalendar(choices)) {
     WriteCalendarYear(choices, formatter, writer, events);
     writer.WriteOutlineEnd();
