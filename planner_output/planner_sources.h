@@ -34,20 +34,24 @@ struct PlannerSources {
 // What the format holds of a special date's text, from its row of the table.
 EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format);
 
+// Reads the zone's rules into it; returns why they cannot be read.
+std::optional<std::string> ReadZoneRules(PlannerTimeZone& zone);
+
 // What only the system can tell of a source: a language's names, a zone's
 // rules, the planner's words in the language. Each opens the module or the
-// file that brings them; tests hand in fakes.
+// file that brings them; tests hand in fakes, and the command line the zone
+// its options checked.
 struct SourceLookups {
   std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
-  std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
+  std::function<std::optional<std::string>(PlannerTimeZone& zone)> readZone = ReadZoneRules;
+  std::function<PlannerWordsLoad(std::string_view tag)> plannerWords = [](std::string_view tag) {
+    return LoadPlannerWords(tag, WordsFolder());
+  };
   // The planner's calendar, the one a language prefers, and today's day
   // number, for the default year of another calendar.
   std::function<CalendarLoad(CalendarKind kind, std::string_view tag)> calendar = LoadCalendar;
   std::function<CalendarKind(std::string_view tag)> preferredCalendar = PreferredCalendar;
   std::function<std::int64_t()> today = [] { return SystemToday().Today().DayCount(); };
-  std::function<PlannerWordsLoad(std::string_view tag)> plannerWords = [](std::string_view tag) {
-    return LoadPlannerWords(tag, WordsFolder());
-  };
 };
 
 // Where the sources are read from: how the dates files are read, the folder
