@@ -54,6 +54,12 @@ std::string Utf8(const icu::UnicodeString& text) {
   return out;
 }
 
+// CLDR's root names a month it has no name for "M01".."M13".
+bool IsPlaceholder(const icu::UnicodeString& name) {
+  return name.length() == 3 && name.charAt(0) == u'M' && name.charAt(1) >= u'0' && name.charAt(1) <= u'1' &&
+         name.charAt(2) >= u'0' && name.charAt(2) <= u'9';
+}
+
 struct IcuFields {
   int extendedYear;
   int month;  // ICU's, 0-based
@@ -196,6 +202,9 @@ class IcuCalendar final : public CalendarSystem {
     std::string* names[] = {&month.name, &month.shortName, &month.nameInDate, &month.shortNameInDate};
     for (int pattern = kAlone; pattern <= kShortInDate; ++pattern) {
       icu::UnicodeString name = Format(static_cast<Pattern>(pattern), when);
+      // A language without this calendar's names has ICU's placeholder "M06":
+      // the month's number reads better.
+      if (IsPlaceholder(name)) name = icu::UnicodeString::fromUTF8(std::to_string(icuMonth + 1));
       if (leap) name = LeapName(static_cast<Pattern>(pattern), name);
       *names[pattern] = Utf8(name);
     }
