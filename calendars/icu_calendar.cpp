@@ -97,14 +97,11 @@ class IcuCalendar final : public CalendarSystem {
     }
     firstYear_ = *first;
     lastYear_ = *last;
-    const std::optional<CalendarYear> firstYear = Build(firstYear_);
-    const std::optional<CalendarYear> lastYear = Build(lastYear_);
-    if (!firstYear || !lastYear) {
-      status = U_INTERNAL_PROGRAM_ERROR;
-      return;
-    }
-    if (firstYear->FirstDay() < kFirstPlannerDay) ++firstYear_;
-    if (lastYear->LastDay() > kLastPlannerDay) --lastYear_;
+    // A year the planner's first or last day falls inside, rather than begins
+    // or ends, reaches outside it. Four days asked, not two years walked:
+    // ICU's Chinese calendar takes milliseconds a year.
+    if (YearOf(kFirstPlannerDay - 1) == first) ++firstYear_;
+    if (YearOf(kLastPlannerDay + 1) == last) --lastYear_;
   }
 
   CalendarKind Kind() const noexcept override { return kind_; }
