@@ -54,6 +54,12 @@ std::string Utf8(const icu::UnicodeString& text) {
   return out;
 }
 
+// CLDR's root names a month it has no name for "M01".."M13".
+bool IsPlaceholder(const icu::UnicodeString& name) {
+  return name.length() == 3 && name.charAt(0) == u'M' && name.charAt(1) >= u'0' && name.charAt(1) <= u'1' &&
+         name.charAt(2) >= u'0' && name.charAt(2) <= u'9';
+}
+
 struct IcuFields {
   int extendedYear;
   int month;  // ICU's, 0-based
@@ -91,14 +97,11 @@ class IcuCalendar final : public CalendarSystem {
     }
     firstYear_ = *first;
     lastYear_ = *last;
-    const std::optional<CalendarYear> firstYear = Build(firstYear_);
-    const std::optional<CalendarYear> lastYear = Build(lastYear_);
-    if (!firstYear || !lastYear) {
-      status = U_INTERNAL_PROGRAM_ERROR;
-      return;
-    }
-    if (firstYear->FirstDay() < kFirstPlannerDay) ++firstYear_;
-    if (lastYear->LastDay() > kLastPlannerDay) --lastYear_;
+    // A year the planner's first or last day falls inside, rather than begins
+    // or ends, reaches outside it. Four days asked, not two years walked:
+    // ICU's Chinese calendar takes milliseconds a year.
+    if (YearOf(kFirstPlannerDay - 1) == first) ++firstYear_;
+    if (YearOf(kLastPlannerDay + 1) == last) --lastYear_;
   }
 
   CalendarKind Kind() const noexcept override { return kind_; }
@@ -128,6 +131,18 @@ class IcuCalendar final : public CalendarSystem {
       return std::nullopt;
     } catch (...) {
       return std::nullopt;
+    }
+  }
+
+  std::string DateText(std::int64_t day) const noexcept override {
+    try {
+      // Day() leaves the day's year in the cache.
+      const std::optional<CalendarDay> place = Day(day);
+      if (!place || !cached_) return {};
+      const CalendarMonth& month = cached_->months[static_cast<std::size_t>(place->monthIndex)];
+      return std::to_string(place->day) + " " + month.nameInDate + " " + month.yearText;
+    } catch (...) {
+      return {};
     }
   }
 
@@ -184,6 +199,9 @@ class IcuCalendar final : public CalendarSystem {
     std::string* names[] = {&month.name, &month.shortName, &month.nameInDate, &month.shortNameInDate};
     for (int pattern = kAlone; pattern <= kShortInDate; ++pattern) {
       icu::UnicodeString name = Format(static_cast<Pattern>(pattern), when);
+      // A language without this calendar's names has ICU's placeholder "M06":
+      // the month's number reads better.
+      if (IsPlaceholder(name)) name = icu::UnicodeString::fromUTF8(std::to_string(icuMonth + 1));
       if (leap) name = LeapName(static_cast<Pattern>(pattern), name);
       *names[pattern] = Utf8(name);
     }
