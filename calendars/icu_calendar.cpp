@@ -15,6 +15,7 @@
 #include "calendar.h"
 #include "calendar_table_texts.h"
 #include "calendar_tables.h"
+#include "utf8_text.h"
 
 namespace mwv {
 namespace {
@@ -368,7 +369,7 @@ bool LocaleOf(std::string_view tag, icu::Locale& locale) {
 CalendarLoad LoadIcuCalendar(CalendarKind kind, std::string_view tag) {
   const KindFacts facts = FactsOf(kind);
   icu::Locale locale;
-  if (!LocaleOf(tag, locale)) return {nullptr, "\"" + std::string(tag) + "\" is not a language tag"};
+  if (!LocaleOf(tag, locale)) return {nullptr, Quoted(tag) + " is not a language tag"};
   UErrorCode status = U_ZERO_ERROR;
   locale.setKeywordValue("calendar", facts.icuType, status);
   std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));

@@ -54,7 +54,7 @@ TEST(CalendarTables, RefuseDamagedLinesNamingThem) {
     EXPECT_EQ(read.error, c.error) << c.name;
   }
   std::string fourteen = "2023\t2023-01-22\t";
-  for (int i = 0; i < 14; ++i) fourteen += (i ? " " : "") + std::string("1=29");
+  for (int i = 0; i < 14; ++i) fourteen.append(i ? " " : "").append("1=29");
   EXPECT_FALSE(ReadCalendarTable(fourteen).table);
 }
 
