@@ -269,7 +269,14 @@ HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& reques
       for (const StoredHoliday& day : *days) {
         if (!request.types.Has(day.type)) continue;
         const DayNumberDate date = CivilFromDays(DaysFromCivil(year, 1, 1) + day.dayOfYear);
-        load.holidays.push_back({year, date.month, date.day, day.type, day.substitute, NameOf(*one.file, day, chain)});
+        load.holidays.push_back({year,
+                                 date.month,
+                                 date.day,
+                                 day.type,
+                                 day.substitute,
+                                 day.fromMinute,
+                                 NameOf(*one.file, day, chain),
+                                 {std::string(one.file->Codes()[one.code].code)}});
       }
     }
   }
@@ -290,7 +297,23 @@ HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& reques
       once.push_back(std::move(holiday));
     } else {
       same->type = std::min(same->type, holiday.type);
+      same->fromMinute = std::min(same->fromMinute, holiday.fromMinute);
+      if (std::find(same->codes.begin(), same->codes.end(), holiday.codes.front()) == same->codes.end())
+        same->codes.push_back(holiday.codes.front());
     }
+  }
+  // Which place a holiday is of, where the codes are of several.
+  std::vector<std::string> distinct;
+  for (const std::string& code : codes)
+    if (std::find(distinct.begin(), distinct.end(), code) == distinct.end()) distinct.push_back(code);
+  for (Holiday& holiday : once) {
+    if (holiday.codes.size() == distinct.size()) continue;
+    std::sort(holiday.codes.begin(), holiday.codes.end(), [&distinct](const std::string& a, const std::string& b) {
+      return std::find(distinct.begin(), distinct.end(), a) < std::find(distinct.begin(), distinct.end(), b);
+    });
+    holiday.name += " (";
+    for (std::size_t i = 0; i < holiday.codes.size(); ++i) holiday.name += (i == 0 ? "" : ", ") + holiday.codes[i];
+    holiday.name += ")";
   }
   load.holidays = std::move(once);
   return load;

@@ -23,7 +23,8 @@ DatesLoad LoadPlannerDates(const PlannerSources& sources, const PlannerChoices& 
     }
     holidays.reserve(load.holidays.size());
     for (Holiday& holiday : load.holidays) {
-      holidays.push_back({holiday.year, holiday.month, holiday.day, std::move(holiday.name)});
+      const HolidayLook look{holiday.type == HolidayType::Public, static_cast<std::int16_t>(holiday.fromMinute)};
+      holidays.push_back({holiday.year, holiday.month, holiday.day, std::move(holiday.name), look});
     }
   }
   if (sources.datesFiles.empty() && holidays.empty()) return result;

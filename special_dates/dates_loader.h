@@ -63,6 +63,7 @@ struct HolidayDate {
   int month = 0;  // 1..12
   int day = 0;    // 1..31
   std::string name;
+  HolidayLook look = {};
 };
 
 // What messages call the holidays, as they call a file by its name.

@@ -5,6 +5,12 @@
 
 namespace mwv::pdf {
 
+EventLine DateLine(const PdfEvent& event, const ClockText* clock) {
+  if (event.kind != DayEventKind::Holiday) return {event.text, false};
+  if (clock == nullptr || event.holiday.fromMinute == 0) return {event.text, event.holiday.StandsOut()};
+  return {clock->Time(event.holiday.fromMinute) + "\u2013 " + event.text, false};
+}
+
 std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::size_t most, const ClockText* clock) {
   std::vector<EventLine> lines;
   lines.reserve(std::min(most, events.size()));
@@ -14,7 +20,7 @@ std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::si
       lines.push_back(
           {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + event.text, false});
     } else {
-      lines.push_back({event.text, event.kind == DayEventKind::Holiday});
+      lines.push_back(DateLine(event, clock));
     }
   }
   return lines;

@@ -88,7 +88,7 @@ std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, s
                            " " + event->text,
                        false});
     } else {
-      lines.push_back({event->text, event->kind == DayEventKind::Holiday});
+      lines.push_back(DateLine(*event, &clock));
     }
   }
   return lines;

@@ -98,11 +98,19 @@ TEST(HolidayOptions, PutTheHolidaysFirstInThePlannersLanguage) {
     std::vector<std::string> dates;  // under the day, in order
   };
   const std::vector<Case> cases{
-      {"German names", {"--holidays", "de", "--language", "de"}, "Sonntag 3/10/2027", {"\t\t\tTag der Deutschen Einheit"}},
+      {"German names",
+       {"--holidays", "de", "--language", "de"},
+       "Sonntag 3/10/2027",
+       {"\t\t\tTag der Deutschen Einheit"}},
       {"a state's own day", {"--holidays", "DE-BY"}, "Wednesday 6/1/2027", {"\t\t\tEpiphany"}},
       {"the state's neighbour lacks it", {"--holidays", "DE-NW"}, "Wednesday 6/1/2027", {}},
-      {"two codes add up", {"--holidays", "DE-NW", "--holidays", "de-by"}, "Wednesday 6/1/2027", {"\t\t\tEpiphany"}},
-      {"or come as a list", {"--holidays", "DE-NW,DE-BY"}, "Wednesday 6/1/2027", {"\t\t\tEpiphany"}},
+      // A holiday of some of the codes names them.
+      {"two codes add up",
+       {"--holidays", "DE-NW", "--holidays", "de-by"},
+       "Wednesday 6/1/2027",
+       {"\t\t\tEpiphany (DE-BY)"}},
+      {"or come as a list", {"--holidays", "DE-NW,DE-BY"}, "Wednesday 6/1/2027", {"\t\t\tEpiphany (DE-BY)"}},
+      {"one of both is not named", {"--holidays", "DE-NW,DE-BY"}, "Friday 1/1/2027", {"\t\t\tNew Year\u2019s Day"}},
       {"before the dates files' own",
        {"--holidays", "DE", "--dates", "family.txt", "--language", "de"},
        "Freitag 1/1/2027",

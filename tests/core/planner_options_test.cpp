@@ -320,7 +320,12 @@ TEST(LoadPlannerSources, ReadsTheHolidaysOfTheCodesFirstAmongTheirDaysDates) {
   ASSERT_THAT(christmas, SizeIs(2));
   EXPECT_EQ(christmas[0].text, "1. Weihnachtstag");
   EXPECT_EQ(christmas[0].kind, DayEventKind::Holiday);
+  EXPECT_EQ(christmas[0].holiday, (HolidayLook{true, 0}));
   EXPECT_EQ(christmas[1].text, "Tante Anna");
+  // The shops' and banks' eve, from 14:00 (LadSchlG § 3).
+  const auto eve = events.On(2027, 12, 24);
+  ASSERT_THAT(eve, SizeIs(1));
+  EXPECT_EQ(eve[0].holiday, (HolidayLook{false, 14 * 60}));
   EXPECT_THAT(events.On(2028, 1, 6), SizeIs(1)) << "Heilige Drei Könige, Bavaria's, in the second year";
   EXPECT_THAT(events.On(2027, 5, 1), IsEmpty()) << "before the span";
 
