@@ -16,6 +16,8 @@
 #include <memory>
 #include <utility>
 
+#include "utf8_text.h"
+
 namespace mwv {
 
 // The strings the views in `names` point into. It lives on the heap and is
@@ -46,26 +48,6 @@ constexpr std::string_view kExamples = "such as de, fr, pl or pt-BR";
 // ICU's own bound on a locale ID; a tag becomes one, and may grow on the way
 // ("-u-ca-" turns into "@calendar=").
 constexpr std::size_t kLongestLocaleId = ULOC_FULLNAME_CAPACITY - 1;
-// Enough of a tag to recognise it in a message.
-constexpr std::size_t kShownBytes = 40;
-
-// The tag in quotes, fit for a terminal whatever its bytes: anything but
-// printable ASCII as \xNN, and a long tag cut short.
-std::string Quoted(std::string_view tag) {
-  std::string text = "\"";
-  for (const char c : tag.substr(0, kShownBytes)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
-      text += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
-      text += escaped;
-    }
-  }
-  text += tag.size() > kShownBytes ? "\"..." : "\"";
-  return text;
-}
 
 IcuNamesResult Refused(std::string message) { return {std::nullopt, std::move(message)}; }
 

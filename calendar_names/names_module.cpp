@@ -36,6 +36,14 @@ class IcuNamesModule final : public LanguageNamesModule {
       return {{}, ModuleFailure("names", "listing the languages")};
     }
   }
+
+  std::vector<CountryNames> Countries(std::span<const std::string> codes) const noexcept override {
+    try {
+      return IcuCountryNames(codes);
+    } catch (...) {
+      return {};
+    }
+  }
 };
 
 const IcuNamesModule kModule;
@@ -43,4 +51,4 @@ const IcuNamesModule kModule;
 }  // namespace
 }  // namespace mwv
 
-MWV_MODULE(mwv::kLanguageNamesModule, mwv::LanguageNamesModule, mwv::kModule)
+MWV_MODULE(mwv::kLanguageNamesModule, mwv::kModule)

@@ -19,13 +19,6 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-// Appended, not "'" + text: GCC 12 warns falsely of overlapping copies there.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted.append(text).append("'");
-  return quoted;
-}
-
 // The days of the highlight names of a list: "weekend,mon" is three days.
 struct HighlightDays {
   WeekdaySet days;

@@ -10,19 +10,19 @@
 namespace mwv {
 namespace {
 
-ModuleLoad NamesModule() {
-  return LoadModule({kLanguageNamesModule, "names in other languages", MWV_MODULE_PACKAGE_NAMES_ICU});
+TypedModuleLoad<LanguageNamesModule> NamesModule() {
+  return LoadModule(kLanguageNamesModule, "names in other languages", MWV_MODULE_PACKAGE_NAMES_ICU);
 }
 
 }  // namespace
 
 LanguageNamesResult LoadLanguageNames(std::string_view tag) {
-  const ModuleLoad module = NamesModule();
+  const auto module = NamesModule();
   if (module.interface == nullptr) return {nullptr, module.error};
-  return static_cast<const LanguageNamesModule*>(module.interface)->Load(tag);
+  return module.interface->Load(tag);
 }
 
-LanguageOffered BuiltInEnglish() { return {"en", "English"}; }
+LanguageOffered BuiltInEnglish() { return {"en", "English", "English", {}}; }
 
 std::string LanguageItemText(const LanguageOffered& language) { return language.name + " (" + language.tag + ")"; }
 
@@ -51,11 +51,16 @@ std::string LanguageTagOfText(std::string_view text, std::span<const LanguageOff
 const LanguageList& OfferedLanguages() {
   static std::optional<LanguageList> offered;
   if (!offered || offered->languages.empty()) {
-    const ModuleLoad module = NamesModule();
-    offered = module.interface == nullptr ? LanguageList{{}, module.error}
-                                          : static_cast<const LanguageNamesModule*>(module.interface)->Languages();
+    const auto module = NamesModule();
+    offered = module.interface == nullptr ? LanguageList{{}, module.error} : module.interface->Languages();
   }
   return *offered;
+}
+
+std::vector<CountryNames> CountryNamesOf(std::span<const std::string> codes) {
+  const auto module = NamesModule();
+  if (module.interface == nullptr) return {};
+  return module.interface->Countries(codes);
 }
 
 }  // namespace mwv

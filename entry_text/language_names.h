@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar_names.h"
+#include "module_name.h"
 
 namespace mwv {
 
@@ -25,8 +26,17 @@ struct LanguageNamesResult {
 
 // A language the names module has names for.
 struct LanguageOffered {
-  std::string tag;   // BCP 47: "de", "sr-Latn"
-  std::string name;  // in the language itself, as a list shows it: "Deutsch", "srpski (latinica)"
+  std::string tag;      // BCP 47: "de", "sr-Latn"
+  std::string name;     // in the language itself, as a list shows it: "Deutsch", "srpski (latinica)"
+  std::string english;  // "German"; empty where there is none
+  std::string desktop;  // in the desktop's language (ICU's default): "Allemand" on a French desktop
+};
+
+// A country's names, by which a list finds it: in English, in the desktop's
+// language and in its own (the language ICU takes as the country's likeliest).
+struct CountryNames {
+  std::string code;  // ISO 3166: "DE"
+  std::vector<std::string> names;  // "Germany", "Deutschland"; each once, none where ICU has none
 };
 
 struct LanguageList {
@@ -54,13 +64,15 @@ class LanguageNamesModule {
   virtual LanguageNamesResult Load(std::string_view tag) const noexcept = 0;
   // Every language, without regional variants, whose names Load gives.
   virtual LanguageList Languages() const noexcept = 0;
+  // The names of the countries of `codes`, code by code.
+  virtual std::vector<CountryNames> Countries(std::span<const std::string> codes) const noexcept = 0;
 
  protected:
   ~LanguageNamesModule() = default;
 };
 
-// The module's file name, for MWV_MODULE and the loader.
-inline constexpr std::string_view kLanguageNamesModule = "names_icu";
+// The module's name and interface, for MWV_MODULE and the loader.
+inline constexpr ModuleName<LanguageNamesModule> kLanguageNamesModule{"names_icu"};
 
 // The names of the language tagged `tag`, from the names module, which is
 // opened on the first call. When the module or ICU is missing, the error says
@@ -70,5 +82,9 @@ LanguageNamesResult LoadLanguageNames(std::string_view tag);
 // The languages the names module offers, asked of it once (the module opened
 // then) and kept for the process; a failure is asked again at the next call.
 const LanguageList& OfferedLanguages();
+
+// The names of the countries of `codes` (ISO 3166), from the names module;
+// none when it cannot be opened.
+std::vector<CountryNames> CountryNamesOf(std::span<const std::string> codes);
 
 }  // namespace mwv

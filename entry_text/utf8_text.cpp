@@ -7,86 +7,57 @@
 namespace mwv {
 namespace {
 
-constexpr std::size_t kMalformed = 0;
-
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The length of the well-formed character at the front of `text` that is not
-// a control character, or kMalformed.
-std::size_t PlainCharacterLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : kMalformed;
-  std::size_t length = 0;
-  // The bounds of the second byte exclude overlong forms, surrogates and
-  // values past U+10FFFF.
-  unsigned char secondLow = 0x80;
-  unsigned char secondHigh = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    if (lead == 0xC2) secondLow = 0xA0;  // U+0080..U+009F are the C1 controls
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) secondLow = 0xA0;
-    if (lead == 0xED) secondHigh = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) secondLow = 0x90;
-    if (lead == 0xF4) secondHigh = 0x8F;
-  } else {
-    return kMalformed;
-  }
-  if (text.size() < length) return kMalformed;
-  const auto second = static_cast<unsigned char>(text[1]);
-  if (second < secondLow || second > secondHigh) return kMalformed;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[i]))) return kMalformed;
-  }
-  return length;
-}
-
-// Length of the sequence starting at text[i] and its code point; 0 when malformed.
-std::size_t DecodeOne(std::string_view text, std::size_t i, char32_t& codePoint) {
-  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    codePoint = lead;
-    return 1;
-  }
-  std::size_t length = 0;
-  char32_t minimum = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    minimum = 0x80;
-    codePoint = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    minimum = 0x800;
-    codePoint = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    minimum = 0x10000;
-    codePoint = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const unsigned char next = byte(i + k);
-    if ((next & 0xC0u) != 0x80u) return 0;
-    codePoint = (codePoint << 6) | (next & 0x3Fu);
-  }
-  if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
-  return length;
-}
 
 bool IsControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
 
+// The length of the well-formed character at the front of `text` that is not
+// a control character, or 0.
+std::size_t PlainCharacterLength(std::string_view text) {
+  const Utf8Character character = DecodeUtf8(text);
+  return character.length != 0 && !IsControl(character.codePoint) ? character.length : 0;
+}
+
 }  // namespace
+
+Utf8Character DecodeUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  // The lead byte gives the length, its payload bits and the least code
+  // point that needs that length.
+  std::size_t length = 0;
+  char32_t codePoint = 0;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1Fu;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0Fu;
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07u;
+    least = 0x10000;
+  } else {
+    return {};
+  }
+  if (text.size() < length) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    if (!IsContinuation(byte(i))) return {};
+    codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
+  }
+  if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return {};
+  return {codePoint, length};
+}
 
 bool IsPlainText(std::string_view text) {
   while (!text.empty()) {
     const std::size_t length = PlainCharacterLength(text);
-    if (length == kMalformed) return false;
+    if (length == 0) return false;
     text.remove_prefix(length);
   }
   return true;
@@ -97,9 +68,8 @@ bool IsSingleSeparatorCharacter(std::string_view text) {
 }
 
 std::optional<std::size_t> FirstMalformedUtf8(std::string_view text) {
-  char32_t codePoint = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = DecodeOne(text, i, codePoint);
+    const std::size_t length = DecodeUtf8(text.substr(i)).length;
     if (length == 0) return i;
     i += length;
   }
@@ -107,12 +77,11 @@ std::optional<std::size_t> FirstMalformedUtf8(std::string_view text) {
 }
 
 std::optional<char32_t> FirstControlCharacter(std::string_view text) {
-  char32_t codePoint = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = DecodeOne(text, i, codePoint);
-    if (length == 0) return std::nullopt;  // callers check the encoding first
-    if (IsControl(codePoint)) return codePoint;
-    i += length;
+    const Utf8Character character = DecodeUtf8(text.substr(i));
+    if (character.length == 0) return std::nullopt;  // callers check the encoding first
+    if (IsControl(character.codePoint)) return character.codePoint;
+    i += character.length;
   }
   return std::nullopt;
 }
@@ -126,19 +95,41 @@ std::string CodePointName(char32_t codePoint) {
 std::string ShownSafely(std::string_view text) {
   constexpr std::size_t kLongest = 100;
   std::string shown;
-  char32_t codePoint = 0;
   for (std::size_t i = 0; i < text.size();) {
     if (shown.size() >= kLongest) return shown + "...";
-    const std::size_t length = DecodeOne(text, i, codePoint);
-    if (length == 0 || IsControl(codePoint)) {
+    const Utf8Character character = DecodeUtf8(text.substr(i));
+    if (character.length == 0 || IsControl(character.codePoint)) {
       shown += '?';
-      i += length == 0 ? 1 : length;
+      i += character.length == 0 ? 1 : character.length;
     } else {
-      shown.append(text.substr(i, length));
-      i += length;
+      shown.append(text.substr(i, character.length));
+      i += character.length;
     }
   }
   return shown;
+}
+
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 100;
+  std::string quoted = "'";
+  std::size_t i = 0;
+  while (i < text.size() && i < kLongest) {
+    const Utf8Character character = DecodeUtf8(text.substr(i));
+    if (character.length == 0 || IsControl(character.codePoint)) {
+      const std::size_t length = character.length == 0 ? 1 : character.length;
+      for (const char byte : text.substr(i, length)) {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+        quoted += escaped;
+      }
+      i += length;
+    } else {
+      quoted.append(text.substr(i, character.length));
+      i += character.length;
+    }
+  }
+  quoted += i < text.size() ? "'..." : "'";
+  return quoted;
 }
 
 std::string_view TrimBlanks(std::string_view text) {

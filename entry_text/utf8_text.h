@@ -16,6 +16,16 @@ bool IsPlainText(std::string_view text);
 // Exactly one character of plain text, as a date separator must be.
 bool IsSingleSeparatorCharacter(std::string_view text);
 
+// The character at the front of UTF-8 text: its code point and its length
+// in bytes. Length 0 when the text is empty or does not start with a
+// well-formed sequence (cut off, overlong, a surrogate, past U+10FFFF); the
+// program's writers then put U+FFFD for that one byte and go on.
+struct Utf8Character {
+  char32_t codePoint = 0;
+  std::size_t length = 0;
+};
+Utf8Character DecodeUtf8(std::string_view text);
+
 // Where text stops being well-formed UTF-8 (overlong forms, surrogates and
 // code points above U+10FFFF count as malformed), or nothing when it is.
 std::optional<std::size_t> FirstMalformedUtf8(std::string_view text);
@@ -31,6 +41,12 @@ std::string CodePointName(char32_t codePoint);
 // malformed bytes become '?', and it is cut to about 100 bytes, so a hostile
 // file cannot send escape sequences to a terminal.
 std::string ShownSafely(std::string_view text);
+
+// Text from outside in single quotes, as a message names it ('A5x'):
+// well-formed UTF-8 as it is but for control characters, which could move a
+// terminal's cursor, and malformed bytes, each byte of them as \xNN; more
+// than about 100 bytes are cut short, "..." after the quote.
+std::string Quoted(std::string_view text);
 
 // Text without leading and trailing blanks and tabs.
 std::string_view TrimBlanks(std::string_view text);

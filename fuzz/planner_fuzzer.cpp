@@ -52,7 +52,7 @@ PdfPageSize PageFrom(FuzzInput& input) {
   }
   const PdfPageSizeRead read = PdfPageSizeNamed(name);
   if (!read.size) {
-    MWV_FUZZ_CHECK(read.error.find("'" + name + "'") != std::string::npos, read.error);
+    MWV_FUZZ_CHECK(read.error.find(Quoted(name)) != std::string::npos, read.error);
     return {};
   }
   const double smallest = kPdfSmallestSideMm / 25.4 * 72 - 0.01;

@@ -13,7 +13,7 @@
 
 #include "ascii_text.h"
 #include "calendar.h"
-#include "module_loader.h"
+#include "install_prefix.h"
 #include "utf8_text.h"
 
 namespace mwv {
@@ -23,11 +23,6 @@ constexpr std::string_view kIndexFile = "index.hol";
 constexpr std::string_view kCodeForms = "a country (DE), a state (DE-BY) or a region (DE-BY-A)";
 
 std::string Text(std::string_view view) { return std::string(view); }
-
-std::string Reinstall() {
-  return "reinstall the " + Text(kProgramPackage) + " package: sudo apt-get install --reinstall " +
-         Text(kProgramPackage);
-}
 
 struct FileBytes {
   std::string bytes;
@@ -68,11 +63,11 @@ FileBytes ReadFile(const std::string& path) {
 
 std::string Unreadable(const std::string& path, const FileBytes& read) {
   const std::string why = read.tooLarge ? "it is too large" : std::strerror(read.error);
-  return "the holiday data file " + path + " cannot be read (" + why + "): " + Reinstall();
+  return "the holiday data file " + path + " cannot be read (" + why + "): " + ReinstallAdvice();
 }
 
 std::string Damaged(const std::string& path, const std::string& why) {
-  return "the holiday data file " + path + " is damaged (" + why + "): " + Reinstall();
+  return "the holiday data file " + path + " is damaged (" + why + "): " + ReinstallAdvice();
 }
 
 std::string UnknownCode(std::string_view code) {
@@ -157,22 +152,7 @@ HolidayLoad Problem(HolidayProblem problem, std::string message, std::string cod
 
 }  // namespace
 
-std::string HolidayFolder() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t got = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (got < 0) return {};
-    if (static_cast<std::size_t>(got) < buffer.size()) {
-      std::string_view exe(buffer.data(), static_cast<std::size_t>(got));
-      for (int i = 0; i < 2; ++i) {
-        const std::size_t slash = exe.rfind('/');
-        exe = slash == std::string_view::npos ? std::string_view() : exe.substr(0, slash);
-      }
-      return Text(exe) + "/share/mwvcalgen/holidays";
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
+std::string HolidayFolder() { return InstalledFolder("share/mwvcalgen/holidays"); }
 
 std::optional<std::string> CanonicalHolidayCode(std::string_view text) {
   std::string code(text);

@@ -13,10 +13,8 @@
 
 namespace mwv {
 
-// Where the holiday files are: ../share/mwvcalgen/holidays from the folder of
-// /proc/self/exe, both installed (/usr/bin -> /usr/share/mwvcalgen/holidays)
-// and in the build tree, which mirrors that layout. No environment variable
-// moves it.
+// Where the holiday files are: share/mwvcalgen/holidays under the install
+// prefix (/usr/share/mwvcalgen/holidays), installed and in the build tree alike.
 std::string HolidayFolder();
 
 // A set of holiday types.

@@ -24,4 +24,4 @@ const LibicalReader kModule;
 }  // namespace
 }  // namespace mwv
 
-MWV_MODULE(mwv::kICalendarModule, mwv::ICalendarReader, mwv::kModule)
+MWV_MODULE(mwv::kICalendarModule, mwv::kModule)

@@ -40,18 +40,20 @@ inline std::string ModuleFailure(std::string_view module, std::string_view task)
 #define MWV_MODULE_CONCAT_(a, b) a##b
 #define MWV_MODULE_CONCAT(a, b) MWV_MODULE_CONCAT_(a, b)
 
+// MWV_MODULE(module, object): `module` is the module's ModuleName constant,
+// `object` the interface it offers, of the type that name carries.
 #ifdef MWV_BUILTIN_MODULE
-#define MWV_MODULE(name, Interface, object)                                         \
-  namespace {                                                                       \
-  [[maybe_unused]] const bool MWV_MODULE_CONCAT(mwvModuleRegistered, __LINE__) =    \
-      ::mwv::RegisterBuiltInModule(name, static_cast<const Interface*>(&(object))); \
+#define MWV_MODULE(module, object)                                                                               \
+  namespace {                                                                                                    \
+  [[maybe_unused]] const bool MWV_MODULE_CONCAT(mwvModuleRegistered, __LINE__) =                                 \
+      ::mwv::RegisterBuiltInModule(module, static_cast<const ::mwv::InterfaceOf<decltype(module)>*>(&(object))); \
   }
 #else
 // The identity is a plain C string so that a module of any other build can
 // be asked for it safely; the interface is only touched once it matches.
-#define MWV_MODULE(name, Interface, object)                                                                           \
+#define MWV_MODULE(module, object)                                                                                    \
   extern "C" __attribute__((visibility("default"))) const char* mwv_module_build_id() { return MWV_MODULE_BUILD_ID; } \
   extern "C" __attribute__((visibility("default"))) const void* mwv_module_interface() {                              \
-    return static_cast<const Interface*>(&(object));                                                                  \
+    return static_cast<const ::mwv::InterfaceOf<decltype(module)>*>(&(object));                                       \
   }
 #endif

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "install_prefix.h"
 #include "module_build_id.h"
 #include "needed_libraries.h"
 
@@ -24,31 +24,9 @@ std::map<std::string, const void*, std::less<>>& BuiltIn() {
 
 std::string Text(std::string_view view) { return std::string(view); }
 
-std::string Reinstall() {
-  return "reinstall the " + Text(kProgramPackage) + " package: sudo apt-get install --reinstall " +
-         Text(kProgramPackage);
-}
-
-// The folder part of a path, without a trailing slash; "" for a bare name.
-std::string_view Parent(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
-}
-
 }  // namespace
 
-std::string ModuleFolder() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t got = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (got < 0) return {};
-    if (static_cast<std::size_t>(got) < buffer.size()) {
-      const std::string_view exe(buffer.data(), static_cast<std::size_t>(got));
-      return Text(Parent(Parent(exe))) + "/lib/mwvcalgen";
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
+std::string ModuleFolder() { return InstalledFolder("lib/mwvcalgen"); }
 
 ModuleLoad OpenModuleFile(const std::string& folder, const ModuleFacts& wanted) {
   const std::string path = folder + "/" + Text(wanted.name) + ".so";
@@ -56,12 +34,12 @@ ModuleLoad OpenModuleFile(const std::string& folder, const ModuleFacts& wanted) 
   struct stat status {};
   if (folder.empty() || ::stat(path.c_str(), &status) != 0) {
     const int error = folder.empty() ? ENOENT : errno;
-    return {nullptr, needs + ", which cannot be read (" + std::strerror(error) + "): " + Reinstall()};
+    return {nullptr, needs + ", which cannot be read (" + std::strerror(error) + "): " + ReinstallAdvice()};
   }
-  if (!S_ISREG(status.st_mode)) return {nullptr, needs + ", which is not a file: " + Reinstall()};
+  if (!S_ISREG(status.st_mode)) return {nullptr, needs + ", which is not a file: " + ReinstallAdvice()};
   // Whoever may write the file could run code as the user.
   if ((status.st_mode & S_IWOTH) != 0) {
-    return {nullptr, needs + ", which every user may change, so it is not loaded: " + Reinstall()};
+    return {nullptr, needs + ", which every user may change, so it is not loaded: " + ReinstallAdvice()};
   }
 
   void* const handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -76,7 +54,7 @@ ModuleLoad OpenModuleFile(const std::string& folder, const ModuleFacts& wanted) 
       return {nullptr, Text(wanted.purpose) + " need " + Text(wanted.libraryPackage) + ": sudo apt-get install " +
                            Text(wanted.libraryPackage) + " (" + *missing + " is missing)"};
     }
-    return {nullptr, needs + ", which cannot be loaded (" + why + "): " + Reinstall()};
+    return {nullptr, needs + ", which cannot be loaded (" + why + "): " + ReinstallAdvice()};
   }
   using BuildId = const char* (*)();
   using Interface = const void* (*)();
@@ -84,11 +62,11 @@ ModuleLoad OpenModuleFile(const std::string& folder, const ModuleFacts& wanted) 
   const auto interface = reinterpret_cast<Interface>(::dlsym(handle, "mwv_module_interface"));
   if (buildId == nullptr || interface == nullptr) {
     ::dlclose(handle);
-    return {nullptr, needs + ", which is not a module of this program: " + Reinstall()};
+    return {nullptr, needs + ", which is not a module of this program: " + ReinstallAdvice()};
   }
   if (std::strcmp(buildId(), MWV_MODULE_BUILD_ID) != 0) {
     ::dlclose(handle);
-    return {nullptr, needs + ", which comes from another build of the program: " + Reinstall()};
+    return {nullptr, needs + ", which comes from another build of the program: " + ReinstallAdvice()};
   }
   // Never closed: the interface and whatever it made live as long as the process.
   return {interface(), {}};

@@ -26,6 +26,7 @@
 #include "widgets/click_memo.h"
 #include "widgets/compact_combo_style.h"
 #include "widgets/dialog_keys.h"
+#include "widgets/rgb_colour.h"
 #include "widgets/tick_box.h"
 #include "widgets/top_line_bevel.h"
 #include "widgets/window_fonts.h"
@@ -315,12 +316,6 @@ Widget* Control(const QWidget& window, const char* name) {
 }  // namespace
 
 QString WebAddress() { return QStringLiteral(MWV_WEB_ADDRESS); }
-
-mwv::Rgb ToRgb(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
-          static_cast<std::uint8_t>(rgb.blue())};
-}
 
 TCalendarGen::TCalendarGen(WindowPorts ports, QWidget* parent)
     : QWidget(parent), ports_(ports), formatter_(ports.separator) {

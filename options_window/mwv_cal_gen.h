@@ -16,7 +16,7 @@
 #include "paper_size.h"
 #include "planner_choices.h"
 #include "planner_options.h"
-#include "ports/desktop_ports.h"
+#include "desktop_ports.h"
 
 class ChoiceList;
 class ClickLabel;
@@ -137,5 +137,3 @@ class TCalendarGen : public QWidget {
 // The maker's web site, shown on the information panel.
 QString WebAddress();
 
-// RGB of a colour as the core writes it.
-mwv::Rgb ToRgb(const QColor& colour);

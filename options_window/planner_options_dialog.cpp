@@ -4,19 +4,25 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
 #include "calendar.h"
 #include "holidays.h"
 #include "output_formats.h"
+#include "widgets/field_label.h"
 #include "widgets/option_fields.h"
 #include "widgets/page_preview.h"
 #include "widgets/window_fonts.h"
@@ -126,7 +132,7 @@ const OptionRow kOptionRows[] = {
      "Public holidays of countries, states and regions, first among their days' special dates: type part of a "
      "name or code and pick it; a region has its country's holidays too",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
-       return new HolidaysField(m.lists.holidays, m.parent);
+       return new HolidaysField(m.lists.holidays, m.lists.countries, m.parent);
      }},
     {"holidayTypes", "Holiday t&ypes", "The kinds of holidays shown; public and bank holidays are the days off",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
@@ -226,6 +232,18 @@ const OptionRow kOptionRows[] = {
 };
 // clang-format on
 
+// The problems a preview names, one a line.
+std::vector<std::string> ProblemsOf(const mwv::PreviewDrawn& drawn) {
+  std::vector<std::string> problems;
+  std::string_view rest = drawn.note;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    if (end > 0) problems.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return problems;
+}
+
 QString SectionTitle(Section section) {
   return section == Section::Pdf ? QStringLiteral("PDF pages") : QStringLiteral("Planner");
 }
@@ -234,8 +252,19 @@ QString SectionTitle(Section section) {
 
 OptionsDialogLists SystemOptionsLists(const std::string& holidayFolder, bool languages) {
   const std::string folder = mwv::SystemZoneFolder();
-  return {languages ? mwv::OfferedLanguages().languages : std::vector<mwv::LanguageOffered>{}, mwv::ZoneNamesIn(folder),
-          mwv::SystemZoneName(folder), mwv::HolidayCodes(holidayFolder).codes};
+  OptionsDialogLists lists{languages ? mwv::OfferedLanguages().languages : std::vector<mwv::LanguageOffered>{},
+                          mwv::ZoneNamesIn(folder), mwv::SystemZoneName(folder), mwv::HolidayCodes(holidayFolder).codes,
+                          {}};
+  if (languages) lists.countries = HolidayCountryNames(lists.holidays);
+  return lists;
+}
+
+std::vector<mwv::CountryNames> HolidayCountryNames(const std::vector<mwv::HolidayIndexEntry>& holidays) {
+  std::vector<std::string> countries;
+  for (const mwv::HolidayIndexEntry& entry : holidays) {
+    if (entry.code.find('-') == std::string::npos) countries.push_back(entry.code);
+  }
+  return mwv::CountryNamesOf(countries);
 }
 
 PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, mwv::OptionsCheck check,
@@ -263,20 +292,27 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
 
   auto* body = new QHBoxLayout;
   top->addLayout(body, 1);
-  auto* options = new QVBoxLayout;
-  body->addLayout(options, 1);
+  // The options scroll, so every one of them can be reached on a small
+  // screen, and the page beside them has the room that is left.
+  optionsScroll_ = new QScrollArea(this);
+  optionsScroll_->setObjectName(QStringLiteral("optionsScroll"));
+  optionsScroll_->setWidgetResizable(true);
+  optionsScroll_->setFrameShape(QFrame::NoFrame);
+  optionsScroll_->setFocusPolicy(Qt::NoFocus);
+  auto* column = new QWidget(optionsScroll_);
+  column->setObjectName(QStringLiteral("optionsColumn"));
+  body->addWidget(optionsScroll_, preview_ != nullptr ? 0 : 1);
 
   // One form for both sections, so their labels share one column.
-  auto* form = new QFormLayout;
+  auto* form = new QFormLayout(column);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  options->addLayout(form);
-  options->addStretch();
-  const FieldMaking making{ports, lists, this};
+  form->setContentsMargins(0, 0, 4, 0);
+  const FieldMaking making{ports, lists, column};
   QList<QWidget*> tabOrder;
   for (const Section section : {Section::Planner, Section::Pdf}) {
     if (section == Section::Pdf && !pdf) continue;
     // Headed as the window heads its lists.
-    auto* title = new QLabel(SectionTitle(section), this);
+    auto* title = new QLabel(SectionTitle(section), column);
     title->setFont(WindowFont(FontFace::TrebuchetMs, 16, true));
     form->addRow(title);
     for (const OptionRow& row : kOptionRows) {
@@ -284,7 +320,7 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
       OptionField* const field = row.make(making);
       field->setObjectName(QString::fromLatin1(row.name));
       field->Show(request.options);
-      auto* label = new QLabel(QString::fromUtf8(row.label), this);
+      auto* label = new FieldLabel(QString::fromUtf8(row.label), column);
       label->setBuddy(field->TabStops().front());
       for (QWidget* described : {static_cast<QWidget*>(label), static_cast<QWidget*>(field)}) {
         described->setToolTip(QString::fromUtf8(row.hint));
@@ -295,19 +331,25 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
       if (preview_ != nullptr) connect(field, &OptionField::changed, this, &PlannerOptionsDialog::RefreshPreview);
     }
   }
+  optionsScroll_->setWidget(column);
+  // However the focus comes to a field (Tab, its letter, a click), it is shown.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && optionsScroll_->widget()->isAncestorOf(now)) optionsScroll_->ensureWidgetVisible(now, 8, 8);
+  });
 
   // The page beside the options, headed as the sections are.
+  QLabel* previewTitle = nullptr;
   if (preview_ != nullptr) {
-    auto* column = new QVBoxLayout;
+    auto* pageColumn = new QVBoxLayout;
     body->addSpacing(12);
-    body->addLayout(column);
-    auto* title = new QLabel(QStringLiteral("Pre&view"), this);
-    title->setFont(WindowFont(FontFace::TrebuchetMs, 16, true));
-    column->addWidget(title);
+    body->addLayout(pageColumn, 1);
+    previewTitle = new FieldLabel(QStringLiteral("Pre&view"), this);
+    previewTitle->setFont(WindowFont(FontFace::TrebuchetMs, 16, true));
+    pageColumn->addWidget(previewTitle);
     pagePreview_ = new PagePreview(today_, this);
     pagePreview_->setObjectName(QStringLiteral("preview"));
-    title->setBuddy(pagePreview_->PageList());
-    column->addWidget(pagePreview_, 1);
+    previewTitle->setBuddy(pagePreview_->PageList());
+    pageColumn->addWidget(pagePreview_, 1);
     tabOrder << pagePreview_->PageList();
     connect(pagePreview_, &PagePreview::pageChanged, this, &PlannerOptionsDialog::RefreshPreview);
   }
@@ -327,10 +369,38 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
 
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   tabOrder.front()->setFocus();
+
+  // As large as every option and an A4 page want, as far as the screen has room.
+  const QSize options = column->sizeHint() +
+                        QSize(optionsScroll_->verticalScrollBar()->sizeHint().width() + 2, 0);
+  QSize wanted = options;
+  if (pagePreview_ != nullptr) {
+    const QSize page = PagePreview::PreferredPictureSize();
+    wanted = QSize(options.width() + 12 + page.width(),
+                   std::max(options.height(), previewTitle->sizeHint().height() + pagePreview_->PageList()->sizeHint().height() +
+                                                 2 * top->spacing() + page.height()));
+  }
+  const QMargins margins = top->contentsMargins();
+  wanted += QSize(margins.left() + margins.right(),
+                  margins.top() + margins.bottom() + heading->sizeHint().height() + buttons->sizeHint().height() +
+                      2 * top->spacing());
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  // The window manager's frame, which the dialog does not know before it is shown.
+  const QSize room = screen->availableGeometry().size() - QSize(16, 40);
+  // The options as wide as they want, while the page keeps its smallest room.
+  if (pagePreview_ != nullptr) {
+    const int besidePage = room.width() - margins.left() - margins.right() - 12 - pagePreview_->minimumSizeHint().width();
+    optionsScroll_->setMinimumWidth(std::min(options.width(), besidePage));
+  }
+  resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 void PlannerOptionsDialog::OfferLanguages(const std::vector<mwv::LanguageOffered>& languages) {
   if (auto* field = findChild<LanguageField*>()) field->Offer(languages);
+}
+
+void PlannerOptionsDialog::OfferCountries(const std::vector<mwv::CountryNames>& countries) {
+  if (auto* field = findChild<HolidaysField*>()) field->OfferCountries(countries);
 }
 
 void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
@@ -350,12 +420,13 @@ void PlannerOptionsDialog::RefreshPreview() {
   const QSize box = pagePreview_->PixelBox();
   // Called from a signal: nothing may escape into Qt's event loop.
   try {
-    pagePreview_->Show(preview_->Draw({request_.window, ReadOptions(), request_.dateSeparator, pagePreview_->Page(),
-                                       today_, box.width(), box.height()}));
+    const mwv::PreviewDrawn drawn = preview_->Draw(
+        {request_.window, ReadOptions(), request_.dateSeparator, pagePreview_->Page(), today_, box.width(), box.height()});
+    pagePreview_->Show(drawn, ProblemsOf(drawn));
   } catch (const std::exception& error) {
-    pagePreview_->Show({{}, std::string("No preview: ") + error.what()});
+    pagePreview_->Show({}, {std::string("No preview: ") + error.what()});
   } catch (...) {
-    pagePreview_->Show({{}, "No preview: an unexpected error occurred."});
+    pagePreview_->Show({}, {"No preview: an unexpected error occurred."});
   }
 }
 

@@ -19,6 +19,7 @@ class ColourDialog;
 class DatesFilePicker;
 class OptionField;
 class PagePreview;
+class QScrollArea;
 
 // What the dialog takes from the desktop and the program.
 struct OptionsDialogPorts {
@@ -38,7 +39,11 @@ struct OptionsDialogLists {
   std::vector<std::string> zones;
   std::string systemZone;                        // empty when it cannot be told
   std::vector<mwv::HolidayIndexEntry> holidays;  // every code with its name; none when unreadable
+  std::vector<mwv::CountryNames> countries;      // what the holidays' countries are called; from the names module
 };
+
+// The names of the countries the holiday codes name, from the names module.
+std::vector<mwv::CountryNames> HolidayCountryNames(const std::vector<mwv::HolidayIndexEntry>& holidays);
 
 // The lists as the system has them, the holiday codes from `holidayFolder`;
 // the languages only when asked, which opens the names module.
@@ -59,8 +64,10 @@ class PlannerOptionsDialog : public QDialog {
   // open for the user to mend them.
   void accept() override;
 
-  // Languages for the language list beyond those it was made with.
+  // Languages for the language list beyond those it was made with, and names
+  // of the holidays' countries, found by them.
   void OfferLanguages(const std::vector<mwv::LanguageOffered>& languages);
+  void OfferCountries(const std::vector<mwv::CountryNames>& countries);
   // Runs `task` once the dialog is first painted, so it does not hold up the
   // showing; after the page preview's first drawing.
   void AfterFirstPaint(std::function<void()> task) { afterFirstPaint_ = std::move(task); }
@@ -78,6 +85,7 @@ class PlannerOptionsDialog : public QDialog {
   mwv::OptionsCheck check_;
   mwv::PlannerDialogs& messages_;
   std::vector<OptionField*> fields_;
+  QScrollArea* optionsScroll_ = nullptr;
   std::function<void()> afterFirstPaint_;
   bool painted_ = false;
   // Beside the options, for a PDF with a preview only.

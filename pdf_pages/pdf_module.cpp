@@ -53,4 +53,4 @@ const CairoModule kModule;
 }  // namespace
 }  // namespace mwv
 
-MWV_MODULE(mwv::kPdfRendererModule, mwv::PdfRendererModule, mwv::kModule)
+MWV_MODULE(mwv::kPdfRendererModule, mwv::kModule)

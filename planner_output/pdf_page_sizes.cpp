@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "utf8_text.h"
+
 namespace mwv {
 namespace {
 
@@ -18,13 +20,6 @@ std::optional<double> Decimal(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
   if (error != std::errc() || stop != end) return std::nullopt;
   return value;
-}
-
-// 'name', built by appending: GCC 12 warns falsely of overlapping copies in "'" + name.
-std::string Quoted(std::string_view name) {
-  std::string quoted = "'";
-  quoted.append(name).append("'");
-  return quoted;
 }
 
 std::string Bounds() {

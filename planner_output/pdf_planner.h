@@ -10,6 +10,7 @@
 #include "calendar_names.h"
 #include "day_events.h"
 #include "planner_choices.h"
+#include "module_name.h"
 
 namespace mwv {
 
@@ -138,8 +139,8 @@ class PdfRendererModule {
   ~PdfRendererModule() = default;
 };
 
-// The module's file name, for MWV_MODULE and the loader.
-inline constexpr std::string_view kPdfRendererModule = "pdf_cairo";
+// The module's name and interface, for MWV_MODULE and the loader.
+inline constexpr ModuleName<PdfRendererModule> kPdfRendererModule{"pdf_cairo"};
 
 // A renderer from the PDF module, which is opened on the first call. When the
 // module or one of its libraries is missing, the error says what to install.

@@ -5,9 +5,9 @@
 namespace mwv {
 
 PdfRendererLoad LoadPdfRenderer() {
-  const ModuleLoad module = LoadModule({kPdfRendererModule, "PDF planners", MWV_MODULE_PACKAGE_PDF_CAIRO});
+  const auto module = LoadModule(kPdfRendererModule, "PDF planners", MWV_MODULE_PACKAGE_PDF_CAIRO);
   if (module.interface == nullptr) return {nullptr, module.error};
-  return static_cast<const PdfRendererModule*>(module.interface)->Make();
+  return module.interface->Make();
 }
 
 }  // namespace mwv

@@ -8,6 +8,7 @@
 
 #include "special_dates.h"
 #include "zone_rules.h"
+#include "module_name.h"
 
 namespace mwv {
 
@@ -23,8 +24,8 @@ class ICalendarReader {
   ~ICalendarReader() = default;
 };
 
-// The module's file name, for MWV_MODULE and the loader.
-inline constexpr std::string_view kICalendarModule = "dates_icalendar";
+// The module's name and interface, for MWV_MODULE and the loader.
+inline constexpr ModuleName<ICalendarReader> kICalendarModule{"dates_icalendar"};
 
 // Reads an iCalendar text through the module, opened on the first call. When
 // the module or libical is missing, the message says which package to install.

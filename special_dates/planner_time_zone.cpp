@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utf8_text.h"
+
 namespace mwv {
 
 std::optional<PlannerTimeZone> PlannerTimeZone::Named(std::string_view name) {
@@ -12,10 +14,7 @@ std::optional<PlannerTimeZone> PlannerTimeZone::Named(std::string_view name) {
 }
 
 std::string UnknownZone(std::string_view name) {
-  // Appended, not "'" + name: GCC 12 warns falsely of overlapping copies there.
-  std::string message = "'";
-  message.append(name).append("' is not a time zone this system knows; use an IANA name such as Europe/Berlin");
-  return message;
+  return Quoted(name) + " is not a time zone this system knows; use an IANA name such as Europe/Berlin";
 }
 
 }  // namespace mwv

@@ -6,9 +6,9 @@
 namespace mwv {
 
 ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone) {
-  const ModuleLoad module = LoadModule({kZoneRulesModule, "time zones", MWV_MODULE_PACKAGE_ZONE_RULES});
+  const auto module = LoadModule(kZoneRulesModule, "time zones", MWV_MODULE_PACKAGE_ZONE_RULES);
   if (module.interface == nullptr) return {nullptr, module.error};
-  ZoneRulesLoad load = static_cast<const ZoneRulesModule*>(module.interface)->Of(zone);
+  ZoneRulesLoad load = module.interface->Of(zone);
   if (!load.rules && load.error.empty()) load.error = UnknownZone(zone.Name());
   return load;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "planner_time_zone.h"
+#include "module_name.h"
 
 namespace mwv {
 
@@ -38,8 +39,8 @@ class ZoneRulesModule {
   ~ZoneRulesModule() = default;
 };
 
-// The module's file name, for MWV_MODULE and the loader.
-inline constexpr std::string_view kZoneRulesModule = "zone_rules";
+// The module's name and interface, for MWV_MODULE and the loader.
+inline constexpr ModuleName<ZoneRulesModule> kZoneRulesModule{"zone_rules"};
 
 // The zone's rules through the zone module, which is opened on the first call.
 ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone);

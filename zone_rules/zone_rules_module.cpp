@@ -40,4 +40,4 @@ const AbseilZoneModule kModule;
 }  // namespace
 }  // namespace mwv
 
-MWV_MODULE(mwv::kZoneRulesModule, mwv::ZoneRulesModule, mwv::kModule)
+MWV_MODULE(mwv::kZoneRulesModule, mwv::kModule)

@@ -40,8 +40,10 @@ std::optional<mwv::PlannerOptions> QtOptionsDialog::AskOptions(const mwv::Option
   if (!languagesRead) {
     dialog.AfterFirstPaint([&dialog] {
       lists.languages = mwv::OfferedLanguages().languages;
+      lists.countries = HolidayCountryNames(lists.holidays);
       languagesRead = true;
       dialog.OfferLanguages(lists.languages);
+      dialog.OfferCountries(lists.countries);
     });
   }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -23,17 +23,11 @@
 
 #include "paper_size.h"
 #include "pdf_page_sizes.h"
-#include "ports/desktop_ports.h"
+#include "desktop_ports.h"
+#include "offer_picker.h"
+#include "widgets/rgb_colour.h"
 
 namespace {
-
-QColor ToQColor(const mwv::Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
-
-mwv::Rgb ToRgb(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
-          static_cast<std::uint8_t>(rgb.blue())};
-}
 
 // A row of controls with no margins of its own: the form lays out the rows.
 QHBoxLayout* RowOf(QWidget& field) {
@@ -42,50 +36,24 @@ QHBoxLayout* RowOf(QWidget& field) {
   return row;
 }
 
-// Enter in the offers, with none of them picked, means the text as typed:
-// the offers close and the key goes on to the list, and from there to the
-// dialog's default button. Qt's completer would keep the key to itself.
-class EnterTakesTheText final : public QObject {
- public:
-  EnterTakesTheText(QAbstractItemView& offers, QLineEdit& text) : QObject(&offers), offers_(offers), text_(text) {
-    offers.installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &offers_ || event->type() != QEvent::KeyPress) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-    if (offers_.currentIndex().isValid()) return false;
-    offers_.hide();
-    QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text());
-    QCoreApplication::sendEvent(&text_, &again);
-    return true;
-  }
-
- private:
-  QAbstractItemView& offers_;
-  QLineEdit& text_;
-};
-
-// Typing part of an item's text, anywhere in it, offers the items that hold
-// it; nothing is filled in unasked, so what is typed stays what is meant.
-void MakeSearchable(QComboBox& list) {
+// An editable list whose offers follow what is typed (widgets/offer_picker.h);
+// nothing is filled in unasked, so what is typed stays what is meant.
+OfferPicker* MakeSearchable(QComboBox& list, const OfferIndex& index, OptionField& field) {
   // Sized by a length, not by measuring each of its hundreds of items.
   list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   list.setMinimumContentsLength(24);
   list.setEditable(true);
   list.setInsertPolicy(QComboBox::NoInsert);
-  auto* completer = new QCompleter(list.model(), &list);
-  completer->setCompletionMode(QCompleter::PopupCompletion);
-  completer->setFilterMode(Qt::MatchContains);
-  completer->setCaseSensitivity(Qt::CaseInsensitive);
-  list.setCompleter(completer);
-  new EnterTakesTheText(*completer->popup(), *list.lineEdit());
-}
-
-void ConnectEditable(QComboBox& list, OptionField& field) {
+  // Qt's own completer fills in the first item that starts so.
+  list.setCompleter(nullptr);
+  auto* picker = new OfferPicker(*list.lineEdit(), index, [&list] { return list.currentText(); });
+  QObject::connect(picker, &OfferPicker::picked, &field, [&list, &field](qsizetype offer) {
+    list.setCurrentIndex(static_cast<int>(offer));
+    emit field.changed();
+  });
   QObject::connect(&list, &QComboBox::activated, &field, &OptionField::changed);
   QObject::connect(list.lineEdit(), &QLineEdit::textEdited, &field, &OptionField::changed);
+  return picker;
 }
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
@@ -101,6 +69,8 @@ QString Millimetres(double points) {
 ColourButton::ColourButton(ColourDialog& dialog, std::vector<QColor>& customColours, const QColor& buttonFace,
                            QWidget* parent)
     : QPushButton(parent), dialog_(dialog), customColours_(customColours), buttonFace_(buttonFace) {
+  // Enter confirms the dialog wherever the focus is, as on every other field.
+  setAutoDefault(false);
   setIconSize(QSize(24, 16));
   SetColour(Qt::white);
   connect(this, &QPushButton::clicked, this, &ColourButton::Pick);
@@ -129,15 +99,27 @@ void ColourButton::Pick() {
 
 // --- LanguageField ---
 
+namespace {
+
+Offer LanguageOffer(const mwv::LanguageOffered& language) {
+  QStringList names{QString::fromStdString(language.name)};
+  for (const std::string* name : {&language.desktop, &language.english}) {
+    if (!name->empty()) names << QString::fromStdString(*name);
+  }
+  return {QString::fromStdString(mwv::LanguageItemText(language)), QString::fromStdString(language.tag), names};
+}
+
+}  // namespace
+
 LanguageField::LanguageField(const std::vector<mwv::LanguageOffered>& offered, QWidget* parent)
     : OptionField(parent), list_(new QComboBox(this)) {
   RowOf(*this)->addWidget(list_);
   list_->setObjectName(QStringLiteral("languageList"));
   list_->setMaxVisibleItems(16);
-  MakeSearchable(*list_);
-  ConnectEditable(*list_, *this);
+  MakeSearchable(*list_, index_, *this);
   offered_.push_back(mwv::BuiltInEnglish());
-  list_->addItem(QString::fromStdString(mwv::LanguageItemText(offered_.front())));
+  index_.Add(LanguageOffer(offered_.front()));
+  list_->addItem(index_.At(0).text);
   Offer(offered);
 }
 
@@ -148,7 +130,8 @@ void LanguageField::Offer(const std::vector<mwv::LanguageOffered>& offered) {
     // ICU's English is the built-in one, first in the list.
     if (language.tag == mwv::BuiltInEnglish().tag) continue;
     offered_.push_back(language);
-    items << QString::fromStdString(mwv::LanguageItemText(language));
+    index_.Add(LanguageOffer(language));
+    items << index_.At(index_.Size() - 1).text;
   }
   // Added after the current item, so the text shown, typed or selected stays.
   list_->insertItems(list_->count(), items);
@@ -168,7 +151,11 @@ void LanguageField::Show(const mwv::PlannerOptions& options) {
 }
 
 void LanguageField::Read(mwv::PlannerOptions& options) const {
-  options.sources.language = mwv::LanguageTagOfText(list_->currentText().toStdString(), offered_);
+  // An item, a tag or a name, in any case and with or without its accents.
+  const qsizetype named = index_.NamedWhole(list_->currentText());
+  options.sources.language = named == 0   ? std::string()
+                             : named > 0 ? offered_[static_cast<std::size_t>(named)].tag
+                                         : mwv::LanguageTagOfText(list_->currentText().toStdString(), offered_);
 }
 
 QList<QWidget*> LanguageField::TabStops() const { return {list_}; }
@@ -395,11 +382,6 @@ QString OfferText(const mwv::HolidayIndexEntry& entry) {
   return QStringLiteral("%1 (%2)").arg(QString::fromStdString(entry.name), QString::fromStdString(entry.code));
 }
 
-QString CodeOfOffer(const QString& offer) {
-  const qsizetype open = offer.lastIndexOf('(');
-  return open < 0 ? offer : offer.mid(open + 1).chopped(1);
-}
-
 // Where the comma-separated part around `cursor` begins and ends.
 std::pair<qsizetype, qsizetype> PartAround(const QString& text, qsizetype cursor) {
   const qsizetype begin = text.left(cursor).lastIndexOf(',') + 1;
@@ -409,45 +391,39 @@ std::pair<qsizetype, qsizetype> PartAround(const QString& text, qsizetype cursor
 
 }  // namespace
 
-HolidaysField::HolidaysField(const std::vector<mwv::HolidayIndexEntry>& codes, QWidget* parent)
-    : OptionField(parent), codes_(codes), edit_(new QLineEdit(this)), offers_(new QCompleter(this)) {
+HolidaysField::HolidaysField(const std::vector<mwv::HolidayIndexEntry>& codes,
+                             const std::vector<mwv::CountryNames>& countries, QWidget* parent)
+    : OptionField(parent), edit_(new QLineEdit(this)) {
   RowOf(*this)->addWidget(edit_);
   edit_->setObjectName(QStringLiteral("holidayCodes"));
   edit_->setPlaceholderText(QStringLiteral("Countries and regions, such as DE-BY, Austria"));
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(codes_.size()));
-  for (const mwv::HolidayIndexEntry& entry : codes_) items << OfferText(entry);
-  offers_->setModel(new QStringListModel(items, offers_));
-  offers_->setWidget(edit_);
-  offers_->setCompletionMode(QCompleter::PopupCompletion);
-  offers_->setFilterMode(Qt::MatchContains);
-  offers_->setCaseSensitivity(Qt::CaseInsensitive);
-  offers_->setMaxVisibleItems(12);
-  new EnterTakesTheText(*offers_->popup(), *edit_);
-  connect(edit_, &QLineEdit::textEdited, this, &HolidaysField::Offer);
+  for (const mwv::HolidayIndexEntry& entry : codes) {
+    index_.Add({OfferText(entry), QString::fromStdString(entry.code), {QString::fromStdString(entry.name)}});
+  }
+  OfferCountries(countries);
+  picker_ = new OfferPicker(*edit_, index_, [this] {
+    const auto [begin, end] = PartAround(edit_->text(), edit_->cursorPosition());
+    return edit_->text().mid(begin, edit_->cursorPosition() - begin);
+  });
   connect(edit_, &QLineEdit::textEdited, this, &OptionField::changed);
-  connect(offers_, qOverload<const QModelIndex&>(&QCompleter::activated), this, &HolidaysField::Take);
+  connect(picker_, &OfferPicker::picked, this, [this](qsizetype offer) { Take(index_.At(offer).code); });
 }
 
-void HolidaysField::Offer() {
-  const auto [begin, end] = PartAround(edit_->text(), edit_->cursorPosition());
-  const QString part = edit_->text().mid(begin, edit_->cursorPosition() - begin).trimmed();
-  if (part.isEmpty()) {
-    offers_->popup()->hide();
-    return;
+void HolidaysField::OfferCountries(const std::vector<mwv::CountryNames>& countries) {
+  for (const mwv::CountryNames& country : countries) {
+    const QString code = QString::fromStdString(country.code);
+    for (qsizetype i = 0; i < index_.Size(); ++i) {
+      if (index_.At(i).code != code) continue;
+      QStringList names;
+      for (const std::string& name : country.names) names << QString::fromStdString(name);
+      index_.AddNames(i, names);
+    }
   }
-  offers_->setCompletionPrefix(part);
-  if (offers_->completionCount() == 0) {
-    offers_->popup()->hide();
-    return;
-  }
-  offers_->complete();
 }
 
-void HolidaysField::Take(const QModelIndex& offer) {
+void HolidaysField::Take(const QString& code) {
   const QString text = edit_->text();
   const auto [begin, end] = PartAround(text, edit_->cursorPosition());
-  const QString code = CodeOfOffer(offer.data().toString());
   const QString before = text.left(begin);
   QString taken = before + (before.isEmpty() ? QString() : QStringLiteral(" ")) + code;
   const qsizetype cursor = taken.size() + (end == text.size() ? 2 : 0);
@@ -470,19 +446,11 @@ void HolidaysField::Read(mwv::PlannerOptions& options) const {
   for (const QString& typed : edit_->text().split(',')) {
     const QString part = typed.trimmed();
     if (part.isEmpty()) continue;
-    // A code, an offer's text, or a name, in any case; a name that several
-    // regions share is the first of them, as the offers list it. Anything
-    // else is kept as typed, for OK to name.
-    const auto named = [&part](const QString& text) { return part.compare(text, Qt::CaseInsensitive) == 0; };
-    auto found = std::find_if(codes_.begin(), codes_.end(), [&named](const mwv::HolidayIndexEntry& entry) {
-      return named(QString::fromStdString(entry.code));
-    });
-    if (found == codes_.end()) {
-      found = std::find_if(codes_.begin(), codes_.end(), [&named](const mwv::HolidayIndexEntry& entry) {
-        return named(OfferText(entry)) || named(QString::fromStdString(entry.name));
-      });
-    }
-    std::string code = found == codes_.end() ? part.toStdString() : found->code;
+    // A code, an offer's text, or a name, in any case, accents aside; a name
+    // that several regions share is the first of them, as the offers list
+    // it. Anything else is kept as typed, for OK to name.
+    const qsizetype named = index_.NamedWhole(part);
+    std::string code = named < 0 ? part.toStdString() : index_.At(named).code.toStdString();
     // The same code twice would show each of its holidays twice.
     if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(std::move(code));
   }
@@ -550,11 +518,14 @@ TimeZoneField::TimeZoneField(const std::vector<std::string>& zones, const std::s
   items.reserve(static_cast<qsizetype>(zones.size()) + 1);
   items << (systemZone.empty() ? QStringLiteral("System zone")
                                : QStringLiteral("System zone (%1)").arg(QString::fromStdString(systemZone)));
-  for (const std::string& zone : zones) items << QString::fromStdString(zone);
+  index_.Add({items.front(), QString(), {}});
+  for (const std::string& zone : zones) {
+    items << QString::fromStdString(zone);
+    index_.Add({items.back(), items.back(), {}});
+  }
   list_->addItems(items);
   list_->setMaxVisibleItems(16);
-  MakeSearchable(*list_);
-  ConnectEditable(*list_, *this);
+  MakeSearchable(*list_, index_, *this);
 }
 
 void TimeZoneField::Show(const mwv::PlannerOptions& options) {

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "holiday_data.h"
+#include "offer_picker.h"
 #include "planner_options.h"
 
 class ColourDialog;
 class DatesFilePicker;
 class QCheckBox;
 class QComboBox;
-class QCompleter;
 class QDoubleSpinBox;
 class QLineEdit;
 class QListWidget;
@@ -81,6 +81,7 @@ class LanguageField : public OptionField {
 
  private:
   std::vector<mwv::LanguageOffered> offered_;
+  OfferIndex index_;  // item by item
   QComboBox* list_;
 };
 
@@ -239,20 +240,23 @@ class HolidaysField : public OptionField {
   Q_OBJECT
 
  public:
-  // `codes`: every code there are holidays for, with its name.
-  HolidaysField(const std::vector<mwv::HolidayIndexEntry>& codes, QWidget* parent = nullptr);
+  // `codes`: every code there are holidays for, with its name; `countries`:
+  // what else their countries are called, none when not read yet.
+  HolidaysField(const std::vector<mwv::HolidayIndexEntry>& codes, const std::vector<mwv::CountryNames>& countries,
+                QWidget* parent = nullptr);
+  // More names of the countries, found after those it has.
+  void OfferCountries(const std::vector<mwv::CountryNames>& countries);
   void Show(const mwv::PlannerOptions& options) override;
   void Read(mwv::PlannerOptions& options) const override;
   QList<QWidget*> TabStops() const override;
 
  private:
-  // What is typed between the commas around the cursor, as the offers match it.
-  void Offer();
-  void Take(const QModelIndex& offer);
+  // Puts the code in place of what is typed between the commas around the cursor.
+  void Take(const QString& code);
 
-  std::vector<mwv::HolidayIndexEntry> codes_;
+  OfferIndex index_;
   QLineEdit* edit_;
-  QCompleter* offers_;
+  OfferPicker* picker_ = nullptr;
 };
 
 // The day page's schedule: its hours, or none for writing lines alone.
@@ -285,6 +289,7 @@ class TimeZoneField : public OptionField {
   QList<QWidget*> TabStops() const override;
 
  private:
+  OfferIndex index_;  // item by item
   QComboBox* list_;
 };
 

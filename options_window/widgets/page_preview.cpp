@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include "calendar.h"
@@ -13,6 +15,8 @@ namespace {
 
 // An A4 page's shape, the commonest; others fit inside it.
 constexpr QSize kPictureBox{340, 481};
+// Small enough for the dialog on a 1024 x 600 screen, or at 200% on 1366 x 768.
+constexpr QSize kSmallestPicture{120, 170};
 
 QString MonthName(int month) {
   const std::string_view name = mwv::MonthNames[static_cast<std::size_t>(month)];
@@ -22,31 +26,54 @@ QString MonthName(int month) {
 }  // namespace
 
 PagePreview::PagePreview(const mwv::CivilDate& today, QWidget* parent)
-    : QWidget(parent), pages_(new QComboBox(this)), picture_(new QLabel(this)), note_(new QLabel(this)) {
+    : QWidget(parent), pages_(new QComboBox(this)), picture_(new QLabel(this)), problems_(new QListWidget(this)) {
   pages_->setObjectName(QStringLiteral("previewPage"));
   picture_->setObjectName(QStringLiteral("previewPicture"));
-  note_->setObjectName(QStringLiteral("previewNote"));
+  problems_->setObjectName(QStringLiteral("previewProblems"));
   pages_->addItems({QStringLiteral("The day page of 6 August"),
                     QStringLiteral("The page of this month (%1)").arg(MonthName(today.Month()))});
   pages_->setToolTip(
       QStringLiteral("The page shown, or the one that shows its day or month best among those there are"));
-  picture_->setFixedSize(kPictureBox);
-  picture_->setAlignment(Qt::AlignCenter);
+  // The room decides the picture's size, never the picture the room's.
+  picture_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  picture_->setMinimumSize(kSmallestPicture);
+  picture_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   picture_->setToolTip(QStringLiteral("The page as the planner will have it"));
-  note_->setWordWrap(true);
-  note_->setFixedWidth(kPictureBox.width());
-  note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette ink = note_->palette();
-  ink.setColor(QPalette::WindowText, QColor(0x99, 0, 0));
-  note_->setPalette(ink);
+
+  // Below the page, never over it; read with the keyboard too.
+  problems_->setWordWrap(true);
+  problems_->setTextElideMode(Qt::ElideNone);
+  problems_->setFocusPolicy(Qt::NoFocus);
+  problems_->setSelectionMode(QAbstractItemView::NoSelection);
+  problems_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  problems_->setFixedHeight(problems_->fontMetrics().lineSpacing() * 4 + 2 * problems_->frameWidth() + 4);
+  problems_->setToolTip(QStringLiteral("What the page is drawn without; OK names it too"));
+  QPalette ink = problems_->palette();
+  ink.setColor(QPalette::Text, QColor(0x99, 0, 0));
+  problems_->setPalette(ink);
+  problems_->hide();
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(pages_);
-  column->addWidget(picture_);
-  column->addWidget(note_);
-  column->addStretch();
+  column->addWidget(picture_, 1);
+  column->addWidget(problems_);
   connect(pages_, &QComboBox::activated, this, &PagePreview::pageChanged);
+
+  picture_->installEventFilter(this);
+  resized_.setSingleShot(true);
+  resized_.setInterval(40);
+  connect(&resized_, &QTimer::timeout, this, [this] {
+    if (PixelBox() != drawnFor_) emit pageChanged();
+  });
+}
+
+QSize PagePreview::PreferredPictureSize() { return kPictureBox; }
+
+bool PagePreview::eventFilter(QObject* watched, QEvent* event) {
+  // The picture's room changes with the dialog, and with the problems shown below it.
+  if (watched == picture_ && event->type() == QEvent::Resize && !drawnFor_.isEmpty()) resized_.start();
+  return false;
 }
 
 QSize PagePreview::PixelBox() const { return picture_->size() * picture_->devicePixelRatioF(); }
@@ -55,8 +82,11 @@ mwv::PreviewPage PagePreview::Page() const {
   return pages_->currentIndex() == 1 ? mwv::PreviewPage::ThisMonth : mwv::PreviewPage::August6;
 }
 
-void PagePreview::Show(const mwv::PreviewDrawn& drawn) {
-  note_->setText(QString::fromStdString(drawn.note));
+void PagePreview::Show(const mwv::PreviewDrawn& drawn, const std::vector<std::string>& problems) {
+  drawnFor_ = PixelBox();
+  problems_->clear();
+  for (const std::string& problem : problems) problems_->addItem(QString::fromStdString(problem));
+  problems_->setVisible(!problems.empty());
   if (drawn.pixels.rgb.empty()) {
     picture_->clear();
     return;

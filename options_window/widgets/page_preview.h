@@ -1,14 +1,20 @@
 // The options dialog's page preview: one page of the planner its options
-// make, drawn by the PDF renderer into pixels, with a note of anything the
-// page is drawn without, and a list of the pages it can show.
+// make, drawn by the PDF renderer into pixels as large as the room it is
+// given allows, the page's shape kept; below it, every problem the page is
+// drawn without, one a line, in a list that scrolls; and a list of the pages
+// it can show.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "pdf_preview.h"
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 
 class PagePreview : public QWidget {
   Q_OBJECT
@@ -20,14 +26,23 @@ class PagePreview : public QWidget {
   QSize PixelBox() const;
   mwv::PreviewPage Page() const;
   QComboBox* PageList() const { return pages_; }
-  void Show(const mwv::PreviewDrawn& drawn);
+  // The page, and the problems it is drawn without (or why there is none).
+  void Show(const mwv::PreviewDrawn& drawn, const std::vector<std::string>& problems);
+  // The room an A4 page is shown in when the screen has it.
+  static QSize PreferredPictureSize();
 
  signals:
-  // The user picked another page to show.
+  // The user picked another page to show, or the room for it changed.
   void pageChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QComboBox* pages_;
   QLabel* picture_;
-  QLabel* note_;
+  QListWidget* problems_;
+  // A drag of the dialog's edge draws the page once, at its end.
+  QTimer resized_;
+  QSize drawnFor_;
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ports/desktop_ports.h"
+#include "desktop_ports.h"
 #include "year_text.h"
 
 std::optional<int> ParseYearText(QStringView text) {

@@ -5,7 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "pdf_update.h"
+#include "drawn_file.h"
+#include "incremental_update.h"
+#include "text_encoding.h"
 #include "to_unicode.h"
 
 namespace mwv::pdf {

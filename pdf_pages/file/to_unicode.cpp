@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text_encoding.h"
+
 namespace mwv::pdf {
 namespace {
 
@@ -47,11 +49,6 @@ std::optional<std::u32string> CodePoints(std::string_view hex) {
   return points;
 }
 
-void AppendUnit(std::string& out, unsigned unit) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(unit >> shift) & 15];
-}
-
 // The letters of a text with presentation forms, in UTF-16BE hex.
 std::optional<std::string> LettersHex(const std::u32string& points) {
   std::string utf8;
@@ -64,13 +61,7 @@ std::optional<std::string> LettersHex(const std::u32string& points) {
   if (!normal) return std::nullopt;
   std::string hex;
   for (const gchar* at = normal.get(); *at != '\0'; at = g_utf8_next_char(at)) {
-    const gunichar c = g_utf8_get_char(at);
-    if (c >= 0x10000) {
-      AppendUnit(hex, 0xD800 + ((c - 0x10000) >> 10));
-      AppendUnit(hex, 0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      AppendUnit(hex, c);
-    }
+    AppendUtf16BeHex(hex, static_cast<char32_t>(g_utf8_get_char(at)), HexDigits::Lower);
   }
   if (hex.empty()) return std::nullopt;
   return hex;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "byte_scan.h"
+#include "utf8_text.h"
 
 namespace mwv {
 namespace {
@@ -50,46 +51,6 @@ constexpr StopBytes StopsFor(const AsciiEscapes& escapes) {
 constexpr StopBytes kXmlStops = StopsFor(kXmlEscapes);
 constexpr StopBytes kHtmlInXmlStops = StopsFor(kHtmlInXmlEscapes);
 
-// One UTF-8 sequence: its code point and length; length 0 when the bytes at
-// the start of `text` are not a well-formed sequence (overlong forms,
-// surrogates and values past U+10FFFF included).
-struct Decoded {
-  char32_t codePoint;
-  std::size_t length;
-};
-
-Decoded DecodeUtf8(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  // The lead byte gives the length, its payload bits and the least code
-  // point that needs that length.
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    codePoint = lead & 0x1Fu;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    codePoint = lead & 0x0Fu;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    codePoint = lead & 0x07u;
-    least = 0x10000;
-  } else {
-    return {0, 0};
-  }
-  if (text.size() < length) return {0, 0};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {0, 0};
-    codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
-  }
-  if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return {0, 0};
-  return {codePoint, length};
-}
-
 // Characters XML 1.0 allows beyond ASCII.
 bool IsXmlCharacter(char32_t codePoint) { return codePoint != 0xFFFE && codePoint != 0xFFFF; }
 
@@ -126,7 +87,7 @@ void AppendCharacter(std::string& out, std::string_view sequence, char32_t codeP
       }
       ++at;
     } else {
-      const Decoded decoded = DecodeUtf8(text.substr(at));
+      const Utf8Character decoded = DecodeUtf8(text.substr(at));
       if (decoded.length == 0 || !IsXmlCharacter(decoded.codePoint)) {
         AppendCharacter(out, kReplacementCharacter, 0xFFFD, nonAscii);
         at += decoded.length == 0 ? 1 : decoded.length;
@@ -170,7 +131,7 @@ bool IsXmlText(std::string_view text) {
       ++at;
       continue;
     }
-    const Decoded decoded = DecodeUtf8(text.substr(at));
+    const Utf8Character decoded = DecodeUtf8(text.substr(at));
     if (decoded.length == 0 || !IsXmlCharacter(decoded.codePoint)) return false;
     at += decoded.length;
   }

@@ -266,7 +266,7 @@ TEST(CliRefusals, BadValuesExit2NamingTheOption) {
       {"colour not hex", {"--colour", "00FFGG"}, "--colour: '00FFGG' is not a colour"},
       {"dates colour not hex", {"--dates-colour", "#00FFGG"}, "--dates-colour: '#00FFGG' is not a colour"},
       {"separator of two", {"--separator", "ab"}, "--separator: 'ab' is not a single"},
-      {"separator tab", {"--separator", "\t"}, "--separator: '\t' is not a single"},
+      {"separator tab", {"--separator", "\t"}, "--separator: '\\x09' is not a single"},
       {"separator C1 control", {"--separator", "\xC2\x85"}, "--separator: "},
       {"empty title", {"-t", ""}, "--title: the value is empty; give --title TEXT, or --no-title"},
       {"title with a tab", {"-t", "Plan\tA", "-o", "plan.mwv"}, "--title: The title holds a tab"},

@@ -185,7 +185,7 @@ TEST_F(PreviewTest, ASourceThatCannotBeReadIsLeftOutAndNamed) {
   EXPECT_THAT(drawn.note, HasSubstr("/d/bad.txt, line 2"));
 
   options.sources.language = "xx-nonsense";
-  EXPECT_THAT(Draw().note, HasSubstr("\"xx-nonsense\""));
+  EXPECT_THAT(Draw().note, HasSubstr("'xx-nonsense'"));
   EXPECT_EQ(Last().fridayName, "Friday");
 }
 

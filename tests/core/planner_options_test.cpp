@@ -233,7 +233,11 @@ TEST(PdfPageNameOf, NamesAPaperOrATabletElseItsSides) {
 
 TEST(LanguageTagOfText, AnItemATagOrANameGivesItsTagAndEnglishTheBuiltInNames) {
   const std::vector<LanguageOffered> offered{
-      {"de", "Deutsch"}, {"en", "English"}, {"nb", "Norsk bokmål"}, {"sr-Latn", "Srpski (latinica)"}, {"se", "De"}};
+      {"de", "Deutsch", {}, {}},
+      {"en", "English", {}, {}},
+      {"nb", "Norsk bokmål", {}, {}},
+      {"sr-Latn", "Srpski (latinica)", {}, {}},
+      {"se", "De", {}, {}}};
   struct Case {
     const char* typed;
     const char* tag;
@@ -347,8 +351,8 @@ TEST(LoadPlannerSources, NamesTheSourceThatCannotBeRead) {
     std::string holidayFolder = MWV_HOLIDAY_DATA;
   };
   const std::vector<Case> cases{
-      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, SourceKind::Language, "\"xx-nonsense\""},
-      {"no tag at all", {"de DE", {}, "", {}, {}}, SourceKind::Language, "\"de DE\" is not a language tag"},
+      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, SourceKind::Language, "'xx-nonsense'"},
+      {"no tag at all", {"de DE", {}, "", {}, {}}, SourceKind::Language, "'de DE' is not a language tag"},
       {"a zone the system does not know", {"", {}, "Mars/Olympus", {}, {}}, SourceKind::TimeZone, "'Mars/Olympus'"},
       {"a zone of the wrong shape", {"", {}, "Europe Berlin", {}, {}}, SourceKind::TimeZone, "'Europe Berlin'"},
       {"a line that is no date", {"", {bad}, "", {}, {}}, SourceKind::DatesFiles, bad + ", line 2"},
@@ -500,7 +504,7 @@ TEST_F(GenerateWithOptions, AProblemKeepsTheDialogOpenAndNothingIsWritten) {
       {"a line of a dates file", OutputFormat::Opml, [&bad](PlannerOptions& o) { o.sources.datesFiles = {bad}; },
        bad + ", line 2"},
       {"a language", OutputFormat::MindMap, [](PlannerOptions& o) { o.sources.language = "xx-nonsense"; },
-       "\"xx-nonsense\""},
+       "'xx-nonsense'"},
       {"a zone", OutputFormat::OrgOutline, [](PlannerOptions& o) { o.sources.timeZone = "Mars/Olympus"; },
        "'Mars/Olympus' is not a time zone"},
       {"a start month the year cannot take", OutputFormat::Markdown, [](PlannerOptions& o) { o.startMonth = 9; },

@@ -68,5 +68,26 @@ TEST(Utf8Text, ASeparatorIsExactlyOneCharacter) {
   EXPECT_TRUE(IsPlainText("Year planner \xE2\x80\x93 \xC3\xA9t\xC3\xA9 2027"));
 }
 
+// Messages name what was typed; nothing typed may reach a terminal as a
+// control sequence, and what is shown says which byte was wrong.
+TEST(Utf8Text, QuotedShowsTextAsTypedButForControlsAndMalformedBytes) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"A5x", "'A5x'"},
+      {"", "''"},
+      {"Zo\xC3\xAB's", "'Zo\xC3\xAB's'"},
+      {"\t", "'\\x09'"},
+      {"de\x1B[2J", "'de\\x1B[2J'"},
+      {std::string("de\0AT", 5), "'de\\x00AT'"},
+      {"\xC2\x85", "'\\xC2\\x85'"},  // a C1 control: both its bytes
+      {"\xFF\xFE"
+       "de",
+       "'\\xFF\\xFEde'"},
+      {"\xE2\x82", "'\\xE2\\x82'"},  // cut short
+      {std::string(150, 'a'), "'" + std::string(100, 'a') + "'..."},
+      {std::string(99, 'a') + "\xC3\xA9", "'" + std::string(99, 'a') + "\xC3\xA9'"},  // a whole last character
+  };
+  for (const auto& [text, quoted] : cases) EXPECT_EQ(Quoted(text), quoted) << text;
+}
+
 }  // namespace
 }  // namespace mwv

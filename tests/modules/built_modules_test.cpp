@@ -16,14 +16,15 @@
 namespace mwv {
 namespace {
 
-const void* Open(std::string_view name) {
-  const ModuleLoad load = OpenModuleFile(MWV_BUILD_MODULES, {name, "the test", "none"});
+template <class Interface>
+const Interface* Open(ModuleName<Interface> module) {
+  const auto load = OpenModuleFile(MWV_BUILD_MODULES, module, "the test", "none");
   EXPECT_EQ(load.error, "");
   return load.interface;
 }
 
 TEST(BuiltModules, NamesGiveAnotherLanguage) {
-  const auto* module = static_cast<const LanguageNamesModule*>(Open(kLanguageNamesModule));
+  const auto* module = Open(kLanguageNamesModule);
   ASSERT_NE(module, nullptr);
   const LanguageNamesResult german = module->Load("de");
   ASSERT_NE(german.names, nullptr) << german.error;
@@ -32,7 +33,7 @@ TEST(BuiltModules, NamesGiveAnotherLanguage) {
 }
 
 TEST(BuiltModules, ZoneRulesKnowTheSystemsZones) {
-  const auto* module = static_cast<const ZoneRulesModule*>(Open(kZoneRulesModule));
+  const auto* module = Open(kZoneRulesModule);
   ASSERT_NE(module, nullptr);
   const ZoneRulesLoad kiritimati = module->Of(*PlannerTimeZone::Named("Pacific/Kiritimati"));
   ASSERT_NE(kiritimati.rules, nullptr) << kiritimati.error;
@@ -49,8 +50,7 @@ TEST(BuiltModules, ZoneRulesKnowTheSystemsZones) {
 class BuiltZoneRules final : public PlannerZoneRules {
  public:
   explicit BuiltZoneRules(const PlannerTimeZone& zone) {
-    if (const auto* module = static_cast<const ZoneRulesModule*>(Open(kZoneRulesModule)))
-      rules_ = module->Of(zone).rules;
+    if (const auto* module = Open(kZoneRulesModule)) rules_ = module->Of(zone).rules;
   }
   const ZoneRules* Rules(std::string& error) noexcept override {
     if (!rules_) error = "no zone module";
@@ -62,7 +62,7 @@ class BuiltZoneRules final : public PlannerZoneRules {
 };
 
 TEST(BuiltModules, ICalendarReadsAnEventInThePlannersZone) {
-  const auto* module = static_cast<const ICalendarReader*>(Open(kICalendarModule));
+  const auto* module = Open(kICalendarModule);
   ASSERT_NE(module, nullptr);
   BuiltZoneRules kiritimati(*PlannerTimeZone::Named("Pacific/Kiritimati"));  // UTC+14
   SpecialDatesBuilder builder(PlannerSpan{2027, 1});
@@ -81,7 +81,7 @@ TEST(BuiltModules, ICalendarReadsAnEventInThePlannersZone) {
 }
 
 TEST(BuiltModules, PdfMakesARenderer) {
-  const auto* module = static_cast<const PdfRendererModule*>(Open(kPdfRendererModule));
+  const auto* module = Open(kPdfRendererModule);
   ASSERT_NE(module, nullptr);
   const PdfRendererLoad load = module->Make();
   EXPECT_NE(load.renderer, nullptr) << load.error;

@@ -9,4 +9,4 @@ class Good final : public TestModule {
 const Good kGood;
 }  // namespace
 
-MWV_MODULE("good", TestModule, kGood)
+MWV_MODULE(kGoodModule, kGood)

@@ -122,9 +122,9 @@ TEST(NeededLibraries, RefuseFilesThatAreNotWhole) {
 }
 
 TEST(Loader, GivesTheInterfaceOfAModuleOfThisBuild) {
-  const ModuleLoad load = OpenModuleFile(MWV_TEST_MODULES, FactsOfModule("good"));
+  const auto load = OpenModuleFile(MWV_TEST_MODULES, kGoodModule, "test answers", "libexample9");
   ASSERT_NE(load.interface, nullptr) << load.error;
-  EXPECT_EQ(static_cast<const TestModule*>(load.interface)->Answer(), 42);
+  EXPECT_EQ(load.interface->Answer(), 42);
 }
 
 // Anyone who may change the file could run code as the user.
@@ -158,10 +158,11 @@ class Linked final : public TestModule {
 // Tests and fuzz targets link module code in; it wins over any file.
 TEST(Loader, UsesAModuleLinkedIntoTheProgram) {
   static const Linked linked;
-  RegisterBuiltInModule("linked_in", static_cast<const TestModule*>(&linked));
-  const ModuleLoad load = LoadModule(FactsOfModule("linked_in"));
+  constexpr ModuleName<TestModule> kLinkedIn{"linked_in"};
+  RegisterBuiltInModule(kLinkedIn, &linked);
+  const auto load = LoadModule(kLinkedIn, "test answers", "libexample9");
   ASSERT_NE(load.interface, nullptr) << load.error;
-  EXPECT_EQ(static_cast<const TestModule*>(load.interface)->Answer(), 3);
+  EXPECT_EQ(load.interface->Answer(), 3);
 }
 
 // This test program has no lib/mwvcalgen beside it.

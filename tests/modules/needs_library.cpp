@@ -11,4 +11,4 @@ class NeedsLibrary final : public TestModule {
 const NeedsLibrary kNeedsLibrary;
 }  // namespace
 
-MWV_MODULE("needs_library", TestModule, kNeedsLibrary)
+MWV_MODULE(kNeedsLibraryModule, kNeedsLibrary)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module_name.h"
+
 // The interface of the loader tests' own modules.
 class TestModule {
  public:
@@ -8,3 +10,6 @@ class TestModule {
  protected:
   ~TestModule() = default;
 };
+
+inline constexpr mwv::ModuleName<TestModule> kGoodModule{"good"};
+inline constexpr mwv::ModuleName<TestModule> kNeedsLibraryModule{"needs_library"};

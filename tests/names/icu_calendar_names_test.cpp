@@ -338,23 +338,23 @@ TEST_P(RefusedTags, GiveAMessageAndNoNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RefusedTags,
-    testing::Values(RefusedCase{"UnknownLanguage", "xx", "weekday names for \"xx\""},
-                    RefusedCase{"UnknownLanguageAndRegion", "zz-ZZ", "\"zz-ZZ\""},
-                    RefusedCase{"ReservedForLocalUse", "qaa", "\"qaa\""},
-                    RefusedCase{"ScriptTheLanguageHasNoNamesIn", "de-Cyrl", "\"de-Cyrl\""},
+    testing::Values(RefusedCase{"UnknownLanguage", "xx", "weekday names for 'xx'"},
+                    RefusedCase{"UnknownLanguageAndRegion", "zz-ZZ", "'zz-ZZ'"},
+                    RefusedCase{"ReservedForLocalUse", "qaa", "'qaa'"},
+                    RefusedCase{"ScriptTheLanguageHasNoNamesIn", "de-Cyrl", "'de-Cyrl'"},
                     RefusedCase{"Empty", "", "no language given"},
-                    RefusedCase{"NotATag", "not a tag!", "\"not a tag!\" is not a language tag"},
-                    RefusedCase{"Underscore", "pt_BR", "\"pt_BR\" is not a language tag"},
-                    RefusedCase{"TrailingHyphen", "de-", "\"de-\" is not a language tag"},
-                    RefusedCase{"Undetermined", "und", "\"und\""}, RefusedCase{"Root", "root", "\"root\""},
-                    RefusedCase{"PrivateUseOnly", "x-mine", "\"x-mine\""},
+                    RefusedCase{"NotATag", "not a tag!", "'not a tag!' is not a language tag"},
+                    RefusedCase{"Underscore", "pt_BR", "'pt_BR' is not a language tag"},
+                    RefusedCase{"TrailingHyphen", "de-", "'de-' is not a language tag"},
+                    RefusedCase{"Undetermined", "und", "'und'"}, RefusedCase{"Root", "root", "'root'"},
+                    RefusedCase{"PrivateUseOnly", "x-mine", "'x-mine'"},
                     RefusedCase{"NotUtf8",
                                 "\xFF\xFE"
                                 "de",
-                                "\"\\xFF\\xFEde\""},
-                    RefusedCase{"EmbeddedNul", std::string("de\0AT", 5), "\"de\\x00AT\""},
-                    RefusedCase{"ControlCharacters", "de\x1B[2J", "\"de\\x1B[2J\""},
-                    RefusedCase{"VeryLongLetters", std::string(100000, 'a'), std::string(40, 'a') + "\"..."},
+                                "'\\xFF\\xFEde'"},
+                    RefusedCase{"EmbeddedNul", std::string("de\0AT", 5), "'de\\x00AT'"},
+                    RefusedCase{"ControlCharacters", "de\x1B[2J", "'de\\x1B[2J'"},
+                    RefusedCase{"VeryLongLetters", std::string(100000, 'a'), std::string(100, 'a') + "'..."},
                     // Well-formed, but past ICU's bound on a locale ID.
                     RefusedCase{"VeryLongWellFormed", PrivateUseTag(kLongestTag + 1), "too long"}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
@@ -417,6 +417,14 @@ TEST(IcuLanguages, NameEachLanguageInItselfAndOfferOnlyWhatLoads) {
     ASSERT_NE(found, languages.end()) << tag;
     EXPECT_EQ(found->name, name) << tag;
   }
+  // Found by their English names too; the desktop's language here is English.
+  for (const auto& [tag, english] : std::vector<std::pair<std::string, std::string>>{
+           {"de", "German"}, {"fr", "French"}, {"he", "Hebrew"}, {"sr-Latn", "Serbian (Latin)"}}) {
+    const auto found = find(tag);
+    ASSERT_NE(found, languages.end()) << tag;
+    EXPECT_EQ(found->english, english) << tag;
+    EXPECT_EQ(found->desktop, english) << tag;
+  }
   for (const char* left : {"de-AT", "pt-BR", "en-GB", "vai-Latn", "lrc", "mzn"}) {
     EXPECT_EQ(find(left), languages.end()) << left << " is a regional variant or has placeholders only";
   }
@@ -429,6 +437,19 @@ TEST(IcuLanguages, NameEachLanguageInItselfAndOfferOnlyWhatLoads) {
   }
 }
 
+// The holiday list's countries, found by what people call them: in English,
+// in the desktop's language (English here) and in the country's own.
+TEST(IcuCountryNames, NameEachCountryInEnglishAndInItsOwnLanguage) {
+  const std::vector<std::string> codes{"DE", "AT", "JP", "GB"};
+  const std::vector<CountryNames> countries = IcuCountryNames(codes);
+  ASSERT_EQ(countries.size(), codes.size());
+  EXPECT_EQ(countries[0].code, "DE");
+  EXPECT_EQ(countries[0].names, (std::vector<std::string>{"Germany", "Deutschland"}));
+  EXPECT_EQ(countries[1].names, (std::vector<std::string>{"Austria", "Österreich"}));
+  EXPECT_EQ(countries[2].names, (std::vector<std::string>{"Japan", "日本"}));
+  EXPECT_EQ(countries[3].names, (std::vector<std::string>{"United Kingdom"})) << "each name once";
+}
+
 // Run only with LANG=de_DE.UTF-8 (see CMakeLists.txt): proves ICU took LANG up,
 // so the refusals and names run beside it under a German process locale.
 TEST(UnderGermanLang, IcuDefaultIsGerman) {
@@ -436,6 +457,14 @@ TEST(UnderGermanLang, IcuDefaultIsGerman) {
       << "LANG=" << (std::getenv("LANG") ? std::getenv("LANG") : "");
   EXPECT_FALSE(LoadIcuCalendarNames("xx").names.has_value());
   EXPECT_EQ(Load("pl").Names().monthAlone[8], "sierpień");
+  // The desktop's language names the languages and countries too.
+  const std::vector<LanguageOffered> languages = IcuLanguages();
+  const auto french = std::find_if(languages.begin(), languages.end(), [](const LanguageOffered& l) { return l.tag == "fr"; });
+  ASSERT_NE(french, languages.end());
+  EXPECT_EQ(french->desktop, "Französisch");
+  EXPECT_EQ(french->english, "French");
+  EXPECT_EQ(IcuCountryNames(std::vector<std::string>{"FR"}).front().names,
+            (std::vector<std::string>{"France", "Frankreich"}));
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "drawn_file.h"
 #include "external_program.h"
-#include "pdf_update.h"
+#include "incremental_update.h"
+#include "text_encoding.h"
 
 namespace mwv::pdf {
 namespace {
@@ -153,9 +155,10 @@ TEST(TextString, WritesAsciiLiterallyAndTheRestAsUtf16) {
       {"\xD7\xA9", "<FEFF05E9>"},
       {"\xF0\x9F\x93\x85", "<FEFFD83DDCC5>"},  // outside the basic plane: a surrogate pair
       {"tab\there", "<FEFF00740061006200090068006500720065>"},
-      {"\xE6\x97", "<FEFFFFFD>"},      // cut short
-      {"\xC0\xAF", "<FEFFFFFD>"},      // overlong
-      {"\xED\xA0\x80", "<FEFFFFFD>"},  // a surrogate's own code
+      // One U+FFFD for each byte that starts no character, as the other formats write.
+      {"\xE6\x97", "<FEFFFFFDFFFD>"},               // cut short
+      {"\xC0\xAF", "<FEFFFFFDFFFD>"},               // overlong
+      {"\xED\xA0\x80!", "<FEFFFFFDFFFDFFFD0021>"},  // a surrogate's own code
   };
   for (const auto& [utf8, expected] : cases) EXPECT_EQ(TextString(utf8), expected) << utf8;
 }

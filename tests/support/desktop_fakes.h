@@ -13,7 +13,7 @@
 #include "default_year.h"
 #include "fake_dialogs.h"
 #include "file_output.h"
-#include "ports/desktop_ports.h"
+#include "desktop_ports.h"
 
 // Stand-ins for the desktop, answering as a test tells them to: the window
 // tests and the keystroke benchmark drive the real window with them. The

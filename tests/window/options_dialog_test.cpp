@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +34,7 @@
 #include "options_print.h"
 #include "pdf_page_sizes.h"
 #include "planner_options_dialog.h"
+#include "widgets/offer_picker.h"
 #include "widgets/option_fields.h"
 #include "widgets/page_preview.h"
 #include "window_fixture.h"
@@ -92,6 +95,13 @@ class OptionsDialogTest : public ::testing::Test {
     return lists;
   }
 
+  // The problems listed under the page preview.
+  std::vector<std::string> Problems() const {
+    std::vector<std::string> listed;
+    const auto* list = Get<QListWidget>("previewProblems");
+    for (int row = 0; list != nullptr && row < list->count(); ++row) listed.push_back(list->item(row)->text().toStdString());
+    return listed;
+  }
   template <typename Widget>
   Widget* Get(const char* name) const {
     auto* widget = dialog_->findChild<Widget*>(QString::fromLatin1(name));
@@ -119,15 +129,28 @@ class OptionsDialogTest : public ::testing::Test {
     Click(Qt::Key_Backspace);
     Type(text);
   }
+  // The list of offers under a field's line.
+  QAbstractItemView* OffersOf(const char* field) const {
+    const auto* completer = Get<QWidget>(field)->findChild<QCompleter*>();
+    if (completer == nullptr) ADD_FAILURE() << field << " offers nothing";
+    return completer == nullptr ? nullptr : completer->popup();
+  }
+  // The offers shown, best first.
+  QStringList Offered(const char* field) const {
+    QStringList texts;
+    const QAbstractItemView* offers = OffersOf(field);
+    if (offers == nullptr || !offers->isVisible()) return texts;
+    for (int row = 0; row < offers->model()->rowCount(); ++row) texts << offers->model()->index(row, 0).data().toString();
+    return texts;
+  }
   // Types into the holidays' line and picks the offer `down` steps into those shown.
   void TypeAndPickHoliday(const QString& text, int down = 1) {
     auto* codes = Get<QLineEdit>("holidayCodes");
     FocusOn(codes);
     Click(Qt::Key_End);
     Type(text);
-    const auto* completer = Get<QWidget>("holidays")->findChild<QCompleter*>();
-    ASSERT_NE(completer, nullptr);
-    QAbstractItemView* offers = completer->popup();
+    QAbstractItemView* offers = OffersOf("holidays");
+    ASSERT_NE(offers, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([offers] { return offers->isVisible(); })) << text.toStdString();
     for (int i = 0; i < down; ++i) QTest::keyClick(offers, Qt::Key_Down);
     QTest::keyClick(offers, Qt::Key_Return);
@@ -198,6 +221,12 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
       {"a language typed as its name",
        [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("languageList"), "Deutsch"); },
        [](mwv::PlannerOptions& o) { o.sources.language = "de"; }},
+      {"a language typed as its English name, in any case",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("languageList"), "GERMAN"); },
+       [](mwv::PlannerOptions& o) { o.sources.language = "de"; }},
+      {"a language typed without its accents",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("languageList"), "francais"); },
+       [](mwv::PlannerOptions& o) { o.sources.language = "fr"; }},
       {"a language as its item",
        [](OptionsDialogTest& t) { t.TypeInto(t.Get<QComboBox>("languageList"), "polski (pl)"); },
        [](mwv::PlannerOptions& o) { o.sources.language = "pl"; }},
@@ -269,6 +298,11 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
        [](mwv::PlannerOptions& o) {
          o.sources.holidayCodes = {"DE-BY", "AT"};
        }},
+      {"countries by their own names, accents aside",
+       [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "Deutschland, osterreich"); },
+       [](mwv::PlannerOptions& o) {
+         o.sources.holidayCodes = {"DE", "AT"};
+       }},
       {"a code no region has, kept for OK to name",
        [](OptionsDialogTest& t) { t.TypeInto(t.Get<QLineEdit>("holidayCodes"), "AT, Bavaria"); },
        [](mwv::PlannerOptions& o) {
@@ -309,7 +343,7 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
        [](OptionsDialogTest& t) {
          QComboBox* zones = t.Get<QComboBox>("timeZoneList");
          t.TypeInto(zones, "Berlin");
-         QAbstractItemView* offers = zones->completer()->popup();
+         QAbstractItemView* offers = t.OffersOf("timeZone");
          ASSERT_TRUE(QTest::qWaitFor([offers] { return offers->isVisible(); }));
          QTest::keyClick(offers, Qt::Key_Down);
          QTest::keyClick(offers, Qt::Key_Return);
@@ -512,7 +546,7 @@ TEST_F(OptionsDialogTest, TheRowsOfTheFormatEachWithItsLabelInReadingOrder) {
   }
 }
 
-TEST_F(OptionsDialogTest, AltAndALabelsLetterGoesToItsFieldAndTabFollowsTheRows) {
+TEST_F(OptionsDialogTest, AltAndALabelsLetterGoesToItsFieldChangingNothingAndTabFollowsTheRows) {
   withPreview = true;
   Open();
   for (QLabel* label : dialog_->findChildren<QLabel*>()) {
@@ -521,6 +555,9 @@ TEST_F(OptionsDialogTest, AltAndALabelsLetterGoesToItsFieldAndTabFollowsTheRows)
     FocusOn(Get<QPushButton>("cancel"));
     Click(Qt::Key_A + (label->text().at(amp + 1).toUpper().unicode() - 'A'), Qt::AltModifier);
     EXPECT_EQ(Focus(), label->buddy()) << label->text().toStdString();
+    // Qt's own label clicks a button buddy a moment later.
+    QTest::qWait(150);
+    EXPECT_EQ(dialog_->ReadOptions(), shown) << label->text().toStdString() << " changed an option";
   }
 
   // Tab from the first field to Cancel: each field's controls in turn, those
@@ -544,6 +581,107 @@ TEST_F(OptionsDialogTest, AltAndALabelsLetterGoesToItsFieldAndTabFollowsTheRows)
                 "hours",    "slot",         "clock",       "notes",         "leftHanded", "previewPage", "ok"}));
 }
 
+// --- Pickers that find what people type ---
+
+// The first offer for what is typed: the exact code first, then names in the
+// language itself, the desktop's (English here) and English, case and
+// accents aside; holidays by their countries' names likewise.
+TEST_F(OptionsDialogTest, ThePickersOfferFirstWhatIsMeant) {
+  struct Case {
+    const char* field;
+    const char* control;
+    const char* typed;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"language", "languageList", "de", "Deutsch (de)"},  // not Chimakonde (kde)
+      {"language", "languageList", "Deutsch", "Deutsch (de)"},
+      {"language", "languageList", "german", "Deutsch (de)"},
+      {"language", "languageList", "GERMAN", "Deutsch (de)"},
+      {"language", "languageList", "francais", "Français (fr)"},
+      {"language", "languageList", "French", "Français (fr)"},
+      {"language", "languageList", "he", "עברית (he)"},
+      {"language", "languageList", "hebrew", "עברית (he)"},
+      {"language", "languageList", "ja", "日本語 (ja)"},
+      {"holidays", "holidayCodes", "de", "Germany (DE)"},
+      {"holidays", "holidayCodes", "deutschland", "Germany (DE)"},
+      {"holidays", "holidayCodes", "osterreich", "Austria (AT)"},
+      {"holidays", "holidayCodes", "germany", "Germany (DE)"},
+      {"holidays", "holidayCodes", "de-by", "Bayern (DE-BY)"},
+      {"holidays", "holidayCodes", "bay", "Bayern (DE-BY)"},
+      {"timeZone", "timeZoneList", "berlin", "Europe/Berlin"},
+  };
+  Open();
+  for (const Case& c : cases) {
+    TypeInto(Get<QWidget>(c.control), QString::fromLatin1(c.typed));
+    QAbstractItemView* offers = OffersOf(c.field);
+    ASSERT_TRUE(QTest::qWaitFor([offers] { return offers->isVisible(); })) << c.typed;
+    const QStringList offered = Offered(c.field);
+    ASSERT_FALSE(offered.isEmpty()) << c.typed;
+    EXPECT_EQ(offered.front().toStdString(), c.first) << c.typed;
+    QTest::keyClick(offers, Qt::Key_Escape);
+  }
+}
+
+// The ranking on its own: an exact code, a whole name, a code or a word that
+// starts so, then anything that holds it; each in the list's order.
+TEST(OfferIndex, RanksExactCodesFirstThenNamesThenStartsThenInsides) {
+  OfferIndex index;
+  for (const Offer& offer : std::vector<Offer>{{"Chimakonde (kde)", "kde", {"Chimakonde", "Makonde"}},
+                                               {"Dansk (da)", "da", {"Dansk", "Danish"}},
+                                               {"Deutsch (de)", "de", {"Deutsch", "German"}},
+                                               {"Sardu (sc)", "sc", {"Sardu", "Sardinian"}},
+                                               {"Dé (xx)", "xx", {"Dé"}}}) {
+    index.Add(offer);
+  }
+  const auto first = [&index](const char* typed) {
+    QStringList texts;
+    for (const qsizetype offer : index.Matching(QString::fromUtf8(typed))) texts << index.At(offer).code;
+    return texts.join(',').toStdString();
+  };
+  EXPECT_EQ(first("de"), "de,xx,kde") << "its code, then a whole name without its accent, then inside";
+  EXPECT_EQ(first("DA"), "da") << "in any case";
+  EXPECT_EQ(first("an"), "da,de,sc") << "Danish, German and Sardinian hold it";
+  EXPECT_EQ(first("germ"), "de");
+  EXPECT_EQ(first("kon"), "kde") << "a word of a name";
+  EXPECT_EQ(first("  "), "");
+  EXPECT_EQ(index.NamedWhole(QStringLiteral(" danish ")), 1);
+  EXPECT_EQ(index.NamedWhole(QStringLiteral("Dansk (da)")), 1);
+  EXPECT_EQ(index.NamedWhole(QStringLiteral("dan")), -1) << "a part is no name";
+}
+
+// --- On small screens ---
+
+// Run by CTest on a 1024 x 600 screen and at 200% on 1366 x 768 too: the
+// dialog fits the screen, and Tab brings every control into sight, its
+// centre on the screen and, in the scrolling options, in their view.
+TEST_F(OptionsDialogTest, FitsTheScreenAndTabShowsEveryControl) {
+  withPreview = true;
+  Open();
+  const QRect screen = dialog_->screen()->availableGeometry();
+  EXPECT_LE(dialog_->width(), screen.width());
+  EXPECT_LE(dialog_->height(), screen.height());
+  EXPECT_LE(dialog_->minimumSizeHint().height(), screen.height());
+  const auto* scroll = Get<QScrollArea>("optionsScroll");
+  FocusOn(Get<QComboBox>("languageList"));
+  std::set<const QWidget*> seen;
+  for (int i = 0; i < 60 && seen.insert(Focus()).second; ++i) {
+    QWidget* control = Focus();
+    const QPoint centre = control->mapToGlobal(control->rect().center());
+    const std::string name = (control->objectName().isEmpty() ? control->parentWidget()->objectName()
+                                                              : control->objectName())
+                                 .toStdString();
+    EXPECT_TRUE(screen.contains(centre)) << name << " at " << centre.x() << "," << centre.y();
+    if (scroll->widget()->isAncestorOf(control)) {
+      const QRect view(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+      EXPECT_TRUE(view.contains(centre)) << name << " is out of the options' view";
+    }
+    Click(Qt::Key_Tab);
+  }
+  EXPECT_TRUE(seen.count(Get<QPushButton>("ok")) == 1 && seen.count(Get<QPushButton>("cancel")) == 1);
+  EXPECT_TRUE(seen.count(In<QSpinBox>("notes")) == 1 && seen.count(In<QCheckBox>("leftHanded")) == 1);
+}
+
 // --- The page preview ---
 
 // The preview's picture as it is now, or a null image.
@@ -560,7 +698,9 @@ TEST_F(OptionsDialogTest, ThePreviewFollowsEveryChange) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return !PreviewPicture(*dialog_).isNull(); })) << "drawn after the first paint";
   QImage before = PreviewPicture(*dialog_);
   const QSize a4 = before.size();
-  EXPECT_EQ(a4, dialog_->findChild<QLabel*>(QStringLiteral("previewPicture"))->size()) << "A4 fills the box";
+  const QSize box = dialog_->findChild<QLabel*>(QStringLiteral("previewPicture"))->size();
+  EXPECT_TRUE(a4.width() == box.width() || a4.height() == box.height()) << "A4 fills its room one way";
+  EXPECT_NEAR(double(a4.height()) / a4.width(), 297.0 / 210, 0.02) << "in its shape";
   const auto changed = [this, &before](const char* what) {
     const QImage now = PreviewPicture(*dialog_);
     EXPECT_FALSE(now.isNull()) << what;
@@ -575,20 +715,35 @@ TEST_F(OptionsDialogTest, ThePreviewFollowsEveryChange) {
   changed("a language typed");
   PickStarting(Get<QComboBox>("pageList"), "remarkable ");
   changed("a tablet");
-  EXPECT_EQ(PreviewPicture(*dialog_).width(), a4.width());
-  EXPECT_LT(PreviewPicture(*dialog_).height(), a4.height()) << "a tablet's page is wider than A4";
+  EXPECT_LT(double(PreviewPicture(*dialog_).height()) / PreviewPicture(*dialog_).width(),
+            double(a4.height()) / a4.width())
+      << "a tablet's page is wider than A4";
   Press(Get<QComboBox>("previewPage"), Qt::Key_Down);
   EXPECT_EQ(Get<QComboBox>("previewPage")->currentText(), "The page of this month (March)");
   changed("this month's page");
-  EXPECT_TRUE(Get<QLabel>("previewNote")->text().isEmpty());
+  EXPECT_THAT(Problems(), IsEmpty());
 
   // Options that make no planner show no page and say why; mended, it is back.
   for (int kind = 0; kind < 4; ++kind) Tick(In<QCheckBox>("pages", kind));
   EXPECT_TRUE(PreviewPicture(*dialog_).isNull());
-  EXPECT_THAT(Get<QLabel>("previewNote")->text().toStdString(), HasSubstr("at least one kind of page"));
+  EXPECT_THAT(Problems(), ElementsAre(HasSubstr("at least one kind of page")));
   Tick(In<QCheckBox>("pages", 1));
   EXPECT_FALSE(PreviewPicture(*dialog_).isNull());
-  EXPECT_TRUE(Get<QLabel>("previewNote")->text().isEmpty());
+  EXPECT_THAT(Problems(), IsEmpty());
+}
+
+// The page grows with the dialog, keeping its shape, once the edge is let go.
+TEST_F(OptionsDialogTest, ThePreviewGrowsWithTheDialog) {
+  withPreview = true;
+  Open();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !PreviewPicture(*dialog_).isNull(); }));
+  const QSize before = PreviewPicture(*dialog_).size();
+  dialog_->resize(dialog_->size() + QSize(300, 200));
+  ASSERT_TRUE(QTest::qWaitFor([this, before] { return PreviewPicture(*dialog_).size() != before; }));
+  const QSize after = PreviewPicture(*dialog_).size();
+  EXPECT_GT(after.width(), before.width());
+  EXPECT_GT(after.height(), before.height());
+  EXPECT_NEAR(double(after.height()) / after.width(), 297.0 / 210, 0.02);
 }
 
 // What OK would refuse is named under the page, which is drawn without it.
@@ -598,7 +753,7 @@ TEST_F(OptionsDialogTest, ThePreviewNamesTheSourceItIsDrawnWithout) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return !PreviewPicture(*dialog_).isNull(); }));
   TypeInto(Get<QLineEdit>("holidayCodes"), "DE-BY, XX");
   EXPECT_FALSE(PreviewPicture(*dialog_).isNull());
-  EXPECT_THAT(Get<QLabel>("previewNote")->text().toStdString(), HasSubstr("no holidays for the code XX."));
+  EXPECT_THAT(Problems(), ElementsAre(HasSubstr("no holidays for the code XX.")));
   EXPECT_THAT(checked, IsEmpty()) << "nothing is checked before OK";
 }
 
@@ -630,17 +785,83 @@ TEST_F(OptionsDialogTest, EscCancelsWithoutACheck) {
   EXPECT_THAT(checked, IsEmpty());
 }
 
-// Enter with the offers open and none picked means the text typed.
-TEST_F(OptionsDialogTest, EnterRightAfterATagTakesTheTagAsTyped) {
+// --- Keys ---
+
+// Enter with the offers open picks one, the first unless another is marked,
+// and writes nothing; Enter again confirms.
+TEST_F(OptionsDialogTest, EnterWithTheOffersOpenPicksAndEnterAgainConfirms) {
+  struct Case {
+    const char* field;
+    QWidget* (*control)(OptionsDialogTest&);
+    const char* typed;
+    int down;  // arrow steps into the offers before Enter
+    std::function<bool(const mwv::PlannerOptions&)> picked;
+  };
+  const std::vector<Case> cases{
+      {"language", [](OptionsDialogTest& t) -> QWidget* { return t.Get<QComboBox>("languageList"); }, "de", 0,
+       [](const mwv::PlannerOptions& o) { return o.sources.language == "de"; }},
+      {"language", [](OptionsDialogTest& t) -> QWidget* { return t.Get<QComboBox>("languageList"); }, "francais", 1,
+       [](const mwv::PlannerOptions& o) { return o.sources.language == "fr"; }},
+      {"holidays", [](OptionsDialogTest& t) -> QWidget* { return t.Get<QLineEdit>("holidayCodes"); }, "bay", 0,
+       [](const mwv::PlannerOptions& o) { return o.sources.holidayCodes == std::vector<std::string>{"DE-BY"}; }},
+      {"timeZone", [](OptionsDialogTest& t) -> QWidget* { return t.Get<QComboBox>("timeZoneList"); }, "Berlin", 0,
+       [](const mwv::PlannerOptions& o) { return o.sources.timeZone == "Europe/Berlin"; }},
+  };
+  for (const Case& c : cases) {
+    checked.clear();
+    Open();
+    TypeInto(c.control(*this), QString::fromLatin1(c.typed));
+    QAbstractItemView* offers = OffersOf(c.field);
+    ASSERT_TRUE(QTest::qWaitFor([offers] { return offers->isVisible(); })) << c.typed;
+    for (int i = 0; i < c.down; ++i) QTest::keyClick(offers, Qt::Key_Down);
+    QTest::keyClick(offers, Qt::Key_Return);
+    EXPECT_FALSE(offers->isVisible()) << c.typed;
+    EXPECT_TRUE(dialog_->isVisible()) << c.typed << ": Enter in an open list only picks";
+    EXPECT_THAT(checked, IsEmpty()) << c.typed;
+    EXPECT_TRUE(c.picked(dialog_->ReadOptions())) << c.typed;
+    Click(Qt::Key_Return);
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted) << c.typed;
+    ASSERT_THAT(checked, SizeIs(1)) << c.typed;
+    EXPECT_TRUE(c.picked(checked[0])) << c.typed;
+  }
+}
+
+// With no list open, Enter confirms from every control alike, buttons of a
+// field and tick boxes among them, and changes nothing on its way.
+TEST_F(OptionsDialogTest, EnterWithNoListOpenConfirmsFromEveryControl) {
+  withPreview = true;
   Open();
-  FocusOn(Get<QComboBox>("languageList"));
-  Type(QStringLiteral("de"));
-  QAbstractItemView* offers = Get<QComboBox>("languageList")->completer()->popup();
-  ASSERT_TRUE(QTest::qWaitFor([offers] { return offers->isVisible(); })) << "items holding \"de\" are offered";
-  QTest::keyClick(offers, Qt::Key_Return);
-  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
-  ASSERT_THAT(checked, SizeIs(1));
-  EXPECT_EQ(checked[0].sources.language, "de");
+  // What Tab stops at: a list's line is its list's.
+  const auto IsStop = [this](const QWidget* control) {
+    return control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) != 0 && control->focusProxy() == nullptr &&
+           control->isVisibleTo(dialog_.get()) && control->window() == dialog_.get();
+  };
+  std::vector<QWidget*> stops;
+  for (QWidget* control = Get<QComboBox>("languageList");
+       control != Get<QPushButton>("ok") && stops.size() < 60; control = control->nextInFocusChain()) {
+    if (IsStop(control)) stops.push_back(control);
+  }
+  ASSERT_GT(stops.size(), 25u);
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    checked.clear();
+    Open();
+    // The same control in the dialog made afresh: the n-th of those.
+    QWidget* control = Get<QComboBox>("languageList");
+    for (std::size_t n = 0; n < i;) {
+      control = control->nextInFocusChain();
+      if (IsStop(control)) ++n;
+    }
+    const std::string name = (control->objectName().isEmpty() ? control->parentWidget()->objectName()
+                                                              : control->objectName())
+                                 .toStdString() +
+                             " (" + control->metaObject()->className() + ")";
+    FocusOn(control);
+    Click(Qt::Key_Return);
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted) << name;
+    ASSERT_THAT(checked, SizeIs(1)) << name;
+    EXPECT_EQ(checked[0], shown) << name;
+    EXPECT_THAT(colourDialog.start, testing::Eq(QColor())) << name << " opened the colour dialog";
+  }
 }
 
 // --- From the window's Generate, with the real dialog ---

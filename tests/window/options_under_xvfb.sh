@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a virtual X server, driven with the keyboard alone: the
 # save dialog's type list set to PDF, then in the options dialog Alt+L, de,
-# Enter, and the message box closed with Enter. The PDF written must be German:
+# Enter (which picks Deutsch from the offers), Enter (OK), and the message box
+# closed with Enter. The PDF written must be German:
 # its day pages read "Freitag". Exit 77 (skipped) without the tools.
 set -u
 program=$(realpath "$1")
@@ -33,6 +34,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORMTHEME bash -c '
   sleep 0.3
   xdotool key alt+l
   xdotool type de
+  sleep 0.3
+  xdotool key Return
+  sleep 0.3
   xdotool key Return
   # The message that the file was written.
   for _ in $(seq 120); do [ -s plan.pdf ] && xdotool search --onlyvisible --name "^mwvcalgen\$" >/dev/null && break; sleep 0.5; done

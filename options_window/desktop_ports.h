@@ -1,6 +1,7 @@
-// ports/: what the window takes from the desktop, each behind a small
-// interface (here) with its Qt side beside it (qt_desktop.h, and the Generate
-// command's dialogs in qt_planner_dialogs.h); the tests stand in with fakes.
+// What the window and its widgets take from the desktop, each behind a small
+// interface (here, beside the window's WindowPorts) with its Qt side in
+// ports/ (qt_desktop.h, and the Generate command's dialogs in
+// qt_planner_dialogs.h); the tests stand in with fakes.
 #pragma once
 
 #include <QColor>

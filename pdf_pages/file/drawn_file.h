@@ -1,3 +1,4 @@
+// cairo's PDF file as the update reads it.
 #pragma once
 
 #include <cstddef>
@@ -43,30 +44,5 @@ std::optional<DrawnFile> ReadDrawnFile(std::string_view pdf, std::string& error)
 // The resource dictionary without the names cairo repeats in it (it lists a
 // form once per use), or nothing when it repeats none.
 std::optional<std::string> WithoutRepeatedNames(std::string_view resources);
-
-// A text string: ASCII as a literal, anything else as UTF-16BE with its byte
-// order mark (malformed UTF-8 becomes U+FFFD).
-std::string TextString(std::string_view utf8);
-
-// One incremental update appended to a file: objects are added or replaced
-// by number, packed into compressed object streams, and indexed by a
-// cross-reference stream whose /Prev points at the file's previous one.
-class IncrementalUpdate {
- public:
-  explicit IncrementalUpdate(int firstFreeNumber) : next_(firstFreeNumber) {}
-  // A number for an object written later with Set().
-  int Reserve() { return next_++; }
-  // The object's text, without "obj"/"endobj"; no stream objects.
-  void Set(int number, std::string body);
-  // A stream object of `data`, compressed when written.
-  void SetStream(int number, std::string data);
-  // Appends the update to `pdf`. `root` and `info` go in the new trailer.
-  std::optional<std::string> AppendTo(std::string& pdf, std::size_t previousXref, int root, int info) const;
-
- private:
-  std::vector<std::pair<int, std::string>> objects_;
-  std::vector<std::pair<int, std::string>> streams_;
-  int next_;
-};
 
 }  // namespace mwv::pdf
