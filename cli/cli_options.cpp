@@ -16,9 +16,11 @@
 #include "month_heading.h"
 #include "option_values.h"
 #include "output_formats.h"
+#include "page_geometry.h"
 #include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 #include "planner_refusal.h"
+#include "schedule_fit.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -416,7 +418,15 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
     return std::string(option) + ": " + message;
   }
   if (raw.settings.choices.format == OutputFormat::Pdf && pdf.leftHanded && pdf.page.toolbarMargin <= 0) {
-    raw.notes.emplace_back("--left-handed: paper has no toolbar to keep clear; only the tabs go on the left");
+    raw.notes.emplace_back(pdf::PageGeometry(pdf).TabsOnSide()
+                               ? "--left-handed: paper has no toolbar to keep clear; only the tabs go on the left"
+                               : "--left-handed: paper has no toolbar to keep clear, and this page is too short for a "
+                                 "column of tabs, which run along its bottom edge: the pages stay as they are");
+  }
+  if (raw.settings.choices.format == OutputFormat::Pdf) {
+    const pdf::ScheduleFit fit = pdf::FitSchedule(pdf);
+    if (!fit.refusal.empty()) return fit.refusal;
+    if (!fit.note.empty()) raw.notes.push_back(fit.note);
   }
   return badName;
 }

@@ -14,6 +14,7 @@
 #include "fake_pdf_renderer.h"
 #include "fuzz_input.h"
 #include "planner_refusal.h"
+#include "schedule_fit.h"
 #include "utf8_text.h"
 #include "year_walk.h"
 
@@ -74,7 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const CliSettings& settings = *parse.settings;
-  MWV_FUZZ_CHECK(parse.exitCode == kExitSuccess && parse.standardError.empty(), parse.standardError);
+  MWV_FUZZ_CHECK(parse.exitCode == kExitSuccess, parse.standardError);
+  // Nothing on standard error but notes of what the run changes, a line each.
+  for (std::size_t line = 0; line < parse.standardError.size();
+       line = parse.standardError.find('\n', line) + 1) {
+    MWV_FUZZ_CHECK(parse.standardError.compare(line, std::string(kMessagePrefix).size() + 6,
+                                               std::string(kMessagePrefix) + "note: ") == 0,
+                   parse.standardError);
+    MWV_FUZZ_CHECK(parse.standardError.find('\n', line) != std::string::npos, parse.standardError);
+  }
   MWV_FUZZ_CHECK(!RefusalOf(settings.choices), RootText(settings.choices));
   MWV_FUZZ_CHECK(!settings.outputPath.empty(), "an empty output name");
   // A zone is checked with its rules, which the run then places times with.
@@ -87,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PdfHours& hours = settings.choices.pdf.hours;
   MWV_FUZZ_CHECK(!hours.shown || hours.Count() > 0, "a schedule of no hours");
   MWV_FUZZ_CHECK(hours.SlotAllowed(), "a slot");
+  MWV_FUZZ_CHECK(pdf::FitSchedule(settings.choices.pdf).refusal.empty(), "a schedule that cannot be written on");
   MWV_FUZZ_CHECK(settings.choices.pdf.notesPages >= 0 && settings.choices.pdf.notesPages <= kMaxPdfNotesPages,
                  "notes pages");
 

@@ -110,7 +110,7 @@ int AddOutline(IncrementalUpdate& update, const DrawnFile& file, const PdfPlanne
   long long shown = 1 + static_cast<long long>(planner.months.size());
   // The notes stand beside the planner's own outline, after it.
   if (index.NotesPageCount() > 0) {
-    outline.Add(-1, index.Label(index.NotesIndexPage()), index.NotesIndexPage());
+    outline.Add(-1, "Notes", index.NotesIndexPage());
     ++shown;
   }
   return outline.Write(update, file, shown);

@@ -12,17 +12,16 @@ constexpr double kNarrowestBlock = 3.5;  // text sizes: a few letters of an even
 constexpr double kBlockBar = 2;          // the dark bar down a block's left side
 constexpr double kHalfHourGrey = 0.55;   // the slot rules between the hours, lighter
 constexpr double kCutMarkShare = 0.8;    // of the event text size: the arrow at a cut edge
-constexpr double kSmallestLabel = 5;     // points: hour labels shrink to fit their hour down to this
+constexpr double kDash = 1.5;            // the slot rules' dashes, and the gaps between them
 
 }  // namespace
 
 ScheduleLayout::ScheduleLayout(const PageCanvas& canvas, const Box& box, const ClockText& clock)
-    : hours_(canvas.planner.choices.hours), clock_(clock), box_(box) {
-  // Labels a line high fit their hour; on a crowded schedule of a small page
-  // every other hour (or every third) is labelled instead.
+    : hours_(canvas.planner.choices.hours), clock_(clock), fit_(FitSchedule(canvas.planner.choices)), box_(box) {
+  // Every hour has its label, a line high at most: the ruling that fits
+  // leaves an hour at least half a writing line.
   const double hourH = box.h / std::max(1, hours_.Count());
-  labelSize_ = std::min(canvas.Size() * kLabelShare, std::max(kSmallestLabel, hourH / kLineHeight));
-  labelStep_ = std::max(1, static_cast<int>(std::ceil(labelSize_ * kLineHeight / hourH - 1e-6)));
+  labelSize_ = std::min(canvas.Size() * kLabelShare, hourH / kLineHeight);
   eventSize_ = canvas.Size() * kEventShare;
   const TextDrawer::Style style{labelSize_};
   double widest = 0;
@@ -42,24 +41,47 @@ int ScheduleLayout::ShortestMinutes() const {
 
 void ScheduleLayout::DrawGrid(cairo_t* cr, TextDrawer& text) const {
   const int count = hours_.Count();
-  const int slotsPerHour = 60 / hours_.slotMinutes;
-  const double slotH = box_.h / (count * slotsPerHour);
-  // Slot rules between the hours, then the hours' own, darker.
-  for (int slot = 0; slot < count * slotsPerHour; ++slot) {
-    if (slot % slotsPerHour != 0) HorizontalLine(cr, area_.x, area_.Right(), box_.y + slot * slotH);
+  const double hourH = 60 * minuteHeight_;
+  const int slotsPerHour = 60 / fit_.slotMinutes;
+  if (slotsPerHour > 1) {
+    // The slot rules between the hours, lighter and dashed: each a plain
+    // line painted with one dash and its gap repeated along it, which costs
+    // the same on any page, where a dashed line's dashes are worked out again
+    // on every page the schedule's stamp is painted on.
+    const cairo_rectangle_t tileExtents{0, 0, 2 * kDash, 2 * kRuleWidth};
+    const CairoSurface tile(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &tileExtents));
+    {
+      const CairoContext tileCr(cairo_create(tile.get()));
+      SetGrey(tileCr.get(), kHalfHourGrey);
+      cairo_rectangle(tileCr.get(), 0, 0, kDash, tileExtents.height);
+      cairo_fill(tileCr.get());
+    }
+    const CairoPattern dashes(cairo_pattern_create_for_surface(tile.get()));
+    cairo_pattern_set_extend(dashes.get(), CAIRO_EXTEND_REPEAT);
+    cairo_matrix_t start;
+    cairo_matrix_init_translate(&start, -area_.x, 0);
+    cairo_pattern_set_matrix(dashes.get(), &start);
+    const double slotH = hourH / slotsPerHour;
+    for (int slot = 0; slot < count * slotsPerHour; ++slot) {
+      if (slot % slotsPerHour != 0) HorizontalLine(cr, area_.x, area_.Right(), box_.y + slot * slotH);
+    }
+    cairo_set_line_width(cr, kRuleWidth);
+    cairo_set_source(cr, dashes.get());
+    cairo_stroke(cr);
   }
-  const double dash = 1.5;
-  cairo_set_dash(cr, &dash, 1, 0);
-  Stroke(cr, kRuleWidth, kHalfHourGrey);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  for (int hour = 0; hour <= count; ++hour)
-    HorizontalLine(cr, box_.x, area_.Right(), box_.y + hour * 60 * minuteHeight_);
+  // The hours' own rules, darker: each hour's, or every other hour's where
+  // an hour is lower than a writing line, the last three hours of an odd
+  // count then sharing one space.
+  for (int hour = 0; hour <= count; ++hour) {
+    const bool ruled = fit_.hoursPerRule == 1 || hour == count || (hour % 2 == 0 && hour != count - 1);
+    if (ruled) HorizontalLine(cr, box_.x, area_.Right(), box_.y + hour * hourH);
+  }
   VerticalLine(cr, area_.x, box_.y, box_.Bottom());
   Stroke(cr, kRuleWidth, kRuleGrey);
   SetGrey(cr, 0);
-  const double hourH = 60 * minuteHeight_;
-  for (int hour = 0; hour < count; hour += labelStep_) {
-    const Box label{box_.x, box_.y + hour * hourH + 1, labelWidth_ - labelSize_ * 0.4, labelSize_ * kLineHeight};
+  for (int hour = 0; hour < count; ++hour) {
+    const Box label{box_.x, box_.y + hour * hourH + 1, labelWidth_ - labelSize_ * 0.4,
+                    std::min(hourH - 1, labelSize_ * kLineHeight)};
     text.Draw(cr, clock_.Hour(hours_.from + hour), label, {labelSize_, false, PANGO_ALIGN_RIGHT, false, false});
   }
 }

@@ -6,6 +6,7 @@
 
 #include "clock_text.h"
 #include "page_canvas.h"
+#include "schedule_fit.h"
 #include "schedule_plan.h"
 
 namespace mwv::pdf {
@@ -34,9 +35,9 @@ class ScheduleLayout {
  private:
   const PdfHours& hours_;
   const ClockText& clock_;
+  ScheduleFit fit_;  // its rules
   Box box_, area_;
   double labelWidth_ = 0, minuteHeight_ = 0, labelSize_ = 0, eventSize_ = 0;
-  int labelStep_ = 1;  // hours from one label to the next
 };
 
 // "14:00–15:30", with an ellipsis for a side that lies on another day.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "page_geometry.h"
+#include "schedule_fit.h"
 #include "pdf_page_sizes.h"
 
 namespace mwv::pdf {
@@ -64,6 +65,10 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
   const PdfHours& hours = planner.choices.hours;
   if (hours.shown && (hours.Count() == 0 || !hours.SlotAllowed())) {
     error = "the day's hours must run from one whole hour 0 to 24 to another, in slots of 15, 30 or 60 minutes";
+    return std::nullopt;
+  }
+  if (const ScheduleFit fit = FitSchedule(planner.choices); !fit.refusal.empty()) {
+    error = fit.refusal;
     return std::nullopt;
   }
   index.numbering_ = PlannerWeekNumbering(planner.choices.weekStart,
@@ -169,8 +174,9 @@ std::string PageIndex::Label(int page) const {
       break;
     }
     case Kind::NotesIndex:
-      if (what.item == 0) return "Notes";
-      std::snprintf(text, sizeof text, "Notes %d", what.item + 1);
+      // Not "Notes 2": that is the heading of notes page 2.
+      if (what.item == 0) return "Notes index";
+      std::snprintf(text, sizeof text, "Notes index %d", what.item + 1);
       break;
     case Kind::Notes:
       std::snprintf(text, sizeof text, "notes-%d", what.item + 1);

@@ -69,8 +69,8 @@ class PageIndex {
   };
   PageOf What(int page) const;
 
-  // Page labels: "2027", "2027-08", "2027-W31", "2027-08-06", "Notes",
-  // "Notes 2" for more of the index, "notes-7".
+  // Page labels: "2027", "2027-08", "2027-W31", "2027-08-06", "Notes index",
+  // "Notes index 2" for more of the index, "notes-7".
   std::string Label(int page) const;
   // Named destinations: the labels, with "notes" for the index and
   // "notes-index-2" for more of it.

@@ -58,17 +58,17 @@ int MarkedTab(const PageCanvas& canvas) {
 
 void DrawTabs(const PageCanvas& canvas) {
   const PageGeometry& geometry = canvas.geometry;
-  if (!geometry.HasTabs()) return;
   const std::vector<Tab> tabs = TabsOf(canvas);
   const int marked = MarkedTab(canvas);
-  const double tabH = geometry.TabHeight();
-  const Box& column = geometry.tabs;
-  const TextDrawer::Style style{std::clamp(column.w * kTabTextShare, 5.5, 8.0), false, PANGO_ALIGN_CENTER};
-  canvas.stamps.Paint(canvas.cr, SizeKey(("tabs " + std::to_string(marked)).c_str(), column.w, column.h), column,
+  const Box& place = geometry.tabs;
+  const double narrowest = geometry.TabIn(0).w;
+  const double size = std::clamp(narrowest * kTabTextShare, 5.5, 8.0);
+  canvas.stamps.Paint(canvas.cr, SizeKey(("tabs " + std::to_string(marked)).c_str(), place.w, place.h), place,
                       [&](cairo_t* cr) {
                         for (std::size_t t = 0; t < tabs.size(); ++t) {
-                          const Box tab{kTabInset, static_cast<double>(t) * tabH + kTabInset, column.w - 2 * kTabInset,
-                                        tabH - 2 * kTabInset};
+                          const Box cell = geometry.TabIn(static_cast<int>(t));
+                          const Box tab{cell.x + kTabInset, cell.y + kTabInset, cell.w - 2 * kTabInset,
+                                        cell.h - 2 * kTabInset};
                           cairo_rectangle(cr, tab.x, tab.y, tab.w, tab.h);
                           const bool isMarked = static_cast<int>(t) == marked;
                           if (isMarked) {
@@ -81,11 +81,12 @@ void DrawTabs(const PageCanvas& canvas) {
                             SetGrey(cr, 0);
                           }
                           canvas.text.Draw(cr, tabs[t].text, Box{tab.x + 1, tab.y, tab.w - 2, tab.h},
-                                           {style.size, isMarked, PANGO_ALIGN_CENTER});
+                                           {size, isMarked, PANGO_ALIGN_CENTER});
                         }
                       });
   for (std::size_t t = 0; t < tabs.size(); ++t) {
-    canvas.AddLink(Box{column.x, column.y + static_cast<double>(t) * tabH, column.w, tabH}, tabs[t].target);
+    const Box cell = geometry.TabIn(static_cast<int>(t));
+    canvas.AddLink(Box{place.x + cell.x, place.y + cell.y, cell.w, cell.h}, tabs[t].target);
   }
 }
 

@@ -4,8 +4,8 @@
 
 namespace mwv::pdf {
 
-// The column of tabs along the edge away from the toolbar: the year, each
-// month of the span, the notes index when there is one; the tab of the page's
+// The tabs, in a column along the edge away from the toolbar or in rows along
+// the bottom (page_geometry.h): the year, each month of the span, the notes index when there is one; the tab of the page's
 // own month (or the year, or the notes) is marked. Each tab state is one stamp.
 void DrawTabs(const PageCanvas& canvas);
 

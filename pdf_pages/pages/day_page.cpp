@@ -13,40 +13,9 @@
 namespace mwv::pdf {
 namespace {
 
-constexpr int kListRows = 3;             // special dates above the schedule, in one or two columns
-constexpr double kHeadingShare = 1.6;    // of the text size: the day's entry
 constexpr double kShadeStrip = 0.5;      // text sizes: the day's colour beside its entry
-constexpr double kGap = 0.8;             // text sizes between the schedule, the to-do list and the notes
 constexpr double kCheckBoxShare = 0.42;  // of a to-do line
 constexpr double kTitleShare = 0.85;     // of the text size: the to-do list's and the notes' titles
-
-// The day's regions below its list of dates.
-struct DayRegions {
-  Box schedule, toDo, notes;
-};
-
-DayRegions RegionsOf(const PageCanvas& canvas, const Box& area) {
-  const double gap = canvas.Size() * kGap;
-  DayRegions regions;
-  if (canvas.geometry.WideDayPage()) {
-    // Side by side: the hours on the left, the to-do list over the notes on the right.
-    const double scheduleW = area.w * kScheduleWideShare;
-    regions.schedule = {area.x, area.y, scheduleW, area.h};
-    const Box side{area.x + scheduleW + gap, area.y, area.w - scheduleW - gap, area.h};
-    const double toDoH = side.h * kToDoShare;
-    regions.toDo = {side.x, side.y, side.w, toDoH};
-    regions.notes = {side.x, side.y + toDoH + gap, side.w, side.h - toDoH - gap};
-  } else {
-    // Stacked: the hours, then the to-do list beside the notes.
-    const double scheduleH = area.h * kScheduleNarrowShare;
-    regions.schedule = {area.x, area.y, area.w, scheduleH};
-    const Box below{area.x, area.y + scheduleH + gap, area.w, area.h - scheduleH - gap};
-    const double toDoW = below.w * kToDoShare;
-    regions.toDo = {below.x, below.y, toDoW, below.h};
-    regions.notes = {below.x + toDoW + gap, below.y, below.w - toDoW - gap, below.h};
-  }
-  return regions;
-}
 
 // A titled frame; returns what lies under its title.
 Box TitledFrame(cairo_t* cr, TextDrawer& text, const Box& box, const char* title, double size) {
@@ -119,25 +88,24 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   const std::string next = d + 1 < index.DayCount()
                                ? std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d + 1).day)]) + " \u203A"
                                : "";
-  const double navBottom = NavigationRow(
+  NavigationRow(
       canvas,
       {{planner.rootText, index.YearPage()},
        {canvas.Month(month).heading, index.MonthPage(month)},
        {WeekText(index.Week(week)), index.WeekPage(week)}},
       {{previous, d > 0 ? index.DayPage(d - 1) : -1}, {next, d + 1 < index.DayCount() ? index.DayPage(d + 1) : -1}});
   const Box& body = canvas.Body();
-  double top = navBottom + size * 0.3;
-  const double headingH = size * kHeadingShare * kHeadingHeight;
-  if (day.shade) Fill(canvas.cr, Box{body.x, top, size * kShadeStrip, headingH}, *day.shade);
-  const Box heading{body.x + size, top, body.w - size, headingH};
-  canvas.Ink();
-  canvas.text.Draw(canvas.cr, day.entry, heading, {size * kHeadingShare, true});
-  top = heading.Bottom();
   const PdfHours& hours = planner.choices.hours;
+  const DayPageBoxes boxes = canvas.geometry.DayPage(hours.shown);
+  const Box& headingRow = boxes.heading;
+  if (day.shade) Fill(canvas.cr, Box{body.x, headingRow.y, size * kShadeStrip, headingRow.h}, *day.shade);
+  const Box heading{body.x + size, headingRow.y, body.w - size, headingRow.h};
+  canvas.Ink();
+  canvas.text.Draw(canvas.cr, day.entry, heading, {size * kDayHeadingShare, true});
   const int listColumns = hours.shown && canvas.geometry.WideDayPage() ? 2 : 1;
-  const Box list{body.x, top, body.w, kListRows * size * kLineHeight};
-  top = list.Bottom() + size * 0.5;
-  const Box area{body.x, top, body.w, body.Bottom() - top};
+  const Box& list = boxes.list;
+  const Box& area = boxes.area;
+  const double top = area.y;
   const PdfPaper paper = planner.choices.paper;
 
   if (!hours.shown) {
@@ -153,16 +121,14 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   }
 
   const ClockText clock(*planner.names, planner.choices.clock);
-  const DayRegions regions = RegionsOf(canvas, Box{area.x, area.y + size * 0.4, area.w, area.h - size * 0.4});
-  const ScheduleLayout schedule(canvas, regions.schedule, clock);
+  const ScheduleLayout schedule(canvas, boxes.schedule, clock);
   canvas.stamps.Paint(canvas.cr, SizeKey("daybody", area.w, area.h), area, [&](cairo_t* cr) {
-    // Recorded in the page's own coordinates.
+    // Recorded in the page's own coordinates. The schedule's first rule
+    // closes the list above it, the to-do list's frame beside it.
     cairo_translate(cr, -area.x, -area.y);
-    HorizontalLine(cr, body.x, body.Right(), area.y);
-    Stroke(cr, kFrameWidth, kFrameGrey);
     schedule.DrawGrid(cr, canvas.text);
-    DrawToDo(cr, canvas.text, regions.toDo, size);
-    DrawNotes(cr, canvas.text, regions.notes, size, paper);
+    DrawToDo(cr, canvas.text, boxes.toDo, size);
+    DrawNotes(cr, canvas.text, boxes.notes, size, paper);
   });
   const PdfDay* following = d + 1 < index.DayCount() ? &index.Day(d + 1) : nullptr;
   const DayPlan plan = PlanDay(day, following, hours, schedule.Columns(), schedule.ShortestMinutes());

@@ -8,8 +8,6 @@
 namespace mwv::pdf {
 namespace {
 
-constexpr double kNumberColumn = 4;  // text sizes: "Notes 17" before a line's rule
-
 std::string NoteTitle(int note) { return "Notes " + std::to_string(note + 1); }
 
 }  // namespace
@@ -31,12 +29,16 @@ void DrawNotesIndexPage(const PageCanvas& canvas, int indexPage) {
   const int last = std::min(index.NotesPageCount(), first + perPage);
   // Each line a tap high and a link to its page, with room to write what it holds.
   const TextDrawer::Style style{size};
+  // As wide as its longest title, so every number shows whole.
+  double titleW = 0;
+  for (int note = first; note < last; ++note) titleW = std::max(titleW, canvas.text.Width(NoteTitle(note), style));
+  titleW = std::min(titleW + size, columnW / 2);
   for (int note = first; note < last; ++note) {
     const int place = note - first;
     const Box line{body.x + (place / rows) * columnW, top + (place % rows) * kTap, columnW - size, kTap};
     canvas.Ink();
-    canvas.text.Draw(canvas.cr, NoteTitle(note), Box{line.x, line.y, size * kNumberColumn, line.h}, style);
-    HorizontalLine(canvas.cr, line.x + size * kNumberColumn, line.Right(), line.Bottom() - kTap * 0.25);
+    canvas.text.Draw(canvas.cr, NoteTitle(note), Box{line.x, line.y, titleW, line.h}, style);
+    HorizontalLine(canvas.cr, line.x + titleW, line.Right(), line.Bottom() - kTap * 0.25);
     canvas.AddLink(line, index.NotesPage(note));
   }
   Stroke(canvas.cr, kRuleWidth, kRuleGrey);

@@ -613,12 +613,12 @@ TEST(CliPdf, TheWeekStartsOnTheLanguagesFirstDayUnlessGiven) {
 
 // Paper has no toolbar: --left-handed there only moves the tabs, and says so.
 TEST(CliPdf, LeftHandedOnPaperGetsANote) {
-  const CliParse paper = Parse({"-f", "pdf", "--left-handed", "--page", "a5"});
+  const CliParse paper = Parse({"-f", "pdf", "--left-handed", "--page", "a5", "--slot", "60"});
   ASSERT_TRUE(paper.settings) << paper.standardError;
   EXPECT_EQ(paper.standardError, std::string(kMessagePrefix) +
                                      "note: --left-handed: paper has no toolbar to keep clear; only the tabs go on "
                                      "the left\n");
-  const CliParse tablet = Parse({"-f", "pdf", "--left-handed", "--page", "remarkable"});
+  const CliParse tablet = Parse({"-f", "pdf", "--left-handed", "--page", "remarkable", "--slot", "60"});
   ASSERT_TRUE(tablet.settings) << tablet.standardError;
   EXPECT_EQ(tablet.standardError, "");
 }

@@ -43,21 +43,13 @@ struct Finished {
   std::string err;
 };
 
-void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 using testing_support::CoreBytes;
 using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 // Each test runs the generator in a folder of its own.
 class CliProcess : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mwvcalgen-cli-test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   struct Limits {
     std::optional<rlim_t> fileSizeBytes;  // writes beyond it fail with EFBIG
     std::string standardOutput;           // a path; empty: captured
@@ -66,7 +58,6 @@ class CliProcess : public ::testing::Test {
   Finished Run(const std::vector<std::string>& arguments, const Limits& limits = {}) const {
     const fs::path outPath = limits.standardOutput.empty() ? capture_ / "out" : fs::path(limits.standardOutput);
     const fs::path errPath = capture_ / "err";
-    fs::create_directories(capture_);
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) {
       if (!timeZone_ || std::string_view(*variable).rfind("TZ=", 0) != 0) environment.emplace_back(*variable);
@@ -102,16 +93,17 @@ class CliProcess : public ::testing::Test {
     finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (limits.standardOutput.empty()) finished.out = ReadFile(outPath);
     finished.err = ReadFile(errPath);
-    fs::remove_all(capture_);
     return finished;
   }
 
   // Names in the folder, hidden temporary files included.
   std::vector<std::string> Entries() const { return testing_support::FolderContents(folder_); }
 
-  fs::path folder_;
+  testing_support::TemporaryFolder home_{"mwvcalgen-cli-test"};
+  const fs::path folder_ = home_.Root();
   std::optional<std::string> timeZone_;  // the child's TZ; none: this process's
-  fs::path capture_ = fs::temp_directory_path() / ("mwvcalgen-cli-capture." + std::to_string(::getpid()));
+  testing_support::TemporaryFolder captured_{"mwvcalgen-cli-capture"};
+  const fs::path capture_ = captured_.Root();
 };
 
 // The generator's file holds exactly the core's bytes for the same choices.

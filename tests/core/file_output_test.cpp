@@ -21,6 +21,7 @@
 
 #include "date_separator.h"
 #include "day_entry.h"
+#include "disk_files.h"
 #include "file_output.h"
 #include "year_walk.h"
 
@@ -37,21 +38,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::FolderContents;
+using testing_support::ReadFile;
+using testing_support::TemporaryFolder;
+using testing_support::WriteFile;
 
 struct stat StatusOf(const fs::path& path) {
   struct stat status {};
@@ -81,16 +71,12 @@ int InChild(const std::function<int()>& work) {
 // Each test in a folder of its own, with either kind of temporary file.
 class FileOutput : public testing::TestWithParam<PosixFileSystem::Temporary> {
  protected:
-  FileOutput() : files(GetParam()) {
-    std::string pattern = (fs::temp_directory_path() / "mwv-file-output.XXXXXX").string();
-    EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  ~FileOutput() override { fs::remove_all(folder); }
+  FileOutput() : files(GetParam()) {}
 
-  std::vector<std::string> Entries() const { return NamesIn(folder); }
+  std::vector<std::string> Entries() const { return FolderContents(folder); }
 
-  fs::path folder;
+  TemporaryFolder home{"mwv-file-output"};
+  const fs::path folder = home.Root();
   PosixFileSystem files;
 };
 
@@ -233,13 +219,14 @@ TEST_P(FileOutput, LinksAreFollowedToAFileOrRefused) {
   EXPECT_EQ(StatusOf(folder / "real" / "plan.mwv").st_mode & 07777, 0600u) << "kept through the link";
   EXPECT_THAT(Entries(),
               ElementsAre("chain.mwv", "dangling.mwv", "loop1.mwv", "loop2.mwv", "real", "tofile.mwv", "tofolder.mwv"));
-  EXPECT_THAT(NamesIn(folder / "real"), ElementsAre("plan.mwv"));
+  EXPECT_THAT(FolderContents(folder / "real"), ElementsAre("plan.mwv"));
 }
 
 TEST_P(FileOutput, AFolderIsRefusedByName) {
   fs::create_directory(folder / "plans");
-  EXPECT_EQ(Put(files, folder / "plans", "new"),
-            std::string("\"").append((folder / "plans").string()).append("\" is a folder. Give the name of a file to write."));
+  EXPECT_EQ(Put(files, folder / "plans", "new"), std::string("\"")
+                                                     .append((folder / "plans").string())
+                                                     .append("\" is a folder. Give the name of a file to write."));
   EXPECT_TRUE(fs::is_empty(folder / "plans"));
 }
 
@@ -288,11 +275,9 @@ bool FolderHasUnnamedFiles(const fs::path& folder) {
 // A model file of 2005 is 379 records; the kill comes before the first, in the
 // middle, before the closing byte and in the commit.
 TEST(FileOutputKilled, InMidWriteLeavesTheEarlierFileAndNoOther) {
-  const fs::path folder = fs::temp_directory_path() / ("mwv-killed-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const TemporaryFolder home("mwv-killed");
+  const fs::path& folder = home.Root();
   if (!FolderHasUnnamedFiles(folder)) {
-    fs::remove_all(folder);
     GTEST_SKIP() << "the file system of " << folder << " has no unnamed files (O_TMPFILE)";
   }
   const fs::path path = folder / "plan.mwv";
@@ -316,7 +301,7 @@ TEST(FileOutputKilled, InMidWriteLeavesTheEarlierFileAndNoOther) {
         return 11;
       });
       EXPECT_EQ(ended, 128 + SIGKILL) << killAt;
-      const std::vector<std::string> names = NamesIn(folder);
+      const std::vector<std::string> names = FolderContents(folder);
       if (earlier) {
         EXPECT_THAT(names, ElementsAre("plan.mwv")) << killAt;
         EXPECT_EQ(ReadFile(path), "earlier") << killAt;
@@ -325,7 +310,6 @@ TEST(FileOutputKilled, InMidWriteLeavesTheEarlierFileAndNoOther) {
       }
     }
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

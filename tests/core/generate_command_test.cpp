@@ -71,14 +71,7 @@ class FailingWrites final : public FileSystem {
 
 class Generate : public testing::Test {
  protected:
-  Generate() {
-    folder = fs::temp_directory_path() / ("mwv-generate-" + std::to_string(::getpid()) + "-" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    choices.year = 2005;
-  }
-  ~Generate() override { fs::remove_all(folder); }
+  Generate() { choices.year = 2005; }
 
   GenerateOutcome Run(FileSystem& files) {
     DayEntryFormatter formatter(separator);
@@ -88,7 +81,8 @@ class Generate : public testing::Test {
 
   std::string Expected() const { return testing_support::CoreBytes(choices, separator); }
 
-  fs::path folder;
+  testing_support::TemporaryFolder home{"mwv-generate"};
+  const fs::path folder = home.Root();
   FixedDateSeparator separator{"/"};
   FixedPaperSize paper{kLetterPage};
   PlannerChoices choices;

@@ -259,18 +259,14 @@ TEST(LanguageTagOfText, AnItemATagOrANameGivesItsTagAndEnglishTheBuiltInNames) {
 // A dates file on disk for a test, removed with it.
 class DatesFolder {
  public:
-  DatesFolder() : folder_(fs::temp_directory_path() / ("mwv-sources-" + std::to_string(::getpid()))) {
-    fs::create_directories(folder_);
-  }
-  ~DatesFolder() { fs::remove_all(folder_); }
   std::string Write(const std::string& name, const std::string& text) const {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-    return (folder_ / name).string();
+    testing_support::WriteFile(folder_.Root() / name, text);
+    return folder_.Path(name);
   }
-  std::string Path() const { return folder_.string(); }
+  std::string Path() const { return folder_.Root().string(); }
 
  private:
-  fs::path folder_;
+  testing_support::TemporaryFolder folder_{"mwv-sources"};
 };
 
 const PosixDatesFileReader kDiskFiles;
@@ -397,14 +393,7 @@ TEST(OptionsProblemMessage, NamesTheHolidayCodeAndHowToFindOne) {
 
 class GenerateWithOptions : public testing::Test {
  protected:
-  GenerateWithOptions() {
-    folder = fs::temp_directory_path() / ("mwv-options-" + std::to_string(::getpid()) + "-" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    window.year = 2027;
-  }
-  ~GenerateWithOptions() override { fs::remove_all(folder); }
+  GenerateWithOptions() { window.year = 2027; }
 
   // The save dialog answers `name` in the folder, with the type of `format`.
   GenerateOutcome Run(OutputFormat format, const std::string& name = "plan") {
@@ -417,7 +406,7 @@ class GenerateWithOptions : public testing::Test {
   }
   std::string Written(const std::string& name) const { return ReadFile(folder / name); }
   std::string DatesFile(const std::string& text) const {
-    std::ofstream(folder / "dates.txt", std::ios::binary) << text;
+    testing_support::WriteFile(folder / "dates.txt", text);
     return (folder / "dates.txt").string();
   }
   // What the folder holds besides the dates file.
@@ -427,7 +416,8 @@ class GenerateWithOptions : public testing::Test {
     return names;
   }
 
-  fs::path folder;
+  testing_support::TemporaryFolder home{"mwv-options"};
+  const fs::path folder = home.Root();
   PlannerChoices window;
   FixedDateSeparator separator{"/"};
   FixedPaperSize paper{kA4Page};

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "disk_files.h"
 #include "zone_names.h"
 
 namespace mwv {
@@ -17,18 +18,18 @@ using testing::IsEmpty;
 // The zone and link names of a tzdata.zi, each once and sorted; rules and
 // continuation lines name nothing.
 TEST(ZoneNames, AreTheZonesAndLinksOfTheCompiledData) {
-  const fs::path folder = fs::temp_directory_path() / ("mwv-zones-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  std::ofstream(folder / "tzdata.zi") << "# version 2025b\n"
-                                         "R E 1981 ma - Mar lastSu 1u 1 S\n"
-                                         "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\n"
-                                         "1 c CE%sT 1945 May 24 2\n"
-                                         "Z America/New_York -4:56:2 - LMT 1883 N 18 17u\n"
-                                         "L America/New_York US/Eastern\n"
-                                         "L Europe/Berlin Europe/Berlin\n";
+  const testing_support::TemporaryFolder home("mwv-zones");
+  const fs::path& folder = home.Root();
+  testing_support::WriteFile(folder / "tzdata.zi",
+                             "# version 2025b\n"
+                             "R E 1981 ma - Mar lastSu 1u 1 S\n"
+                             "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\n"
+                             "1 c CE%sT 1945 May 24 2\n"
+                             "Z America/New_York -4:56:2 - LMT 1883 N 18 17u\n"
+                             "L America/New_York US/Eastern\n"
+                             "L Europe/Berlin Europe/Berlin\n");
   EXPECT_THAT(ZoneNamesIn(folder.string()), ElementsAre("America/New_York", "Europe/Berlin", "US/Eastern"));
   EXPECT_THAT(ZoneNamesIn((folder / "missing").string()), IsEmpty());
-  fs::remove_all(folder);
 }
 
 TEST(ZoneNames, TheSystemsDataHoldsTheUsualZones) {

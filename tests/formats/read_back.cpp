@@ -131,7 +131,7 @@ std::map<std::string, std::vector<OrgHeadline>> ReadOrgFiles(const std::vector<s
   RunChecked(arguments, {"LC_ALL=C"});
   std::map<std::string, std::vector<OrgHeadline>> headlines;
   for (const std::string& file : files) headlines[file];
-  for (const std::string& line : Lines(ReadWholeFile(out))) {
+  for (const std::string& line : Lines(ReadFile(out))) {
     const std::vector<std::string> fields = SplitFields(line);
     if (fields.size() != 5) throw std::runtime_error("unexpected line from Emacs: " + line);
     headlines[fields[0]].push_back({std::stoi(fields[1]), fields[2], fields[3], fields[4]});
@@ -146,7 +146,7 @@ std::vector<DateTreeLookup> FindInDateTree(const std::string& file, const std::v
   arguments.insert(arguments.end(), dates.begin(), dates.end());
   RunChecked(arguments, {"LC_ALL=C"});
   std::vector<DateTreeLookup> lookups;
-  for (const std::string& line : Lines(ReadWholeFile(out))) {
+  for (const std::string& line : Lines(ReadFile(out))) {
     const std::vector<std::string> fields = SplitFields(line);
     if (fields.size() != 3) throw std::runtime_error("unexpected line from Emacs: " + line);
     lookups.push_back({fields[0], fields[1] == "changed", fields[2]});

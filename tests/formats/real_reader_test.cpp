@@ -163,7 +163,7 @@ std::string WriteCase(const TemporaryFolder& folder, std::size_t index, OutputFo
   EXPECT_EQ(RefusalOf(choices), std::nullopt) << c.name;
   EXPECT_EQ(WritePlanner(choices, formatter, sink, DatesOf(c)), std::nullopt);
   const std::string path = folder.Path("case" + std::to_string(index));
-  WriteWholeFile(path, sink.Bytes());
+  WriteFile(path, sink.Bytes());
   return path;
 }
 
@@ -281,7 +281,7 @@ TEST(RealReaders, MindMapHoldsEveryTextAsTypedWithPlacesFoldsAndColours) {
     const std::vector<WalkedNode> walked = Walk(TrickyCases()[i]);
     const std::string file = WriteCase(folder, i, OutputFormat::MindMap);
     EXPECT_EQ(XmlProblems(file), "");
-    const std::string bytes = ReadWholeFile(file);
+    const std::string bytes = ReadFile(file);
     EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     const std::vector<XmlNode> nodes = ReadXmlElements(file, "node");
     ASSERT_EQ(nodes.size(), walked.size());
@@ -341,7 +341,7 @@ TEST(RealReaders, OrgReadsEveryShortTextOverItsMarkupCharactersAsPlainText) {
   OrgOutlineWriter writer(sink);
   for (const std::string& text : texts) writer.WriteDayNode({text, 2027, 1, 1, 5, true, std::nullopt});
   const std::string file = folder.Path("short.org");
-  WriteWholeFile(file, sink.Bytes());
+  WriteFile(file, sink.Bytes());
   const std::vector<OrgHeadline> headlines = ReadOrgFiles({file}).at(file);
   ASSERT_EQ(headlines.size(), texts.size());
   int wrong = 0;
@@ -375,7 +375,7 @@ TEST(RealReaders, OrgSeesAFormulaExactlyWhereTheDollarCheckSaysSo) {
   OrgOutlineWriter writer(sink);
   for (const Case& c : cases) writer.WriteDayNode({c.text, 2027, 1, 1, 5, true, std::nullopt});
   const std::string file = folder.Path("dollars.org");
-  WriteWholeFile(file, sink.Bytes());
+  WriteFile(file, sink.Bytes());
   const std::vector<OrgHeadline> headlines = ReadOrgFiles({file}).at(file);
   ASSERT_EQ(headlines.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {

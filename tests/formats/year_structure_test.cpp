@@ -74,7 +74,7 @@ std::string WriteYearFile(const TemporaryFolder& folder, OutputFormat format, in
   EXPECT_EQ(WritePlanner(choices, formatter, sink), std::nullopt);
   const std::string path =
       folder.Path(std::to_string(static_cast<int>(format)) + "-" + std::to_string(y) + (titled ? "" : "-untitled"));
-  WriteWholeFile(path, sink.Bytes());
+  WriteFile(path, sink.Bytes());
   return path;
 }
 
@@ -160,7 +160,7 @@ TEST_P(WholeYear, OrgDateTreeIsOrgsOwnYearMonthAndDayHeadlines) {
       EXPECT_EQ(headlines[i].text, expected[i + skipped].text) << i;
     }
   }
-  EXPECT_EQ(ReadWholeFile(titled).rfind("#+TITLE: Diary " + std::to_string(y) + "\n* " + std::to_string(y) + "\n", 0),
+  EXPECT_EQ(ReadFile(titled).rfind("#+TITLE: Diary " + std::to_string(y) + "\n* " + std::to_string(y) + "\n", 0),
             0u);
 }
 
@@ -170,14 +170,14 @@ TEST(OrgDateTree, OrgsDateTreeLookupFindsEveryDayWithoutChangingTheFile) {
   const std::string file = WriteYearFile(folder, OutputFormat::OrgDateTree, 2028);
   const std::vector<std::string> dates{"2028-01-01", "2028-01-31", "2028-02-28", "2028-02-29", "2028-03-01",
                                        "2028-06-15", "2028-08-06", "2028-10-31", "2028-12-31"};
-  const std::string before = ReadWholeFile(file);
+  const std::string before = ReadFile(file);
   const std::vector<DateTreeLookup> lookups = FindInDateTree(file, dates);
   ASSERT_EQ(lookups.size(), dates.size());
   for (std::size_t i = 0; i < dates.size(); ++i) {
     EXPECT_FALSE(lookups[i].changed) << dates[i];
     EXPECT_EQ(lookups[i].line.rfind("*** " + dates[i] + " ", 0), 0u) << lookups[i].line;
   }
-  EXPECT_EQ(ReadWholeFile(file), before);
+  EXPECT_EQ(ReadFile(file), before);
 
   // The lookup does notice a day the tree lacks: it makes one.
   const std::vector<DateTreeLookup> absent = FindInDateTree(file, {"2029-01-01"});
@@ -208,7 +208,7 @@ TEST(OrgDateTree, APlannerAcrossTwoYearsGetsAYearHeadlineForEach) {
 
   TemporaryFolder folder;
   const std::string file = folder.Path("two-years.org");
-  WriteWholeFile(file, bytes);
+  WriteFile(file, bytes);
   const std::vector<DateTreeLookup> lookups =
       FindInDateTree(file, {"2027-09-01", "2027-12-31", "2028-02-29", "2028-08-31"});
   ASSERT_EQ(lookups.size(), 4u);
@@ -225,7 +225,7 @@ TEST(NewFormats, TwoRunsWriteTheSameBytes) {
                                     OutputFormat::Markdown, OutputFormat::MindMap}) {
     TemporaryFolder first;
     TemporaryFolder second;
-    EXPECT_EQ(ReadWholeFile(WriteYearFile(first, format, 2027)), ReadWholeFile(WriteYearFile(second, format, 2027)))
+    EXPECT_EQ(ReadFile(WriteYearFile(first, format, 2027)), ReadFile(WriteYearFile(second, format, 2027)))
         << static_cast<int>(format);
   }
 }

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "disk_files.h"
 #include "holidays.h"
 #include "row_names.h"
 
@@ -242,24 +243,16 @@ TEST(LoadHolidays, YearsInARowComeInOrder) {
 class HolidayFolderCopy : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("mwv_holidays_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
     for (const char* name : {"DE.hol", "index.hol"}) fs::copy_file(fs::path(MWV_HOLIDAY_DATA) / name, folder_ / name);
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
-  std::string Bytes(const char* name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void Write(const char* name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary | std::ios::trunc) << bytes;
-  }
+  std::string Bytes(const char* name) { return testing_support::ReadFile(folder_ / name); }
+  void Write(const char* name, const std::string& bytes) { testing_support::WriteFile(folder_ / name, bytes); }
   HolidayLoad LoadHere(const char* code) { return Load({code}, 2027, 2027, HolidayTypes::DaysOff(), "", folder_); }
   std::string Path(const char* name) { return (folder_ / name).string(); }
 
-  fs::path folder_;
+  testing_support::TemporaryFolder home_{"mwv-holidays"};
+  const fs::path folder_ = home_.Root();
 };
 
 TEST_F(HolidayFolderCopy, CopiedFilesLoad) { EXPECT_EQ(LoadHere("DE-BY").problem, HolidayProblem::None); }

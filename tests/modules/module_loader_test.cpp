@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "disk_files.h"
 #include "needed_libraries.h"
 
 #include "test_module.h"
@@ -19,10 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of this test process's own: test programs of other builds may run at the same time.
-fs::path TestFolder(const std::string& name) {
-  return fs::path(testing::TempDir()) / (name + "." + std::to_string(::getpid()));
-}
+using testing_support::ReadFile;
+using testing_support::TemporaryFolder;
+using testing_support::WriteFile;
 
 ModuleFacts FactsOfModule(std::string_view name) { return {name, "test answers", "libexample9"}; }
 
@@ -101,24 +101,21 @@ TEST(NeededLibraries, AreReadFromTheModulesOwnFile) {
 // without reading past its end (the sanitizer build watches), and a cut
 // that loses the names gives nothing rather than a wrong list.
 TEST(NeededLibraries, RefuseFilesThatAreNotWhole) {
-  const fs::path folder = TestFolder("cut_modules");
-  fs::create_directories(folder);
-  std::ifstream in(std::string(MWV_TEST_MODULES) + "/needs_library.so", std::ios::binary);
-  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const TemporaryFolder home("cut_modules");
+  const fs::path& folder = home.Root();
+  const std::string whole = ReadFile(std::string(MWV_TEST_MODULES) + "/needs_library.so");
   const auto complete = NeededLibraries(std::string(MWV_TEST_MODULES) + "/needs_library.so");
   ASSERT_TRUE(complete);
   for (std::size_t length = 0; length < whole.size(); length += 1 + length / 3) {
-    std::ofstream(folder / "cut.so", std::ios::binary | std::ios::trunc)
-        .write(whole.data(), static_cast<std::streamsize>(length));
+    WriteFile(folder / "cut.so", std::string_view(whole).substr(0, length));
     const auto read = NeededLibraries((folder / "cut.so").string());
     if (read) {
       EXPECT_EQ(*read, *complete) << "cut at " << length;
     }
   }
-  std::ofstream(folder / "text.so", std::ios::trunc) << "not a shared object\n";
+  WriteFile(folder / "text.so", "not a shared object\n");
   EXPECT_EQ(NeededLibraries((folder / "text.so").string()), std::nullopt);
   EXPECT_EQ(NeededLibraries((folder / "absent.so").string()), std::nullopt);
-  fs::remove_all(folder);
 }
 
 TEST(Loader, GivesTheInterfaceOfAModuleOfThisBuild) {
@@ -129,8 +126,8 @@ TEST(Loader, GivesTheInterfaceOfAModuleOfThisBuild) {
 
 // Anyone who may change the file could run code as the user.
 TEST(Loader, RefusesAModuleEveryoneMayWrite) {
-  const fs::path folder = TestFolder("writable_modules");
-  fs::create_directories(folder);
+  const TemporaryFolder home("writable_modules");
+  const fs::path& folder = home.Root();
   fs::copy_file(fs::path(MWV_TEST_MODULES) / "good.so", folder / "good.so", fs::copy_options::overwrite_existing);
   ASSERT_EQ(::chmod((folder / "good.so").c_str(), 0757), 0);
   const ModuleLoad load = OpenModuleFile(folder, FactsOfModule("good"));
@@ -138,16 +135,15 @@ TEST(Loader, RefusesAModuleEveryoneMayWrite) {
   EXPECT_NE(load.error.find("which every user may change, so it is not loaded"), std::string::npos) << load.error;
   ASSERT_EQ(::chmod((folder / "good.so").c_str(), 0755), 0);
   EXPECT_NE(OpenModuleFile(folder, FactsOfModule("good")).interface, nullptr);
-  fs::remove_all(folder);
 }
 
 TEST(Loader, RefusesAFolderOfTheModulesName) {
-  const fs::path folder = TestFolder("folder_modules");
+  const TemporaryFolder home("folder_modules");
+  const fs::path& folder = home.Root();
   fs::create_directories(folder / "good.so");
   const ModuleLoad load = OpenModuleFile(folder, FactsOfModule("good"));
   EXPECT_EQ(load.interface, nullptr);
   EXPECT_NE(load.error.find("good.so, which is not a file"), std::string::npos) << load.error;
-  fs::remove_all(folder);
 }
 
 class Linked final : public TestModule {

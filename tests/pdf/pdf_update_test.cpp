@@ -200,7 +200,7 @@ TEST(IncrementalUpdate, QpdfReadsTheReplacedAndAddedObjectsCleanly) {
 
   testing_support::TemporaryFolder folder;
   const std::string path = folder.Path("updated.pdf");
-  testing_support::WriteWholeFile(path, pdf);
+  testing_support::WriteFile(path, pdf);
   const auto check = RunProgram({"qpdf", "--check", path});
   EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
   EXPECT_EQ(check.err, "");

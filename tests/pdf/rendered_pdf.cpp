@@ -6,7 +6,8 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
+#include <iostream>
 #include <map>
 #include <stdexcept>
 
@@ -14,6 +15,24 @@
 #include "pdf_planner_builder.h"
 
 namespace mwv::testing_support {
+namespace {
+
+// A failing check keeps the files it was reading, as cairo's tests leave
+// their output to be opened: every temporary folder alive then stays, and
+// the test's output says where.
+class KeepFilesOfFailures final : public testing::EmptyTestEventListener {
+  void OnTestPartResult(const testing::TestPartResult& result) override {
+    if (!result.failed()) return;
+    for (const std::filesystem::path& folder : TemporaryFolder::KeepAllAlive()) {
+      for (const std::string& name : FolderContents(folder)) std::cout << "kept: " << (folder / name).string() << '\n';
+    }
+  }
+};
+
+[[maybe_unused]] const bool kFailuresKeepTheirFiles =
+    (testing::UnitTest::GetInstance()->listeners().Append(new KeepFilesOfFailures), true);
+
+}  // namespace
 
 std::string Text(const Json& value) {
   const std::string text = value.get<std::string>();
@@ -45,12 +64,12 @@ RenderedPdf::RenderedPdf(PdfPlanner planner, Reading reading)
   if (reading == Reading::Objects) {
     Read(pdf);
   } else {
-    WriteWholeFile(path_, pdf);
+    WriteFile(path_, pdf);
   }
 }
 
 void RenderedPdf::Read(const std::string& pdf) {
-  WriteWholeFile(path_, pdf);
+  WriteFile(path_, pdf);
   const ProgramRun json =
       RunProgram({"qpdf", "--json=2", "--json-key=pages", "--json-key=outlines", "--json-key=qpdf", path_});
   if (json.exitCode != 0) throw std::runtime_error("qpdf --json failed: " + json.err);
@@ -166,12 +185,8 @@ Raster RenderPage(const std::string& path, int page, int dpi, bool colour) {
   arguments.push_back(folder.Path("page"));
   const ProgramRun run = RunProgram(arguments);
   if (run.exitCode != 0) throw std::runtime_error("pdftoppm failed: " + run.err);
-  // A binary PGM (P5) or PPM (P6) of 8-bit samples, read in one go: some
-  // megabytes, slow a character at a time in a debug build.
-  std::ifstream file(folder.Path(colour ? "page.ppm" : "page.pgm"), std::ios::binary | std::ios::ate);
-  std::string image(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())), '\0');
-  file.seekg(0);
-  file.read(image.data(), static_cast<std::streamsize>(image.size()));
+  // A binary PGM (P5) or PPM (P6) of 8-bit samples.
+  const std::string image = ReadFile(folder.Path(colour ? "page.ppm" : "page.pgm"));
   Raster raster;
   raster.channels = colour ? 3 : 1;
   raster.pixelsPerPoint = dpi / 72.0;

@@ -53,7 +53,7 @@ class RenderedPdf {
  private:
   void Read(const std::string& pdf);
 
-  TemporaryFolder folder_;
+  TemporaryFolder folder_{"mwv-pdf"};
   std::string path_;
   PdfPlanner planner_;
   Json json_;

@@ -17,6 +17,7 @@
 #include "fake_day_events.h"
 #include "pdf_planner_builder.h"
 #include "rendered_pdf.h"
+#include "schedule_fit.h"
 
 namespace mwv {
 namespace {
@@ -65,7 +66,9 @@ PlannerChoices ChoicesOn(const SizeCase& c, std::initializer_list<PdfPageKind> k
   choices.pdf.page = {c.widthMm * kPointsPerMm, c.heightMm * kPointsPerMm, 0};
   choices.pdf.pages = PdfPageKinds();
   for (const PdfPageKind kind : kinds) choices.pdf.pages.Add(kind);
-  choices.pdf.hours = {true, 0, 24, 30};  // the most hours a day page has
+  // The most hours from midnight the page's schedule can be written on.
+  choices.pdf.hours = {true, 0, 24, 30};
+  while (!pdf::FitSchedule(choices.pdf).refusal.empty() && choices.pdf.hours.to > 1) --choices.pdf.hours.to;
   return choices;
 }
 
@@ -115,21 +118,23 @@ TEST_P(SmallPages, DayPagesHaveNoWordOnAnother) {
                 BuildPdfPlanner(ChoicesOn(GetParam(), {PdfPageKind::Day}), EnglishNames(), &CrowdedDay()), pdf),
             std::nullopt);
   const TemporaryFolder folder;
-  WriteWholeFile(folder.Path("days.pdf"), pdf);
+  WriteFile(folder.Path("days.pdf"), pdf);
   ExpectLegible(PageWords(folder.Path("days.pdf"), 31 + 28 + 10), "day page of 10 March");
 }
 
-// Every hour of a whole day keeps its label on the smallest pages: the
-// labels shrink to their hour rather than skip every other one.
-TEST_P(SmallPages, DayPagesLabelEveryHourOfAWholeDay) {
+// Every hour of the most the page holds keeps its label on the smallest
+// pages: the labels shrink to their hour rather than skip every other one.
+TEST_P(SmallPages, DayPagesLabelEveryHourOfTheMostThatFit) {
   const RenderedPdf pdf(ChoicesOn(GetParam(), {PdfPageKind::Day}), EnglishNames(), nullptr,
                         RenderedPdf::Reading::FileOnly);
   std::vector<Word> words = PageWords(pdf.Path(), 1);
   std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.yMin < b.yMin; });
+  const int hours = ChoicesOn(GetParam(), {PdfPageKind::Day}).pdf.hours.to;
+  EXPECT_GE(hours, 12);
   int next = 0;
   for (const Word& word : words)
-    if (next < 24 && word.text == std::to_string(next)) ++next;
-  EXPECT_EQ(next, 24) << "the labels stop before hour " << next;
+    if (next < hours && word.text == std::to_string(next)) ++next;
+  EXPECT_EQ(next, hours) << "the labels stop before hour " << next;
   ExpectLegible(words, "day page of 1 January");
 }
 
