@@ -19,6 +19,7 @@
 #include "page_geometry.h"
 #include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
+#include "planner_preparation.h"
 #include "planner_refusal.h"
 #include "schedule_fit.h"
 #include "year_walk.h"
@@ -27,14 +28,6 @@ namespace mwv::cli {
 namespace {
 
 constexpr int kLastHeadingForm = HeadingForm::kCount - 1;
-
-// The highlight choice of exactly these days, or Unselected.
-Highlight HighlightOf(WeekdaySet days) {
-  for (int item = 0; item < kItemCount<Highlight>; ++item) {
-    if (WeekdaysOf(static_cast<Highlight>(item)) == days) return static_cast<Highlight>(item);
-  }
-  return Highlight::Unselected;
-}
 
 // "txt (a text outline, .txt), ..." from the format table.
 std::string FormatList() {
@@ -93,7 +86,9 @@ void AddListOption(CLI::App& app, const std::string& flags, Choice& choice, cons
 // What a parse of the arguments fills in before the choices are settled.
 struct RawOptions {
   CliSettings settings;
-  std::optional<std::string> language;
+  PlannerChoices& Window() { return settings.request.window; }
+  PlannerOptions& Options() { return settings.request.options; }
+  std::optional<PlannerTimeZone> zone;  // --time-zone's, checked with the system after the parse
   std::optional<std::string> output;
   std::optional<OutputFormat> format;  // not given: taken from the output name
   bool comma = false;
@@ -101,7 +96,6 @@ struct RawOptions {
   bool highlightGiven = false, colourGiven = false;
   std::vector<std::string> pdfOptionsGiven;  // refused with any other format
   bool holidayTypesGiven = false;            // refused without --holidays
-  bool weekStartGiven = false;               // else the language's first day of the week
   std::vector<std::string> notes;            // for standard error, when the run goes ahead
 };
 
@@ -111,7 +105,8 @@ std::string ErrorText(std::string_view message) {
 }
 
 void DeclarePlanner(CLI::App& app, RawOptions& raw) {
-  PlannerChoices& choices = raw.settings.choices;
+  PlannerChoices& choices = raw.Window();
+  PlannerOptions& options = raw.Options();
   AddValueOption<int>(app, "-y,--year", "N",
                       "The planner's year, " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
                           " (default " + std::to_string(choices.year) + ": this year, next year from July on)",
@@ -128,7 +123,7 @@ void DeclarePlanner(CLI::App& app, RawOptions& raw) {
   AddValueOption<int>(app, "--start-month", "M",
                       "The planner's first month, 1 to 12: twelve months from it, so 9 gives September to August "
                       "of the next year (default 1)",
-                      WholeNumberIn(1, 12, "month"), [&choices](int month) { choices.startMonth = month; });
+                      WholeNumberIn(1, 12, "month"), [&options](int month) { options.startMonth = month; });
 }
 
 void DeclareOutput(CLI::App& app, RawOptions& raw) {
@@ -147,7 +142,7 @@ void DeclareOutput(CLI::App& app, RawOptions& raw) {
 }
 
 void DeclareWording(CLI::App& app, RawOptions& raw) {
-  PlannerChoices& choices = raw.settings.choices;
+  PlannerChoices& choices = raw.Window();
   AddListOption(app, "--weekday", choices.weekdayPlacement, kWeekdayNames,
                 "The weekday name, short or long, before or after the date");
   app.add_flag("--comma", raw.comma,
@@ -166,47 +161,47 @@ void DeclareWording(CLI::App& app, RawOptions& raw) {
   AddValueOption<std::string>(app, "--separator", "C",
                               "The character between the date's parts (default: the locale's date separator, else /)",
                               ReadSeparator, [&raw](const std::string& text) { raw.settings.separator = text; });
-  app.add_flag("--week-numbers", choices.weekNumbers,
+  app.add_flag("--week-numbers", raw.Options().weekNumbers,
                "End each Monday's entry with its ISO 8601 week number, such as W31; in a PDF planner the first day "
                "of each week instead, with the number its week pages have (see --week-start)");
 }
 
 void DeclareHighlight(CLI::App& app, RawOptions& raw) {
-  PlannerChoices& choices = raw.settings.choices;
+  const PlannerChoices& choices = raw.Window();
+  PlannerOptions& options = raw.Options();
   AddValueOption<WeekdaySet>(
       app, "--highlight", Joined(kHighlightNames.names, "|"),
       "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
       "tagged :highlight: in an Org outline, shaded in a PDF), as a comma-separated list such as sat,sun or "
       "mon,wed,fri; weekend is sat,sun (default " +
           std::string(kHighlightNames.Of(choices.highlight)) + "; a PDF's: weekend)",
-      ReadWeekdays, [&choices, &raw](const WeekdaySet& days) {
+      ReadWeekdays, [&options, &raw](const WeekdaySet& days) {
         raw.highlightGiven = true;
-        // A set the window's list can show is kept as that list's choice.
-        choices.highlightDays.reset();
-        choices.highlight = HighlightOf(days);
-        if (choices.highlight == Highlight::Unselected) choices.highlightDays = days;
+        options.highlightDays = days;
       });
   AddValueOption<Rgb>(app, "--colour", "RRGGBB",
                       "The highlight colour as red, green and blue in hex, # allowed (default " +
-                          HexOf(choices.colour) + "; a PDF's: the light grey " + HexOf(kPdfWeekendTint) + ")",
-                      ReadColour, [&choices, &raw](const Rgb& colour) {
-                        choices.colour = colour;
+                          HexOf(options.colour) + "; a PDF's: the light grey " + HexOf(kPdfWeekendTint) + ")",
+                      ReadColour, [&options, &raw](const Rgb& colour) {
+                        options.colour = colour;
+                        options.colourNamed = true;
                         raw.colourGiven = true;
                       });
   AddValueOption<Rgb>(app, "--dates-colour", "RRGGBB",
                       "Highlight the days that have special dates in this colour, over the weekday highlight "
                       "(red, green and blue in hex such as FFC0CB, # allowed)",
-                      ReadColour, [&choices](const Rgb& colour) { choices.datesColour = colour; });
+                      ReadColour, [&options](const Rgb& colour) { options.datesColour = colour; });
 }
 
 void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
+  PlannerSources& sources = raw.Options().sources;
   AddTextOption(app, "--language", "TAG",
                 "Month and weekday names in this language, a BCP 47 tag such as de, fr, pl or pt-BR, from ICU: "
                 "the forms a date uses in day entries, the forms a month has on its own in headings "
                 "(default: the built-in English names)",
-                [&raw](const std::string& tag) { raw.language = tag; });
+                [&sources](const std::string& tag) { sources.language = tag; });
   app.add_option(
-         "--dates", raw.settings.datesFiles,
+         "--dates", sources.datesFiles,
          "Special dates shown under their days: an iCalendar file such as holidays.ics, or a plain list with one "
          "'MM-DD text' (every year) or 'YYYY-MM-DD text' (once) a line, '#' starting a comment; may be given "
          "several times")
@@ -218,7 +213,10 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
       "The planner's time zone, an IANA name such as Europe/Berlin (default: TZ, else the system's zone): an "
       "iCalendar event with a time in another zone or in UTC goes on its date and time here; floating times and "
       "all-day dates stay as written",
-      ReadZoneName, [&raw](const PlannerTimeZone& zone) { raw.settings.timeZone = zone; });
+      ReadZoneName, [&raw, &sources](const PlannerTimeZone& zone) {
+        raw.zone = zone;
+        sources.timeZone = zone.Name();
+      });
   AddValueOption<std::vector<std::string>>(
       app, "--holidays", "CODE|list",
       "Public holidays of a country (DE), a state or region (DE-BY, US-CA, GB-SCT), shown first among its "
@@ -226,26 +224,27 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
       "region has its country's holidays too; may be given several times or as a comma-separated list, the "
       "holidays adding up, one not of every code followed by those it is of: \"Nationalfeiertag (AT)\"; list "
       "prints every code with its name",
-      ListOf<std::vector<std::string>>(ReadHolidayCode), [&raw](const std::vector<std::string>& codes) {
+      ListOf<std::vector<std::string>>(ReadHolidayCode), [&raw, &sources](const std::vector<std::string>& codes) {
         for (const std::string& code : codes) {
           if (code == kHolidayListWord) {
             raw.settings.listHolidays = true;
           } else {
-            raw.settings.holidayCodes.push_back(code);
+            sources.holidayCodes.push_back(code);
           }
         }
       });
   AddValueOption<HolidayTypes>(app, "--holiday-types", Joined(HolidayTypeNames(), "|"),
                                "The kinds of holidays --holidays shows, joined by commas (default public,bank)",
-                               ListOf<HolidayTypes>(ReadHolidayType), [&raw](const HolidayTypes& types) {
-                                 raw.settings.holidayTypes = types;
+                               ListOf<HolidayTypes>(ReadHolidayType), [&raw, &sources](const HolidayTypes& types) {
+                                 sources.holidayTypes = types;
                                  raw.holidayTypesGiven = true;
                                });
 }
 
 // Options only the PDF format reads; each notes that it was given.
 void DeclarePdf(CLI::App& app, RawOptions& raw) {
-  PdfChoices& pdf = raw.settings.choices.pdf;
+  PlannerOptions& options = raw.Options();
+  PdfChoices& pdf = options.pdf;
   std::vector<std::string>& given = raw.pdfOptionsGiven;
   AddValueOption<PdfPageKinds>(app, "--pages", Joined(NamesIn(kPageKindNames), "|"),
                                "The kinds of pages, joined by commas such as month,day; they come year, months, "
@@ -254,12 +253,12 @@ void DeclarePdf(CLI::App& app, RawOptions& raw) {
                                  pdf.pages = kinds;
                                  given.emplace_back("--pages");
                                });
-  AddValueOption<PdfPageSize>(
+  AddValueOption<std::string>(
       app, "--page", PdfPageNames("|"),
       "The page: paper (a4, a5, a6, letter), a tablet's screen at its real size with room for its toolbar, or "
       "WIDTHxHEIGHTmm such as 148x210mm (default a4)",
-      ReadPageSize, [&pdf, &given](const PdfPageSize& page) {
-        pdf.page = page;
+      ReadPageName, [&options, &given](const std::string& page) {
+        options.page = page;
         given.emplace_back("--page");
       });
   AddValueOption<int>(
@@ -271,9 +270,8 @@ void DeclarePdf(CLI::App& app, RawOptions& raw) {
           "language's calendars number them, week 1 holding as many days of the new year as the language asks "
           "(4 for the built-in English, 1 for en-US or he), so the page 2027-W01 of Sunday weeks starts on 3 "
           "January in English and on 27 December 2026 in Hebrew. Outline formats keep ISO 8601",
-      NamedIn(kWeekStartNames), [&raw, &pdf, &given](int weekday) {
-        pdf.weekStart = weekday;
-        raw.weekStartGiven = true;
+      NamedIn(kWeekStartNames), [&options, &given](int weekday) {
+        options.weekStart = weekday;
         given.emplace_back("--week-start");
       });
   AddValueOption<PdfPaper>(
@@ -353,21 +351,97 @@ bool NamesAFileHere(std::string_view name) {
   return name.find('/') == std::string_view::npos && name != "." && name != "..";
 }
 
-// Fills in what follows from the options given: the comma box, the format and
-// the output name. Returns why the output name cannot be used, if it cannot.
-std::optional<std::string> Settle(RawOptions& raw) {
-  CliSettings& settings = raw.settings;
-  PlannerChoices& choices = settings.choices;
-  choices.comma.enabled = choices.weekdayPlacement != WeekdayPlacement::None;
-  choices.comma.ticked = raw.comma;
+// Fills in what follows from the options given: the comma box, the format,
+// and a PDF's own highlight where none was chosen.
+void Settle(RawOptions& raw) {
+  PlannerChoices& window = raw.Window();
+  PlannerOptions& options = raw.Options();
+  window.comma.enabled = window.weekdayPlacement != WeekdayPlacement::None;
+  window.comma.ticked = raw.comma;
+  OutputFormat& format = raw.settings.request.format;
   if (raw.format) {
-    choices.format = *raw.format;
+    format = *raw.format;
   } else {
     const std::optional<OutputFormat> named =
         raw.output && *raw.output != kStandardOutputName ? FormatOfPath(*raw.output) : std::nullopt;
-    choices.format = named.value_or(OutputFormat::MindweaveModel);
+    format = named.value_or(OutputFormat::MindweaveModel);
   }
-  if (choices.format == OutputFormat::Pdf) UsePdfHighlightDefaults(choices, raw.highlightGiven, raw.colourGiven);
+  if (format != OutputFormat::Pdf) return;
+  if (!raw.highlightGiven) options.highlightDays = WeekdaysOf(Highlight::Weekend);
+  // The core darkens the tint where the dates colour is as light.
+  if (!raw.colourGiven) options.colour = kPdfWeekendTint;
+}
+
+// Whether the system knows the zone the options name, if they name one; the
+// rules are kept for the run. Returns why the zone cannot be used.
+std::optional<std::string> CheckTimeZone(RawOptions& raw, const SystemLookups& lookups) {
+  if (!raw.zone) return std::nullopt;
+  ZoneRulesLoad load = lookups.zoneRules(*raw.zone);
+  if (!load.rules) return "--time-zone: " + load.error;
+  raw.settings.zoneRules = std::move(load.rules);
+  return std::nullopt;
+}
+
+// What the command line says of a problem the core finds in the options it
+// read: the option's name first, as the value readers' messages read.
+std::string OptionProblem(const PlannerProblem& problem) {
+  std::string_view option;
+  std::string message = problem.message;
+  switch (problem.kind) {
+    case ProblemKind::Language:
+      option = "--language";
+      break;
+    case ProblemKind::Choices:
+      option = "--title";
+      if (problem.refusal == RefusalReason::YearOutOfRange || problem.refusal == RefusalReason::StartMonthOutOfRange) {
+        option = problem.refusal == RefusalReason::YearOutOfRange ? "--year" : "--start-month";
+        if (!message.empty()) {
+          message.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(message.front())));
+        }
+      }
+      break;
+    case ProblemKind::Options:
+      // The readers refuse these first; a rule the core adds is named by its option.
+      option = problem.pdfRule == PdfRule::NoPageKinds ? "--pages"
+               : problem.pdfRule == PdfRule::PageSize  ? "--page"
+               : problem.pdfRule == PdfRule::Hours     ? "--hours"
+                                                       : "";
+      break;
+    default:
+      break;
+  }
+  return option.empty() ? message : std::string(option) + ": " + message;
+}
+
+// Prepares the choices the options make (the language's names, the choices
+// built with them and refused); returns why they cannot be used, if they
+// cannot.
+std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookups) {
+  CliSettings& settings = raw.settings;
+  const PlannerSources& sources = settings.request.options.sources;
+  if (raw.holidayTypesGiven && sources.holidayCodes.empty() && !settings.listHolidays) {
+    return "--holiday-types only applies with --holidays CODE";
+  }
+  Settle(raw);
+  const bool pdf = settings.request.format == OutputFormat::Pdf;
+  if (!pdf && !raw.pdfOptionsGiven.empty()) {
+    return raw.pdfOptionsGiven.front() + " only applies to the PDF format (-f pdf or -o name.pdf)";
+  }
+  PlannerPreparation chosen = PrepareChoices(settings.request, lookups);
+  if (!chosen.planner) return OptionProblem(*chosen.problem);
+  settings.chosen = std::move(*chosen.planner);
+  const PlannerChoices& choices = settings.chosen.choices;
+  if (pdf && choices.pdf.leftHanded && choices.pdf.page.toolbarMargin <= 0) {
+    raw.notes.emplace_back(pdf::PageGeometry(choices.pdf).TabsOnSide()
+                               ? "--left-handed: paper has no toolbar to keep clear; only the tabs go on the left"
+                               : "--left-handed: paper has no toolbar to keep clear, and this page is too short for a "
+                                 "column of tabs, which run along its bottom edge: the pages stay as they are");
+  }
+  if (pdf) {
+    const pdf::ScheduleFit fit = pdf::FitSchedule(choices.pdf);
+    if (!fit.refusal.empty()) return fit.refusal;
+    if (!fit.note.empty()) raw.notes.push_back(fit.note);
+  }
   if (raw.output) {
     settings.outputPath = *raw.output;
     return std::nullopt;
@@ -376,59 +450,6 @@ std::optional<std::string> Settle(RawOptions& raw) {
   if (NamesAFileHere(settings.outputPath)) return std::nullopt;
   return "--title: \"" + settings.outputPath +
          "\" does not name a file in the current folder; give -o FILE to say where to write";
-}
-
-// Whether the system knows the zone the options name, if they name one; the
-// rules are kept for the run. Returns why the zone cannot be used.
-std::optional<std::string> CheckTimeZone(RawOptions& raw, const SystemLookups& lookups) {
-  if (!raw.settings.timeZone) return std::nullopt;
-  ZoneRulesLoad load = lookups.zoneRules(*raw.settings.timeZone);
-  if (!load.rules) return "--time-zone: " + load.error;
-  raw.settings.zoneRules = std::move(load.rules);
-  return std::nullopt;
-}
-
-// Loads the language the options name and settles the choices; returns why
-// they cannot be used, if they cannot.
-std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookups) {
-  if (raw.language) {
-    LanguageNamesResult loaded = lookups.languageNames(*raw.language);
-    if (!loaded.names) return "--language: " + loaded.error;
-    raw.settings.names = std::move(loaded.names);
-    raw.settings.languageTag = *raw.language;
-  }
-  PdfChoices& pdf = raw.settings.choices.pdf;
-  if (!raw.weekStartGiven && raw.settings.names) pdf.weekStart = raw.settings.names->Names().firstWeekday;
-  if (raw.holidayTypesGiven && raw.settings.holidayCodes.empty() && !raw.settings.listHolidays) {
-    return "--holiday-types only applies with --holidays CODE";
-  }
-  const std::optional<std::string> badName = Settle(raw);
-  if (raw.settings.choices.format != OutputFormat::Pdf && !raw.pdfOptionsGiven.empty()) {
-    return raw.pdfOptionsGiven.front() + " only applies to the PDF format (-f pdf or -o name.pdf)";
-  }
-  if (const std::optional<Refusal> refusal = RefusalOf(raw.settings.choices)) {
-    std::string_view option = "--title";
-    std::string message = refusal->message;
-    if (refusal->reason == RefusalReason::YearOutOfRange || refusal->reason == RefusalReason::StartMonthOutOfRange) {
-      option = refusal->reason == RefusalReason::YearOutOfRange ? "--year" : "--start-month";
-      // After the option's name, as the value readers' messages read.
-      if (!message.empty())
-        message.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(message.front())));
-    }
-    return std::string(option) + ": " + message;
-  }
-  if (raw.settings.choices.format == OutputFormat::Pdf && pdf.leftHanded && pdf.page.toolbarMargin <= 0) {
-    raw.notes.emplace_back(pdf::PageGeometry(pdf).TabsOnSide()
-                               ? "--left-handed: paper has no toolbar to keep clear; only the tabs go on the left"
-                               : "--left-handed: paper has no toolbar to keep clear, and this page is too short for a "
-                                 "column of tabs, which run along its bottom edge: the pages stay as they are");
-  }
-  if (raw.settings.choices.format == OutputFormat::Pdf) {
-    const pdf::ScheduleFit fit = pdf::FitSchedule(pdf);
-    if (!fit.refusal.empty()) return fit.refusal;
-    if (!fit.note.empty()) raw.notes.push_back(fit.note);
-  }
-  return badName;
 }
 
 // The one way a parse ends in a refusal: the message, and exit code 2.
@@ -484,14 +505,14 @@ void DeclareApp(CLI::App& app, RawOptions& raw) {
       "to print or to use on an e-ink tablet (.pdf).");
   app.set_version_flag("--version", std::string(kProgramName) + " " + MWV_VERSION);
   Declare(app, raw);
-  app.footer([&raw] { return HeadingFormsHelp(raw.settings.choices.year, raw.settings.choices.yearFormat); });
+  app.footer([&raw] { return HeadingFormsHelp(raw.Window().year, raw.Window().yearFormat); });
 }
 
 }  // namespace
 
 void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>& describe) {
   RawOptions raw;
-  raw.settings.choices.year = defaultYear;
+  raw.Window().year = defaultYear;
   CLI::App app;
   DeclareApp(app, raw);
   describe(app);
@@ -499,7 +520,7 @@ void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>
 
 CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear, const SystemLookups& lookups) {
   RawOptions raw;
-  raw.settings.choices.year = defaultYear;
+  raw.Window().year = defaultYear;
   CLI::App app;
   DeclareApp(app, raw);
 

@@ -1,8 +1,9 @@
 // cli/: the command-line generator mwvcalgen-cli. Its options are declared
-// here (cli_options.cpp, in the groups --help lists) and read into the
-// PlannerChoices the window would hold, each value by its reader in
-// option_values.h; cli_run.h then previews or writes them through the same
-// core, with no display and no Qt.
+// here (cli_options.cpp, in the groups --help lists) and read into the core's
+// PlannerRequest (the choices the window would hold and the PlannerOptions
+// beyond them), each value by its reader in option_values.h, and prepared by
+// the core's PrepareChoices; cli_run.h then previews or writes them through
+// the same core, with no display and no Qt.
 #pragma once
 
 #include <functional>
@@ -12,10 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "holidays.h"
-#include "language_names.h"
-#include "planner_choices.h"
-#include "planner_time_zone.h"
+#include "planner_preparation.h"
+#include "planner_sources.h"
 #include "zone_rules.h"
 
 namespace CLI {
@@ -36,35 +35,27 @@ inline constexpr int kExitBadOption = 2;
 
 // What one run of the generator is asked to do.
 struct CliSettings {
-  PlannerChoices choices;
-  // Names of the language asked for, looked up once; none: the built-in English.
-  std::shared_ptr<const LanguageNames> names;
+  // The planner, in the core's own terms: the choices the window also has,
+  // the format, and the options beyond them with the sources they name.
+  PlannerRequest request;
+  // Its names and choices, prepared once the options were read (PrepareChoices).
+  PreparedPlanner chosen;
   std::string outputPath;                // the file to write, or "-" for standard output
   std::optional<std::string> separator;  // none: the locale's, read for every entry
-  std::vector<std::string> datesFiles;   // special dates, in the order given
   bool preview = false;                  // print one entry instead of writing
-  // The zone timed events with a zone go on their dates in; none: the system's, at the run.
-  std::optional<PlannerTimeZone> timeZone;
-  // The rules of timeZone, read when its name was checked, so a run reads them once.
+  // The rules of the zone the sources name, read when its name was checked,
+  // so a run reads them once.
   std::shared_ptr<const ZoneRules> zoneRules;
-  // Public holidays: the codes of countries and regions as the data spells
-  // them, in the order given, and their types; whether the data has them is
-  // asked when the run loads them.
-  std::vector<std::string> holidayCodes;
-  HolidayTypes holidayTypes = HolidayTypes::DaysOff();
-  // The language the holidays are named in: --language's tag, empty for English.
-  std::string languageTag;
   bool listHolidays = false;  // print every holiday code instead of writing
+
+  const PlannerChoices& Choices() const { return chosen.choices; }
 };
 
 // What only the system can tell of a value: whether a language has names,
 // whether a zone has rules. Each opens the module that brings its library, so
 // the options are read without them and asked of these afterwards, at most
 // once an option. Tests hand in fakes.
-struct SystemLookups {
-  std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
-  std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
-};
+using SystemLookups = SourceLookups;
 
 // The outcome of reading the command line: either settings to run, or an exit
 // code with the text to print (help and version on standard output, errors on

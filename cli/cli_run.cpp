@@ -1,15 +1,20 @@
 #include "cli_run.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "date_separator.h"
 #include "day_entry.h"
 #include "holidays.h"
 #include "planner_file.h"
-#include "planner_sources.h"
+#include "planner_preparation.h"
+#include "zone_rules.h"
 #include "year_walk.h"
 
 namespace mwv::cli {
@@ -38,47 +43,78 @@ int ListHolidayCodes(const CliPlatform& platform) {
   return kExitSuccess;
 }
 
+// The zone's rules as read when its name was checked.
+class KeptZoneRules final : public ZoneRules {
+ public:
+  explicit KeptZoneRules(std::shared_ptr<const ZoneRules> rules) : rules_(std::move(rules)) {}
+  std::int64_t WallSeconds(std::int64_t unixSeconds) const noexcept override {
+    return rules_->WallSeconds(unixSeconds);
+  }
+
+ private:
+  std::shared_ptr<const ZoneRules> rules_;
+};
+
+// What the command line adds to a problem of the sources: the option it is
+// about and, for a code, where the codes are listed. The exit code: 2 for a
+// problem in what was asked, 1 for one in the installation.
+int ReportSourceProblem(std::ostream& err, const PlannerProblem& problem) {
+  switch (problem.kind) {
+    case ProblemKind::DatesFile:
+      err << kMessagePrefix << "--dates: " << problem.message << '\n';
+      return kExitBadOption;
+    case ProblemKind::TimeZone:
+      err << kMessagePrefix << "--time-zone: " << problem.message << '\n';
+      return kExitBadOption;
+    case ProblemKind::Holidays: {
+      const bool asked = IsRequestProblem(problem.holidays);
+      std::string_view hint;
+      if (problem.holidays == HolidayProblem::UnknownCode) hint = ": --holidays list shows the codes there are";
+      if (problem.holidays == HolidayProblem::MalformedCode) hint = "; --holidays list shows them";
+      err << kMessagePrefix << (asked ? "--holidays: " : "") << problem.message << hint << '\n';
+      return asked ? kExitBadOption : kExitWriteFailed;
+    }
+    default:
+      err << kMessagePrefix << problem.message << '\n';
+      return kExitBadOption;
+  }
+}
+
 int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlatform& platform) {
-  const PlannerChoices& choices = settings.choices;
   std::ostream& err = platform.err;
   if (settings.listHolidays) return ListHolidayCodes(platform);
   if (settings.preview) {
-    platform.out << formatter.BuildPreviewEntry(choices).text << '\n';
+    platform.out << formatter.BuildPreviewEntry(settings.Choices()).text << '\n';
     platform.out.flush();
     if (!platform.out) return Report(err, "Could not write the preview to standard output.");
     return kExitSuccess;
   }
 
   // Writing over a dates file would lose it for a planner made from it.
+  const std::vector<std::string>& datesFiles = settings.request.options.sources.datesFiles;
   if (settings.outputPath != kStandardOutputName) {
-    if (const std::optional<std::string> input =
-            InputAtOutput(platform.files, settings.outputPath, settings.datesFiles)) {
+    if (const std::optional<std::string> input = InputAtOutput(platform.files, settings.outputPath, datesFiles)) {
       err << kMessagePrefix << "-o " << settings.outputPath << " is the dates file " << *input
           << " (--dates): writing the planner would replace it. Name another output file.\n";
       return kExitBadOption;
     }
   }
 
-  // The holidays and every dates file are read before anything is written;
-  // the language and the zone were read with the options.
-  PlannerSources sources;
-  sources.language = settings.languageTag;
-  sources.datesFiles = settings.datesFiles;
-  sources.holidayCodes = settings.holidayCodes;
-  sources.holidayTypes = settings.holidayTypes;
-  const DatesLoad dates = LoadPlannerDates(sources, choices, settings.timeZone.value_or(PlannerTimeZone::Local()),
-                                           settings.zoneRules.get(), {platform.datesFiles, FolderOfHolidays(platform)});
-  if (const std::optional<SourceProblem>& problem = dates.problem) {
-    if (problem->kind == SourceKind::DatesFiles) {
-      err << kMessagePrefix << "--dates: " << problem->error << '\n';
-      return kExitBadOption;
-    }
-    const bool asked = IsRequestProblem(problem->holidays);
-    err << kMessagePrefix << (asked ? "--holidays: " : "") << problem->error << '\n';
-    return asked ? kExitBadOption : kExitWriteFailed;
+  // The zone, the holidays and every dates file are read before anything is
+  // written; the language was read with the options, and the zone's rules
+  // when its name was checked.
+  SourceLookups lookups;
+  if (settings.zoneRules) {
+    lookups.zoneRules = [&settings](const PlannerTimeZone&) {
+      return ZoneRulesLoad{std::make_unique<KeptZoneRules>(settings.zoneRules), {}};
+    };
   }
-  for (const std::string& warning : dates.warnings) err << kMessagePrefix << "warning: " << warning << '\n';
-  const DayEvents* events = dates.dates.get();
+  const PlannerPreparation prepared = ReadPlannerSources(settings.chosen, settings.request.options.sources,
+                                                         {platform.datesFiles, FolderOfHolidays(platform), lookups});
+  if (!prepared.planner) return ReportSourceProblem(err, *prepared.problem);
+  for (const std::string& warning : prepared.planner->warnings) err << kMessagePrefix << "warning: " << warning << '\n';
+  const PlannerChoices& choices = prepared.planner->choices;
+  const DayEvents* events = prepared.planner->Events();
 
   const PdfRendering pdf{
       platform.pdfRenderer, std::string(kProgramName) + " " + MWV_VERSION,
@@ -94,7 +130,7 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
 }  // namespace
 
 int RunCli(const CliSettings& settings, const CliPlatform& platform) {
-  const CalendarNames& names = settings.names ? settings.names->Names() : EnglishNames();
+  const CalendarNames& names = settings.chosen.Names();
   if (settings.separator) {
     const FixedDateSeparator separator(*settings.separator);
     DayEntryFormatter formatter(separator, names);

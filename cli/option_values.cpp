@@ -5,6 +5,7 @@
 
 #include "output_formats.h"
 #include "pdf_page_sizes.h"
+#include "pdf_rules.h"
 #include "utf8_text.h"
 
 namespace mwv::cli {
@@ -129,10 +130,10 @@ Parsed<PdfPageKind> ReadPageKind(std::string_view item) {
   return Refused{Quoted(item) + " is not a kind of page; use year, month, week or day, joined by commas"};
 }
 
-Parsed<PdfPageSize> ReadPageSize(std::string_view text) {
+Parsed<std::string> ReadPageName(std::string_view text) {
   PdfPageSizeRead read = PdfPageSizeNamed(text);
   if (!read.size) return Refused{std::move(read.error)};
-  return *read.size;
+  return std::string(text);
 }
 
 Parsed<PdfHours> ReadHours(std::string_view text) {
@@ -146,15 +147,19 @@ Parsed<PdfHours> ReadHours(std::string_view text) {
   const std::size_t dash = text.find('-');
   const std::optional<int> from = WholeNumber(text.substr(0, dash));
   const std::optional<int> to = dash == std::string_view::npos ? std::nullopt : WholeNumber(text.substr(dash + 1));
-  if (!from || !to || *from < 0 || *from > 24 || *to < 0 || *to > 24) {
-    return Refused{Quoted(text) + " is not allowed; " + use};
-  }
+  if (!from || !to) return Refused{Quoted(text) + " is not allowed; " + use};
   hours.from = *from;
   hours.to = *to;
-  if (hours.Count() == 0) {
-    return Refused{Quoted(text) + " shows no hours: FROM and TO are the same time; " + use};
+  switch (HoursProblemOf(hours)) {
+    case HoursProblem::None:
+    case HoursProblem::Slot:  // the slot is --slot's
+      return hours;
+    case HoursProblem::OutOfRange:
+      return Refused{Quoted(text) + " is not allowed; " + use};
+    case HoursProblem::NoHours:
+      break;
   }
-  return hours;
+  return Refused{Quoted(text) + " shows no hours: FROM and TO are the same time; " + use};
 }
 
 Parsed<std::string> ReadHolidayCode(std::string_view item) {

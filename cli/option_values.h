@@ -186,7 +186,9 @@ Parsed<std::string> ReadSeparator(std::string_view text);
 Parsed<PlannerTimeZone> ReadZoneName(std::string_view text);
 // A kind of PDF page, an item of --pages.
 Parsed<PdfPageKind> ReadPageKind(std::string_view item);
-Parsed<PdfPageSize> ReadPageSize(std::string_view text);
+// A page's name as PdfPageSizeNamed takes it, kept as a name: the core reads
+// the page from it as it does the dialog's.
+Parsed<std::string> ReadPageName(std::string_view text);
 // "FROM-TO" in whole hours 0 to 24, FROM after TO running past midnight, or "none".
 Parsed<PdfHours> ReadHours(std::string_view text);
 // What --holidays takes besides its codes: the list of them.

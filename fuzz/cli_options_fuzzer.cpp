@@ -13,6 +13,7 @@
 #include "day_entry.h"
 #include "fake_pdf_renderer.h"
 #include "fuzz_input.h"
+#include "pdf_rules.h"
 #include "planner_refusal.h"
 #include "schedule_fit.h"
 #include "utf8_text.h"
@@ -84,21 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    parse.standardError);
     MWV_FUZZ_CHECK(parse.standardError.find('\n', line) != std::string::npos, parse.standardError);
   }
-  MWV_FUZZ_CHECK(!RefusalOf(settings.choices), RootText(settings.choices));
+  MWV_FUZZ_CHECK(!RefusalOf(settings.Choices()), RootText(settings.Choices()));
   MWV_FUZZ_CHECK(!settings.outputPath.empty(), "an empty output name");
   // A zone is checked with its rules, which the run then places times with.
-  MWV_FUZZ_CHECK(settings.timeZone.has_value() == (settings.zoneRules != nullptr), "a zone without its rules");
+  MWV_FUZZ_CHECK(settings.request.options.sources.timeZone.empty() == (settings.zoneRules == nullptr),
+                 "a zone without its rules");
   if (settings.separator) MWV_FUZZ_CHECK(IsSingleSeparatorCharacter(*settings.separator), *settings.separator);
   // Options only PDF reads leave the choices of any other format as they were.
-  if (settings.choices.format != OutputFormat::Pdf) MWV_FUZZ_CHECK(settings.choices.pdf == PdfChoices{}, "PDF options");
-  MWV_FUZZ_CHECK(!settings.choices.pdf.pages.Empty(), "no kind of page");
-  // A schedule the renderer would refuse is refused here first.
-  const PdfHours& hours = settings.choices.pdf.hours;
-  MWV_FUZZ_CHECK(!hours.shown || hours.Count() > 0, "a schedule of no hours");
-  MWV_FUZZ_CHECK(hours.SlotAllowed(), "a slot");
-  MWV_FUZZ_CHECK(pdf::FitSchedule(settings.choices.pdf).refusal.empty(), "a schedule that cannot be written on");
-  MWV_FUZZ_CHECK(settings.choices.pdf.notesPages >= 0 && settings.choices.pdf.notesPages <= kMaxPdfNotesPages,
-                 "notes pages");
+  if (settings.Choices().format != OutputFormat::Pdf) {
+    MWV_FUZZ_CHECK(settings.Choices().pdf == PdfChoices{}, "PDF options");
+  }
+  // Choices the renderer would refuse are refused here first, by the same rules.
+  const PdfRule broken = PdfRuleBroken(settings.Choices().pdf);
+  MWV_FUZZ_CHECK(broken == PdfRule::None, PdfRuleText(broken));
+  MWV_FUZZ_CHECK(pdf::FitSchedule(settings.Choices().pdf).refusal.empty(), "a schedule that cannot be written on");
 
   // What the run step would write, into memory.
   const FixedDateSeparator separator(settings.separator.value_or("/"));
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Discard file;
   // PDF pages are drawn by a fake: the page engine is fuzzed on its own.
   const PdfRendering pdf{testing_support::FakePdfRendererSource(), "fuzz"};
-  MWV_FUZZ_CHECK(!WritePlanner(settings.choices, formatter, file, nullptr, pdf), RootText(settings.choices));
-  MWV_FUZZ_CHECK(file.bytes > 0, RootText(settings.choices));
+  MWV_FUZZ_CHECK(!WritePlanner(settings.Choices(), formatter, file, nullptr, pdf), RootText(settings.Choices()));
+  MWV_FUZZ_CHECK(file.bytes > 0, RootText(settings.Choices()));
   return 0;
 }

@@ -55,14 +55,7 @@ PdfPageSize PageFrom(FuzzInput& input) {
     MWV_FUZZ_CHECK(read.error.find(Quoted(name)) != std::string::npos, read.error);
     return {};
   }
-  const double smallest = kPdfSmallestSideMm / 25.4 * 72 - 0.01;
-  const double largest = kPdfLargestSideMm / 25.4 * 72 + 0.01;
-  for (const double side : {read.size->width, read.size->height}) {
-    MWV_FUZZ_CHECK(side >= std::min(smallest, 400.0) && side <= largest, name);
-  }
-  MWV_FUZZ_CHECK(std::max(read.size->width, read.size->height) <=
-                     kPdfLongestRatio * std::min(read.size->width, read.size->height) + 0.01,
-                 name);
+  MWV_FUZZ_CHECK(PageSizeProblemOf(*read.size) == PageSizeProblem::None, name);
   return *read.size;
 }
 

@@ -70,9 +70,7 @@ std::string Damaged(const std::string& path, const std::string& why) {
   return "the holiday data file " + path + " is damaged (" + why + "): " + ReinstallAdvice();
 }
 
-std::string UnknownCode(std::string_view code) {
-  return "there are no holidays for the code " + Text(code) + ": --holidays list shows the codes there are";
-}
+std::string UnknownCode(std::string_view code) { return "there are no holidays for the code " + Text(code); }
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -146,8 +144,160 @@ struct LoadedCountry {
   std::string path;
 };
 
-HolidayLoad Problem(HolidayProblem problem, std::string message, std::string code = {}) {
-  return {{}, problem, std::move(message), std::move(code)};
+// What stopped a load, and the code it is about, by its place in the request.
+struct Stop {
+  HolidayProblem problem;
+  std::string message;
+  std::string code = {};
+  std::size_t codeIndex = HolidayLoad::kNoCode;
+};
+
+HolidayLoad Stopped(Stop stop) {
+  HolidayLoad load;
+  load.problem = stop.problem;
+  load.error = std::move(stop.message);
+  load.code = std::move(stop.code);
+  load.codeIndex = stop.codeIndex;
+  return load;
+}
+
+// Stage 1: every code as the files spell it.
+std::optional<Stop> CanonicalCodes(const std::vector<std::string>& typed, std::vector<std::string>& codes) {
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    std::optional<std::string> code = CanonicalHolidayCode(typed[i]);
+    if (!code) {
+      // Appended: GCC 12 warns falsely of overlapping copies in "'" + std::string at -O2.
+      std::string message = "'";
+      message.append(ShownSafely(typed[i])).append("' is not a holiday code: a code is ").append(kCodeForms);
+      return Stop{HolidayProblem::MalformedCode, std::move(message), ShownSafely(typed[i]), i};
+    }
+    codes.push_back(std::move(*code));
+  }
+  return std::nullopt;
+}
+
+// A code's place in its country's file.
+struct Wanted {
+  const HolidayFile* file;
+  std::size_t code;
+};
+
+// Stage 2: each country's file once, in the order the codes name them, and
+// each code found in it with the years asked for.
+std::optional<Stop> OpenCodes(const std::string& folder, const HolidayRequest& request,
+                              const std::vector<std::string>& codes,
+                              std::map<std::string, LoadedCountry, std::less<>>& countries,
+                              std::vector<Wanted>& wanted) {
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const std::string& code = codes[i];
+    const std::string country = code.substr(0, 2);
+    auto [place, isNew] = countries.try_emplace(country);
+    LoadedCountry& loaded = place->second;
+    if (isNew) {
+      // The country part is two capital letters, checked in stage 1: it cannot name another path.
+      loaded.path = folder + "/" + country + ".hol";
+      const FileBytes read = ReadFile(loaded.path);
+      if (read.error == ENOENT) {
+        // No file: an unknown country, unless the index knows it.
+        const HolidayCodeList list = HolidayCodes(folder);
+        const bool listed = std::any_of(list.codes.begin(), list.codes.end(),
+                                        [&country](const HolidayIndexEntry& entry) { return entry.code == country; });
+        if (list.error.empty() && !listed) return Stop{HolidayProblem::UnknownCode, UnknownCode(code), code, i};
+      }
+      if (read.error != 0 || read.tooLarge) return Stop{HolidayProblem::DataUnreadable, Unreadable(loaded.path, read)};
+      HolidayFileParse parse = HolidayFile::Parse(read.bytes);
+      if (!parse.file) return Stop{HolidayProblem::DataUnreadable, Damaged(loaded.path, parse.error)};
+      if (parse.file->Codes().front().code != country) {
+        return Stop{HolidayProblem::DataUnreadable, Damaged(loaded.path, "it holds another country")};
+      }
+      loaded.file = std::move(parse.file);
+    }
+    const HolidayFile& file = *loaded.file;
+    const std::optional<std::size_t> index = file.FindCode(code);
+    if (!index) return Stop{HolidayProblem::UnknownCode, UnknownCode(code), code, i};
+    const HolidayFileCode& facts = file.Codes()[*index];
+    for (const int year : {request.firstYear, request.lastYear}) {
+      if (year < facts.firstYear || year > facts.lastYear) {
+        return Stop{HolidayProblem::YearOutOfRange, YearsMessage(code, facts.firstYear, facts.lastYear, year), code, i};
+      }
+    }
+    wanted.push_back({&file, *index});
+  }
+  return std::nullopt;
+}
+
+// Stage 3: the holidays of every code found, of the types asked for, named
+// in the request's language.
+std::optional<Stop> CollectHolidays(const HolidayRequest& request, const std::vector<Wanted>& wanted,
+                                    const std::map<std::string, LoadedCountry, std::less<>>& countries,
+                                    std::vector<Holiday>& holidays) {
+  for (const Wanted& one : wanted) {
+    const std::vector<std::uint32_t> chain = LanguageChain(*one.file, one.code, request.language);
+    for (int year = request.firstYear; year <= request.lastYear; ++year) {
+      std::string error;
+      const std::optional<std::vector<StoredHoliday>> days = one.file->Year(one.code, year, error);
+      if (!days) {
+        return Stop{HolidayProblem::DataUnreadable,
+                    Damaged(countries.find(one.file->Codes().front().code)->second.path, error)};
+      }
+      for (const StoredHoliday& day : *days) {
+        if (!request.types.Has(day.type)) continue;
+        const DayNumberDate date = CivilFromDays(DaysFromCivil(year, 1, 1) + day.dayOfYear);
+        holidays.push_back({year,
+                            date.month,
+                            date.day,
+                            day.type,
+                            day.substitute,
+                            day.fromMinute,
+                            NameOf(*one.file, day, chain),
+                            {std::string(one.file->Codes()[one.code].code)}});
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Stage 4: by date, codes and the data's order kept within a date; one of
+// each name on a date, in the place of the first, as the most important type
+// of them, part of the day only when each is, of the codes of all of them.
+std::vector<Holiday> OncePerDateAndName(std::vector<Holiday> holidays) {
+  const auto earlier = [](const Holiday& a, const Holiday& b) {
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+  };
+  std::stable_sort(holidays.begin(), holidays.end(), earlier);
+  std::vector<Holiday> once;
+  std::size_t dateStart = 0;
+  for (Holiday& holiday : holidays) {
+    if (!once.empty() && earlier(once.back(), holiday)) dateStart = once.size();
+    const auto same = std::find_if(once.begin() + static_cast<std::ptrdiff_t>(dateStart), once.end(),
+                                   [&holiday](const Holiday& kept) { return kept.name == holiday.name; });
+    if (same == once.end()) {
+      once.push_back(std::move(holiday));
+    } else {
+      same->type = std::min(same->type, holiday.type);
+      same->fromMinute = std::min(same->fromMinute, holiday.fromMinute);
+      if (std::find(same->codes.begin(), same->codes.end(), holiday.codes.front()) == same->codes.end())
+        same->codes.push_back(holiday.codes.front());
+    }
+  }
+  return once;
+}
+
+// Stage 5: where the codes are of several places, a holiday not of every one
+// names those it is of.
+void NameTheirCodes(const std::vector<std::string>& codes, std::vector<Holiday>& holidays) {
+  std::vector<std::string> distinct;
+  for (const std::string& code : codes)
+    if (std::find(distinct.begin(), distinct.end(), code) == distinct.end()) distinct.push_back(code);
+  for (Holiday& holiday : holidays) {
+    if (holiday.codes.size() == distinct.size()) continue;
+    std::sort(holiday.codes.begin(), holiday.codes.end(), [&distinct](const std::string& a, const std::string& b) {
+      return std::find(distinct.begin(), distinct.end(), a) < std::find(distinct.begin(), distinct.end(), b);
+    });
+    holiday.name += " (";
+    for (std::size_t i = 0; i < holiday.codes.size(); ++i) holiday.name += (i == 0 ? "" : ", ") + holiday.codes[i];
+    holiday.name += ")";
+  }
 }
 
 }  // namespace
@@ -177,125 +327,20 @@ std::string HolidayName(const HolidayFile& file, std::size_t code, const StoredH
 
 HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& request) {
   if (request.firstYear > request.lastYear) {
-    return Problem(HolidayProblem::YearOutOfRange, "the years " + std::to_string(request.firstYear) + " to " +
-                                                       std::to_string(request.lastYear) + " are reversed");
+    return Stopped({HolidayProblem::YearOutOfRange, "the years " + std::to_string(request.firstYear) + " to " +
+                                                        std::to_string(request.lastYear) + " are reversed"});
   }
   std::vector<std::string> codes;
-  for (const std::string& typed : request.codes) {
-    std::optional<std::string> code = CanonicalHolidayCode(typed);
-    if (!code) {
-      // Appended: GCC 12 warns falsely of overlapping copies in "'" + std::string at -O2.
-      std::string message = "'";
-      message.append(ShownSafely(typed)).append("' is not a holiday code: a code is ").append(kCodeForms);
-      message.append("; --holidays list shows them");
-      return Problem(HolidayProblem::MalformedCode, std::move(message), ShownSafely(typed));
-    }
-    codes.push_back(std::move(*code));
-  }
-
-  // Each country's file once, in the order the codes name them.
+  if (std::optional<Stop> stop = CanonicalCodes(request.codes, codes)) return Stopped(std::move(*stop));
   std::map<std::string, LoadedCountry, std::less<>> countries;
-  struct Wanted {
-    const HolidayFile* file;
-    std::size_t code;
-  };
   std::vector<Wanted> wanted;
-  for (const std::string& code : codes) {
-    const std::string country = code.substr(0, 2);
-    auto [place, isNew] = countries.try_emplace(country);
-    LoadedCountry& loaded = place->second;
-    if (isNew) {
-      // The country part is two capital letters, checked above: it cannot name another path.
-      loaded.path = folder + "/" + country + ".hol";
-      const FileBytes read = ReadFile(loaded.path);
-      if (read.error == ENOENT) {
-        // No file: an unknown country, unless the index knows it.
-        const HolidayCodeList list = HolidayCodes(folder);
-        const bool listed = std::any_of(list.codes.begin(), list.codes.end(),
-                                        [&country](const HolidayIndexEntry& entry) { return entry.code == country; });
-        if (list.error.empty() && !listed) return Problem(HolidayProblem::UnknownCode, UnknownCode(code), code);
-      }
-      if (read.error != 0 || read.tooLarge)
-        return Problem(HolidayProblem::DataUnreadable, Unreadable(loaded.path, read));
-      HolidayFileParse parse = HolidayFile::Parse(read.bytes);
-      if (!parse.file) return Problem(HolidayProblem::DataUnreadable, Damaged(loaded.path, parse.error));
-      if (parse.file->Codes().front().code != country) {
-        return Problem(HolidayProblem::DataUnreadable, Damaged(loaded.path, "it holds another country"));
-      }
-      loaded.file = std::move(parse.file);
-    }
-    const HolidayFile& file = *loaded.file;
-    const std::optional<std::size_t> index = file.FindCode(code);
-    if (!index) return Problem(HolidayProblem::UnknownCode, UnknownCode(code), code);
-    const HolidayFileCode& facts = file.Codes()[*index];
-    for (const int year : {request.firstYear, request.lastYear}) {
-      if (year < facts.firstYear || year > facts.lastYear) {
-        return Problem(HolidayProblem::YearOutOfRange, YearsMessage(code, facts.firstYear, facts.lastYear, year));
-      }
-    }
-    wanted.push_back({&file, *index});
-  }
-
+  if (std::optional<Stop> stop = OpenCodes(folder, request, codes, countries, wanted)) return Stopped(std::move(*stop));
   HolidayLoad load;
-  for (const Wanted& one : wanted) {
-    const std::vector<std::uint32_t> chain = LanguageChain(*one.file, one.code, request.language);
-    for (int year = request.firstYear; year <= request.lastYear; ++year) {
-      std::string error;
-      const std::optional<std::vector<StoredHoliday>> days = one.file->Year(one.code, year, error);
-      if (!days) {
-        return Problem(HolidayProblem::DataUnreadable,
-                       Damaged(countries.find(one.file->Codes().front().code)->second.path, error));
-      }
-      for (const StoredHoliday& day : *days) {
-        if (!request.types.Has(day.type)) continue;
-        const DayNumberDate date = CivilFromDays(DaysFromCivil(year, 1, 1) + day.dayOfYear);
-        load.holidays.push_back({year,
-                                 date.month,
-                                 date.day,
-                                 day.type,
-                                 day.substitute,
-                                 day.fromMinute,
-                                 NameOf(*one.file, day, chain),
-                                 {std::string(one.file->Codes()[one.code].code)}});
-      }
-    }
+  if (std::optional<Stop> stop = CollectHolidays(request, wanted, countries, load.holidays)) {
+    return Stopped(std::move(*stop));
   }
-
-  // By date; codes and the data's order kept within a date.
-  const auto earlier = [](const Holiday& a, const Holiday& b) {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-  };
-  std::stable_sort(load.holidays.begin(), load.holidays.end(), earlier);
-  // One of each name on a date, in the place of the first, as the most important type of them.
-  std::vector<Holiday> once;
-  std::size_t dateStart = 0;
-  for (Holiday& holiday : load.holidays) {
-    if (!once.empty() && earlier(once.back(), holiday)) dateStart = once.size();
-    const auto same = std::find_if(once.begin() + static_cast<std::ptrdiff_t>(dateStart), once.end(),
-                                   [&holiday](const Holiday& kept) { return kept.name == holiday.name; });
-    if (same == once.end()) {
-      once.push_back(std::move(holiday));
-    } else {
-      same->type = std::min(same->type, holiday.type);
-      same->fromMinute = std::min(same->fromMinute, holiday.fromMinute);
-      if (std::find(same->codes.begin(), same->codes.end(), holiday.codes.front()) == same->codes.end())
-        same->codes.push_back(holiday.codes.front());
-    }
-  }
-  // Which place a holiday is of, where the codes are of several.
-  std::vector<std::string> distinct;
-  for (const std::string& code : codes)
-    if (std::find(distinct.begin(), distinct.end(), code) == distinct.end()) distinct.push_back(code);
-  for (Holiday& holiday : once) {
-    if (holiday.codes.size() == distinct.size()) continue;
-    std::sort(holiday.codes.begin(), holiday.codes.end(), [&distinct](const std::string& a, const std::string& b) {
-      return std::find(distinct.begin(), distinct.end(), a) < std::find(distinct.begin(), distinct.end(), b);
-    });
-    holiday.name += " (";
-    for (std::size_t i = 0; i < holiday.codes.size(); ++i) holiday.name += (i == 0 ? "" : ", ") + holiday.codes[i];
-    holiday.name += ")";
-  }
-  load.holidays = std::move(once);
+  load.holidays = OncePerDateAndName(std::move(load.holidays));
+  NameTheirCodes(codes, load.holidays);
   return load;
 }
 

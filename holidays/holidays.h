@@ -3,6 +3,7 @@
 // A run reads the one file of each country it names, nothing else.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -93,14 +94,20 @@ constexpr bool IsRequestProblem(HolidayProblem problem) {
 }
 
 struct HolidayLoad {
+  static constexpr std::size_t kNoCode = static_cast<std::size_t>(-1);
   std::vector<Holiday> holidays;  // by date; within a date by code, then in the data's order
   HolidayProblem problem = HolidayProblem::None;
-  std::string error;  // the message for the user when there is a problem
-  std::string code;   // the code a malformed or unknown code problem is about, shown safely
+  // What went wrong, naming the code, the years or the file; how to find a
+  // code is for the front end to say.
+  std::string error;
+  std::string code;  // the code a malformed, unknown or out-of-years code problem is about, shown safely
+  std::size_t codeIndex = kNoCode;  // that code's place in the request's codes
 };
 
 // The holidays of every code of the request in its years, of its types, named
-// in its language: a code holds its parents' holidays and its own; a holiday
+// in its language, in four stages: the codes made canonical, each country's
+// file opened once and each code found in it, the holidays collected, and
+// one of each name on a date kept: a code holds its parents' holidays and its own; a holiday
 // two codes share on a date under the same name appears once, as the more
 // important type of the two, part of the day only when both are. Of codes of
 // several places, a holiday that is not of every one names those it is of

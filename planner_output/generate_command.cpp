@@ -6,7 +6,7 @@
 #include "output_formats.h"
 #include "planner_file.h"
 #include "planner_refusal.h"
-#include "planner_sources.h"
+#include "planner_preparation.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -79,7 +79,7 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
 
   PlannerChoices written = choices;
   written.format = FormatOfPickedType(chosen->type, choices.format);
-  std::optional<LoadedSources> sources;
+  std::optional<PreparedPlanner> prepared;
   if (!IsWindowFormat(written.format)) {
     // A title the window's format holds may be one the picked format cannot,
     // and no option mends that.
@@ -92,29 +92,26 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
     std::optional<PlannerOptions> checked;
     const std::string path = ForceExtension(chosen->path, format);
     const OptionsCheck check = [&](const PlannerOptions& options) -> std::optional<std::string> {
-      if (std::optional<std::string> refusal = OptionsRefusal(options, format)) return refusal;
       if (const std::optional<std::string> input = InputAtOutput(files_, path, options.sources.datesFiles)) {
         return "Dates files: " + *input + " is the file the planner is to be written to, " + path +
                ", and would be replaced by it. Remove it from the dates files, or cancel and choose another name.";
       }
-      const PlannerChoices candidate = ChoicesWithOptions(choices, format, options);
-      if (const std::optional<Refusal> refusal = RefusalOf(candidate)) return refusal->message;
-      SourcesLoad load = LoadPlannerSources(options.sources, candidate, sourceFiles);
-      if (!load.loaded) return OptionsProblemMessage(load.problem);
-      sources = std::move(load.loaded);
+      PlannerPreparation preparation = PreparePlanner({choices, format, options}, sourceFiles);
+      if (!preparation.planner) return OptionsProblemMessage(*preparation.problem);
+      prepared = std::move(preparation.planner);
       checked = options;
       return std::nullopt;
     };
     const std::optional<PlannerOptions> confirmed = other_.dialog.AskOptions(asked, check);
     if (!confirmed) return GenerateOutcome::Cancelled;
-    // The sources are those of the options confirmed, read once more if the
+    // The planner is that of the options confirmed, prepared once more if the
     // dialog did not check exactly these.
     if (const std::optional<std::string> problem = checked == confirmed ? std::nullopt : check(*confirmed)) {
       dialogs_.ShowError(*problem);
       return GenerateOutcome::Refused;
     }
     RememberOptions(other_.memory, *confirmed, choices, format);
-    written = ChoicesWithOptions(choices, format, *confirmed, sources->Names());
+    written = prepared->choices;
   }
 
   // The dialog asked about the name it returned, not about the forced one.
@@ -124,13 +121,13 @@ GenerateOutcome GenerateCommand::Run(const PlannerChoices& choices) {
   }
 
   // The names of the language chosen, with the window's date separator.
-  DayEntryFormatter formatter(formatter_.Separator(), sources ? sources->Names() : formatter_.Names());
-  const DayEvents* events = sources ? sources->Events() : nullptr;
+  DayEntryFormatter formatter(formatter_.Separator(), prepared ? prepared->Names() : formatter_.Names());
+  const DayEvents* events = prepared ? prepared->Events() : nullptr;
   if (const std::optional<std::string> failure = WritePlannerFile(written, formatter, files_, path, events, pdf_)) {
     dialogs_.ShowError(*failure);
     return GenerateOutcome::Failed;
   }
-  dialogs_.ShowMessage(CompletionMessage(path, sources ? sources->Warnings() : std::vector<std::string>{}));
+  dialogs_.ShowMessage(CompletionMessage(path, prepared ? prepared->warnings : std::vector<std::string>{}));
   return GenerateOutcome::Written;
 }
 

@@ -1,6 +1,5 @@
 #include "pdf_page_sizes.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -35,18 +34,20 @@ PdfPageSizeRead Millimetres(std::string_view name) {
   if (!width || !height) {
     return {std::nullopt, Quoted(name) + " is not a page size; write WIDTHxHEIGHTmm such as 148x210mm"};
   }
-  for (const double side : {*width, *height}) {
-    if (side < kPdfSmallestSideMm || side > kPdfLargestSideMm) {
+  const double points = kPointsPerInch / kMillimetresPerInch;
+  const PdfPageSize page{*width * points, *height * points, 0};
+  switch (PageSizeProblemOf(page)) {
+    case PageSizeProblem::None:
+    case PageSizeProblem::ToolbarTooWide:  // paper has none
+      return {page, {}};
+    case PageSizeProblem::SideOutOfRange:
       return {std::nullopt,
               Quoted(name) + " has a side outside " + Bounds() + ", the sizes its pages are laid out for"};
-    }
+    case PageSizeProblem::TooNarrow:
+      break;
   }
-  if (std::max(*width, *height) > kPdfLongestRatio * std::min(*width, *height)) {
-    return {std::nullopt, Quoted(name) + " is too narrow to lay out its pages: the long side may be at most " +
-                              std::to_string(static_cast<int>(kPdfLongestRatio)) + " times the short one"};
-  }
-  const double points = kPointsPerInch / kMillimetresPerInch;
-  return {PdfPageSize{*width * points, *height * points, 0}, {}};
+  return {std::nullopt, Quoted(name) + " is too narrow to lay out its pages: the long side may be at most " +
+                            std::to_string(static_cast<int>(kPdfLongestRatio)) + " times the short one"};
 }
 
 bool EndsWithMillimetres(std::string_view name) { return name.size() > 2 && name.substr(name.size() - 2) == "mm"; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "pdf_rules.h"
 #include "planner_choices.h"
 
 namespace mwv {
@@ -45,20 +46,14 @@ inline constexpr std::array<PdfPaperSize, 4> kPdfPaperSizes{{
 // The margin a device page keeps clear of the toolbar, about 1.4 cm.
 inline constexpr double kPdfToolbarMargin = 1.4 / 2.54 * 72;
 
-// Bounds of a page the pages can be laid out on, each side, and the most its
-// long side may be of its short one: A6 is the smallest, a ruler's strip is
-// too narrow for a month's grid.
-inline constexpr double kPdfSmallestSideMm = 105;
-inline constexpr double kPdfLargestSideMm = 1000;
-inline constexpr double kPdfLongestRatio = 3;
-
 struct PdfPageSizeRead {
   std::optional<PdfPageSize> size;
   std::string error;  // otherwise: names the value and what is taken
 };
 
 // The page a name stands for: a paper size, a device profile or
-// WIDTHxHEIGHTmm such as 148x210mm (decimals allowed).
+// WIDTHxHEIGHTmm such as 148x210mm (decimals allowed), whose size is checked
+// by PageSizeProblemOf.
 PdfPageSizeRead PdfPageSizeNamed(std::string_view name);
 
 // The name PdfPageSizeNamed takes for the page: the first paper or device of

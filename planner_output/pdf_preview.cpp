@@ -4,10 +4,30 @@
 
 #include "date_separator.h"
 #include "day_entry.h"
-#include "planner_refusal.h"
 #include "writers/pdf_writer.h"
+#include "year_walk.h"
 
 namespace mwv {
+namespace {
+
+// The planner the PDF format draws for `choices`, collected from the year walk.
+PdfPlanner CollectPdfPlanner(const PlannerChoices& choices, DayEntryFormatter& formatter, const DayEvents* events) {
+  PdfPlannerCollector collector(choices, formatter.Names());
+  WriteYear(choices, formatter, collector, events);
+  return std::move(collector.Planner());
+}
+
+// Every problem in the window's words, one a line.
+std::string NoteOf(const std::vector<PlannerProblem>& problems) {
+  std::string note;
+  for (const PlannerProblem& problem : problems) {
+    if (!note.empty()) note += "\n";
+    note += OptionsProblemMessage(problem);
+  }
+  return note;
+}
+
+}  // namespace
 
 PdfPageWanted PreviewPageOf(const PlannerChoices& choices, PreviewPage page, const CivilDate& today) {
   // A month before the start month lies in the planner's second year.
@@ -17,67 +37,27 @@ PdfPageWanted PreviewPageOf(const PlannerChoices& choices, PreviewPage page, con
 }
 
 PdfPagePreview::PdfPagePreview(PdfRendererSource renderer, SourceFiles files)
-    : source_(std::move(renderer)), files_(std::move(files)) {}
-
-const PdfPagePreview::Sources& PdfPagePreview::SourcesFor(const PlannerSources& asked, const PlannerChoices& choices) {
-  if (sources_ && sources_->asked == asked && sources_->year == choices.year &&
-      sources_->startMonth == choices.startMonth) {
-    return *sources_;
-  }
-  Sources read{asked, choices.year, choices.startMonth, std::nullopt, {}};
-  // A source that cannot be read is left out, so the page still follows the
-  // others; each kind at most once.
-  PlannerSources tried = asked;
-  for (int attempt = 0; attempt < 4 && !read.loaded; ++attempt) {
-    SourcesLoad load = LoadPlannerSources(tried, choices, files_);
-    if (load.loaded) {
-      read.loaded = std::move(load.loaded);
-      break;
-    }
-    if (!read.note.empty()) read.note += "\n";
-    read.note += OptionsProblemMessage(load.problem);
-    switch (load.problem.kind) {
-      case SourceKind::Language:
-        tried.language.clear();
-        break;
-      case SourceKind::TimeZone:
-        tried.timeZone.clear();
-        break;
-      case SourceKind::Holidays:
-        tried.holidayCodes.clear();
-        break;
-      case SourceKind::DatesFiles:
-        tried.datesFiles.clear();
-        break;
-    }
-  }
-  sources_ = std::move(read);
-  return *sources_;
-}
+    : source_(std::move(renderer)), preparer_(std::move(files)) {}
 
 PreviewDrawn PdfPagePreview::Draw(const PreviewRequest& request) {
   if (!renderer_) {
     renderer_ = source_ ? source_() : PdfRendererLoad{nullptr, "this program was built without PDF pages"};
   }
   if (!renderer_->renderer) return {{}, "No preview: " + renderer_->error + "."};
-  if (std::optional<std::string> refusal = OptionsRefusal(request.options, OutputFormat::Pdf)) {
-    return {{}, std::move(*refusal)};
-  }
-  const PlannerChoices asked = ChoicesWithOptions(request.window, OutputFormat::Pdf, request.options);
-  if (const std::optional<Refusal> refusal = RefusalOf(asked)) return {{}, refusal->message};
+  const PlannerWithProblems& made = preparer_.Prepare({request.window, OutputFormat::Pdf, request.options});
+  if (!made.planner) return {{}, NoteOf(made.problems)};
 
-  const Sources& sources = SourcesFor(request.options.sources, asked);
-  const CalendarNames& names = sources.loaded ? sources.loaded->Names() : EnglishNames();
-  const PlannerChoices choices = ChoicesWithOptions(request.window, OutputFormat::Pdf, request.options, names);
+  const PreparedPlanner& prepared = *made.planner;
   const FixedDateSeparator separator(request.dateSeparator);
-  DayEntryFormatter formatter(separator, names);
-  const PdfPlanner planner = CollectPdfPlanner(choices, formatter, sources.loaded ? sources.loaded->Events() : nullptr);
+  DayEntryFormatter formatter(separator, prepared.Names());
+  const PdfPlanner planner = CollectPdfPlanner(prepared.choices, formatter, prepared.Events());
   PreviewDrawn drawn;
-  if (const std::optional<std::string> failure = renderer_->renderer->DrawPage(
-          planner, PreviewPageOf(choices, request.page, request.today), request.width, request.height, drawn.pixels)) {
+  if (const std::optional<std::string> failure =
+          renderer_->renderer->DrawPage(planner, PreviewPageOf(prepared.choices, request.page, request.today),
+                                        request.width, request.height, drawn.pixels)) {
     return {{}, "No preview: " + *failure + "."};
   }
-  drawn.note = sources.note;
+  drawn.note = NoteOf(made.problems);
   return drawn;
 }
 

@@ -1,6 +1,7 @@
 // A page of a PDF planner drawn into pixels, as the options dialog shows it
-// beside its options: the planner the options make, walked as the file is,
-// and one of its pages drawn by the renderer that draws the file.
+// beside its options: the planner the options make (PreparePlanner's, the
+// sources that cannot be read left out), walked as the file is, and one of
+// its pages drawn by the renderer that draws the file.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,7 @@
 #include "default_year.h"
 #include "pdf_planner.h"
 #include "planner_options.h"
-#include "planner_sources.h"
+#include "planner_preparation.h"
 #include "writer_context.h"
 
 namespace mwv {
@@ -47,22 +48,16 @@ class PdfPagePreview {
 
   PreviewDrawn Draw(const PreviewRequest& request);
 
- private:
-  // The sources read for the last planner shown, without those that could
-  // not be read, and what was said of those.
-  struct Sources {
-    PlannerSources asked;
-    int year = 0;
-    int startMonth = 0;
-    std::optional<LoadedSources> loaded;
-    std::string note;
-  };
-  const Sources& SourcesFor(const PlannerSources& asked, const PlannerChoices& choices);
+  // The planner the last Draw showed, from the sources that could be read,
+  // and every problem of the others: the same kind, code, file and line each
+  // as the command line and Generate are told.
+  const PlannerWithProblems& Prepared() const { return preparer_.Last(); }
 
+ private:
   PdfRendererSource source_;
-  SourceFiles files_;
   std::optional<PdfRendererLoad> renderer_;
-  std::optional<Sources> sources_;
+  // Keeps the sources read while what they depend on is unchanged.
+  LeavingOutPreparer preparer_;
 };
 
 }  // namespace mwv

@@ -35,30 +35,33 @@ void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, con
   memory.confirmedForPdf = format == OutputFormat::Pdf;
 }
 
-std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputFormat format) {
-  if (format != OutputFormat::Pdf) return std::nullopt;
-  if (options.pdf.pages.Empty()) return "A PDF planner needs at least one kind of page: tick year, month, week or day.";
-  PdfPageSizeRead page = PdfPageSizeNamed(options.page);
-  if (!page.size) return "The page: " + page.error + ".";
-  const PdfHours& hours = options.pdf.hours;
-  if (hours.shown && hours.Count() == 0) {
-    return "The hours from " + std::to_string(hours.from) + " to " + std::to_string(hours.to) +
-           " show no hours: make them two different times, or untick the hours for writing lines alone.";
+std::string OptionsProblemMessage(const PlannerProblem& problem) {
+  if (problem.kind == ProblemKind::Options) {
+    switch (problem.pdfRule) {
+      case PdfRule::NoPageKinds:
+        return problem.message + ": tick year, month, week or day.";
+      case PdfRule::PageSize:
+        return "The page: " + problem.message + ".";
+      case PdfRule::Hours:
+        // A value: hours that show none, which the hours' tick box mends.
+        if (!problem.value.empty()) {
+          return problem.message + ": make them two different times, or untick the hours for writing lines alone.";
+        }
+        return problem.message;
+      default:
+        return problem.message;
+    }
   }
-  return std::nullopt;
-}
-
-std::string OptionsProblemMessage(const SourceProblem& problem) {
-  if (problem.kind != SourceKind::Holidays) return problem.error;
+  if (problem.kind != ProblemKind::Holidays) return problem.message;
   constexpr std::string_view find = ". Type part of a country's or region's name or code and pick it from the list.";
   switch (problem.holidays) {
     case HolidayProblem::MalformedCode:
-      return "Holidays: '" + problem.holidayCode + "' is neither the code nor the name of a country or region" +
+      return "Holidays: '" + problem.value + "' is neither the code nor the name of a country or region" +
              std::string(find);
     case HolidayProblem::UnknownCode:
-      return "Holidays: there are no holidays for the code " + problem.holidayCode + std::string(find);
+      return "Holidays: there are no holidays for the code " + problem.value + std::string(find);
     default:
-      return "Holidays: " + problem.error;
+      return "Holidays: " + problem.message;
   }
 }
 
@@ -76,7 +79,7 @@ PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat for
     written.pdf = options.pdf;
     written.pdf.page = PdfPageSizeNamed(options.page).size.value_or(written.pdf.page);
     written.pdf.weekStart = options.weekStart.value_or(names.firstWeekday);
-    if (options.colour == kPdfWeekendTint) UsePdfHighlightDefaults(written, true, false);
+    if (options.colour == kPdfWeekendTint && !options.colourNamed) UsePdfHighlightDefaults(written, true, false);
   }
   return written;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "planner_choices.h"
+#include "planner_problem.h"
 #include "planner_sources.h"
 
 namespace mwv {
@@ -17,9 +18,12 @@ struct PlannerOptions {
   bool weekNumbers = false;
   WeekdaySet highlightDays = WeekdaysOf(Highlight::Monday);
   Rgb colour = kAqua;
+  // Whether `colour` was named as it is (the command line's --colour), so a
+  // PDF keeps it even where it is the PDF's own light tint.
+  bool colourNamed = false;
   std::optional<Rgb> datesColour;
   // The PDF's page as --page names it (a4, remarkable, 148x210mm), refused
-  // by OptionsRefusal when it names none.
+  // by PreparePlanner when it names none.
   std::string page = "a4";
   // --week-start; none: the language's first day of the week.
   std::optional<int> weekStart;
@@ -49,14 +53,10 @@ PlannerOptions OptionsToShow(const OptionsMemory& memory, const PlannerChoices& 
 void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, const PlannerChoices& window,
                      OutputFormat format);
 
-// Why the options cannot make a planner of `format`, beyond what RefusalOf
-// finds in the choices they make, or nothing.
-std::optional<std::string> OptionsRefusal(const PlannerOptions& options, OutputFormat format);
-
-// What the options dialog says of a source the options name that cannot be
-// read: a holiday code it does not know is named with how the dialog finds
-// one; the rest as the sources' load words them.
-std::string OptionsProblemMessage(const SourceProblem& problem);
+// What the window says of a problem of the options (its Generate command,
+// the options dialog and its preview): what to tick or untick, how the
+// dialog finds a holiday code; the rest as the core words it.
+std::string OptionsProblemMessage(const PlannerProblem& problem);
 
 // The window's choices written in `format` with the options; the PDF choices
 // only for a PDF, whose others stay at their defaults, and whose own light

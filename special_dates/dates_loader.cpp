@@ -107,6 +107,25 @@ FileText PosixDatesFileReader::Read(const std::string& path) const {
   return result;
 }
 
+namespace {
+
+// The line a reader's message names after the file's name ("dates.txt, line
+// 12: ..."), as both readers write it, or 0. The iCalendar reader's messages
+// cross its module's boundary as text, so the line is read back from them.
+int LineNamedIn(std::string_view message, std::string_view path) {
+  constexpr std::string_view kLine = ", line ";
+  if (!message.starts_with(path) || !message.substr(path.size()).starts_with(kLine)) return 0;
+  message.remove_prefix(path.size() + kLine.size());
+  int line = 0;
+  for (const char c : message) {
+    if (c < '0' || c > '9' || line > 100'000'000) break;
+    line = line * 10 + (c - '0');
+  }
+  return line;
+}
+
+}  // namespace
+
 bool IsICalendarFile(std::string_view path, std::string_view text) {
   return EndsWithIgnoringAsciiCase(path, ".ics") || StartsAsICalendar(text);
 }
@@ -114,22 +133,23 @@ bool IsICalendarFile(std::string_view path, std::string_view text) {
 LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
                              const DatesFileReader& files, std::span<const HolidayDate> holidays) {
   SpecialDatesBuilder builder(request.span);
-  if (auto error = AddHolidays(holidays, builder)) return LoadedDates{std::nullopt, std::move(*error), {}};
+  if (auto error = AddHolidays(holidays, builder)) return LoadedDates{std::nullopt, std::move(*error), {}, 0, {}};
   std::vector<std::string> warnings;
   ZoneRulesOnFirstUse onFirstUse(request.zone);
   std::optional<GivenZoneRules> given;
   if (request.zoneRules != nullptr) given.emplace(*request.zoneRules);
   PlannerZoneRules& zone = given ? static_cast<PlannerZoneRules&>(*given) : onFirstUse;
-  for (const std::string& path : paths) {
+  for (std::size_t place = 0; place < paths.size(); ++place) {
+    const std::string& path = paths[place];
     const FileText file = files.Read(path);
-    if (!file.error.empty()) return LoadedDates{std::nullopt, file.error, {}};
+    if (!file.error.empty()) return LoadedDates{std::nullopt, file.error, place, 0, {}};
     const std::uint32_t index = builder.AddFile(path);
     std::optional<std::string> error = IsICalendarFile(path, file.text)
                                            ? ReadICalendarWithModule(file.text, index, builder, zone, warnings)
                                            : ReadPlainList(file.text, index, builder);
-    if (error) return LoadedDates{std::nullopt, std::move(*error), {}};
+    if (error) return LoadedDates{std::nullopt, *error, place, LineNamedIn(*error, path), {}};
   }
-  return LoadedDates{std::move(builder).Build(), {}, std::move(warnings)};
+  return LoadedDates{std::move(builder).Build(), {}, std::nullopt, 0, std::move(warnings)};
 }
 
 }  // namespace mwv

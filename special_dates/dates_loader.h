@@ -44,6 +44,10 @@ bool StartsAsICalendar(std::string_view text);
 struct LoadedDates {
   std::optional<SpecialDates> dates;  // set when every file was read
   std::string error;                  // the first problem, for the user, otherwise
+  // The file it is in, by its place among the paths, and its line there (0:
+  // the whole file); no file when a holiday was refused.
+  std::optional<std::size_t> failedFile;
+  int failedLine = 0;
   std::vector<std::string> warnings;  // what was left out, each naming its file and line
 };
 

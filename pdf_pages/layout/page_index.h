@@ -20,7 +20,8 @@ struct Link {
 // in the span: the one numbering both the drawing and the file structure use.
 class PageIndex {
  public:
-  // Nothing when the planner is not twelve whole months of consecutive days.
+  // Nothing when the planner is not twelve whole months of consecutive days,
+  // or its choices break a rule of PdfRuleBroken.
   static std::optional<PageIndex> Make(const PdfPlanner& planner, std::string& error);
 
   int PageCount() const { return pageCount_; }
@@ -77,6 +78,12 @@ class PageIndex {
   std::string Name(int page) const;
 
  private:
+  // The planner's days by their place in the span; why they are not twelve
+  // whole months one after another, if they are not.
+  std::optional<std::string> TakeDays(const PdfPlanner& planner);
+  // Where each page goes, for choices that keep PdfRuleBroken's rules.
+  void LayOut();
+
   std::vector<const PdfDay*> days_;
   std::vector<int> monthOfDay_;
   std::vector<int> firstDayOfMonth_;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "year_walk.h"
 
 namespace mwv {
 
@@ -28,12 +27,6 @@ void PdfPlannerCollector::WriteDayNode(const DayNode& day) {
 }
 
 void PdfPlannerCollector::WriteEventNode(const EventNode& event) { dates_.Add(event); }
-
-PdfPlanner CollectPdfPlanner(const PlannerChoices& choices, DayEntryFormatter& formatter, const DayEvents* events) {
-  PdfPlannerCollector collector(choices, formatter.Names());
-  WriteYear(choices, formatter, collector, events);
-  return std::move(collector.Planner());
-}
 
 PdfWriter::PdfWriter(RecordSink& sink, const PlannerChoices& choices, const CalendarNames& names,
                      PdfRendering rendering)

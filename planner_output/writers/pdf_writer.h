@@ -29,10 +29,6 @@ class PdfPlannerCollector : public OutlineWriter {
   PdfDayDates dates_;
 };
 
-// The planner the PDF format draws for `choices`, collected from the year walk.
-PdfPlanner CollectPdfPlanner(const PlannerChoices& choices, DayEntryFormatter& formatter,
-                             const DayEvents* events = nullptr);
-
 // At the end of the walk a renderer draws the collected planner's pages, and
 // the finished file goes to the sink whole. A renderer that cannot be had or
 // fails leaves the sink untouched and says why.

@@ -51,14 +51,12 @@ TEST(CliListOptions, EachNameSelectsItsListPosition) {
       {"--day-format", {"none", "plain", "two-digit"}, ItemOf<&PlannerChoices::dayFormat>},
       {"--month-format", {"none", "plain", "two-digit", "short", "long"}, ItemOf<&PlannerChoices::monthFormat>},
       {"--year-format", {"none", "two-digit", "four-digit"}, ItemOf<&PlannerChoices::yearFormat>},
-      {"--highlight",
-       {"none", "mon", "tue", "wed", "thu", "fri", "sat", "sun", "weekend"},
-       ItemOf<&PlannerChoices::highlight>},
+      // --highlight names weekdays, not a list position: CliHighlight.
   };
   for (const ListOptionCase& c : cases) {
     for (std::size_t i = 0; i < c.names.size(); ++i) {
       const CliSettings settings = Settings({c.option, c.names[i]});
-      EXPECT_EQ(c.position(settings.choices), static_cast<int>(i)) << c.option << " " << c.names[i];
+      EXPECT_EQ(c.position(settings.Choices()), static_cast<int>(i)) << c.option << " " << c.names[i];
     }
   }
 }
@@ -66,7 +64,7 @@ TEST(CliListOptions, EachNameSelectsItsListPosition) {
 TEST(CliDefaults, AreTheWindowsWithTheGivenYear) {
   const CliSettings settings = Settings({});
   const PlannerChoices window;
-  const PlannerChoices& c = settings.choices;
+  const PlannerChoices& c = settings.Choices();
   EXPECT_EQ(c.year, kYear);
   EXPECT_EQ(c.title, TitleChoice::Diary);
   EXPECT_EQ(c.titleText, "Diary");
@@ -100,19 +98,19 @@ TEST(CliComma, IsEnabledExactlyWhenAWeekdayNameIsShown) {
   };
   for (const Case& c : cases) {
     const CliSettings settings = Settings(c.arguments);
-    EXPECT_EQ(settings.choices.comma.enabled, c.enabled) << ::testing::PrintToString(c.arguments);
-    EXPECT_EQ(settings.choices.comma.ticked, c.ticked) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(settings.Choices().comma.enabled, c.enabled) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(settings.Choices().comma.ticked, c.ticked) << ::testing::PrintToString(c.arguments);
   }
 }
 
 TEST(CliTitle, GivenTitleIsAChosenPositionAndNoTitleIsPositionZero) {
   const CliSettings titled = Settings({"-t", "Journal"});
-  EXPECT_GT(titled.choices.title, TitleChoice::None);
-  EXPECT_EQ(titled.choices.titleText, "Journal");
+  EXPECT_GT(titled.Choices().title, TitleChoice::None);
+  EXPECT_EQ(titled.Choices().titleText, "Journal");
   EXPECT_EQ(titled.outputPath, "Journal 2027.mwv");
 
   const CliSettings bare = Settings({"--no-title", "-y", "1999", "-f", "txt"});
-  EXPECT_EQ(bare.choices.title, TitleChoice::None);
+  EXPECT_EQ(bare.Choices().title, TitleChoice::None);
   EXPECT_EQ(bare.outputPath, "1999.txt");
 }
 
@@ -127,7 +125,7 @@ TEST(CliColour, ReadsRedGreenBlueInHex) {
       {"12ab9C", {0x12, 0xAB, 0x9C}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Settings({"--colour", c.text}).choices.colour, c.colour) << c.text;
+    EXPECT_EQ(Settings({"--colour", c.text}).Choices().colour, c.colour) << c.text;
   }
 }
 
@@ -157,7 +155,7 @@ TEST(CliFormat, FollowsTheOptionElseTheOutputName) {
   };
   for (const Case& c : cases) {
     const CliSettings settings = Settings(c.arguments);
-    EXPECT_EQ(settings.choices.format, c.format) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(settings.Choices().format, c.format) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(settings.outputPath, c.path) << ::testing::PrintToString(c.arguments);
   }
 }
@@ -213,21 +211,21 @@ TEST(CliSeparator, AcceptsExactlyOnePlainCharacter) {
 TEST(CliValues, ThatStartWithADashAreTakenUnlessTheyAreOwnOptions) {
   EXPECT_EQ(Settings({"-o", "-"}).outputPath, "-");
   EXPECT_EQ(Settings({"--separator", "-"}).separator, "-");
-  EXPECT_EQ(Settings({"--title=--preview"}).choices.titleText, "--preview");
-  EXPECT_EQ(Settings({"-t-x"}).choices.titleText, "-x");
+  EXPECT_EQ(Settings({"--title=--preview"}).Choices().titleText, "--preview");
+  EXPECT_EQ(Settings({"-t-x"}).Choices().titleText, "-x");
   EXPECT_EQ(Settings({"--output=-plan.mwv"}).outputPath, "-plan.mwv");
-  EXPECT_EQ(Settings({"-y2030"}).choices.year, 2030);
-  EXPECT_EQ(Settings({"-t", "- dash"}).choices.titleText, "- dash");
+  EXPECT_EQ(Settings({"-y2030"}).Choices().year, 2030);
+  EXPECT_EQ(Settings({"-t", "- dash"}).Choices().titleText, "- dash");
   EXPECT_EQ(Settings({"-t",
                       "-5 \xC2\xB0"
                       "C plan",
                       "--preview"})
-                .choices.titleText,
+                .Choices().titleText,
             "-5 \xC2\xB0"
             "C plan");
   EXPECT_EQ(Settings({"--title", "-", "-f", "txt"}).outputPath, "- 2027.txt");
   EXPECT_EQ(Settings({"-o", "-plan.mwv"}).outputPath, "-plan.mwv");
-  EXPECT_EQ(Settings({"--dates", "-public-holidays.ics", "--dates", "-"}).datesFiles,
+  EXPECT_EQ(Settings({"--dates", "-public-holidays.ics", "--dates", "-"}).request.options.sources.datesFiles,
             (std::vector<std::string>{"-public-holidays.ics", "-"}));
 
   const CliParse negative = Parse({"--heading", "-1"});
@@ -396,8 +394,8 @@ TEST(CliRefusals, EveryValueOptionRefusesAnEmptyOrMissingValue) {
 
 TEST(CliRepeatedOption, TakesTheLastValue) {
   const CliSettings settings = Settings({"-y", "2005", "--layout", "mdy", "-y", "2006", "--layout", "ymd"});
-  EXPECT_EQ(settings.choices.year, 2006);
-  EXPECT_EQ(settings.choices.dateLayout, DateLayout::YearMonthDay);
+  EXPECT_EQ(settings.Choices().year, 2006);
+  EXPECT_EQ(settings.Choices().dateLayout, DateLayout::YearMonthDay);
 }
 
 TEST(CliHelp, ListsTheTwelveHeadingsForTheChosenYear) {
@@ -440,32 +438,30 @@ TEST(CliVersion, PrintsTheProgramAndItsVersion) {
 namespace mwv::cli {
 namespace {
 
-TEST(CliHighlight, TakesASetOfWeekdaysKeepingTheListsPositionsWhereTheyFit) {
+TEST(CliHighlight, TakesASetOfWeekdays) {
   struct Case {
     const char* value;
-    Highlight highlight;        // Unselected for a set the window's list cannot show
     std::vector<int> weekdays;  // the days highlighted
   };
   const std::vector<Case> cases{
-      {"none", Highlight::None, {}},
-      {"wed", Highlight::Wednesday, {3}},
-      {"sat,sun", Highlight::Weekend, {6, 7}},
-      {"sun,sat,sun", Highlight::Weekend, {6, 7}},
-      {"weekend", Highlight::Weekend, {6, 7}},
-      {"mon,wed,fri", Highlight::Unselected, {1, 3, 5}},
-      {"weekend,mon", Highlight::Unselected, {1, 6, 7}},
+      {"none", {}},
+      {"wed", {3}},
+      {"sat,sun", {6, 7}},
+      {"sun,sat,sun", {6, 7}},
+      {"weekend", {6, 7}},
+      {"mon,wed,fri", {1, 3, 5}},
+      {"weekend,mon", {1, 6, 7}},
   };
   for (const Case& c : cases) {
-    const PlannerChoices choices = Settings({"--highlight", c.value}).choices;
-    EXPECT_EQ(choices.highlight, c.highlight) << c.value;
-    EXPECT_EQ(choices.highlightDays.has_value(), c.highlight == Highlight::Unselected) << c.value;
+    const PlannerChoices choices = Settings({"--highlight", c.value}).Choices();
     for (int day = 1; day <= 7; ++day) {
       const bool wanted = std::find(c.weekdays.begin(), c.weekdays.end(), day) != c.weekdays.end();
       EXPECT_EQ(HighlightedWeekdays(choices).Contains(day), wanted) << c.value << " " << day;
     }
   }
   // The last --highlight wins whole, also over an earlier set.
-  EXPECT_FALSE(Settings({"--highlight", "mon,tue", "--highlight", "fri"}).choices.highlightDays);
+  const WeekdaySet last = HighlightedWeekdays(Settings({"--highlight", "mon,tue", "--highlight", "fri"}).Choices());
+  EXPECT_TRUE(last.Contains(5) && !last.Contains(1) && !last.Contains(2));
   for (const char* bad : {"mon,", ",mon", "none,mon", "mon;tue", "monday", "Mon", ""}) {
     const CliParse parse = Parse({"--highlight", bad});
     EXPECT_EQ(parse.exitCode, kExitBadOption) << bad;
@@ -475,9 +471,9 @@ TEST(CliHighlight, TakesASetOfWeekdaysKeepingTheListsPositionsWhereTheyFit) {
 
 TEST(CliStartMonth, NamesBothYearsAndKeepsThemInRange) {
   const CliSettings september = Settings({"--start-month", "9"});
-  EXPECT_EQ(september.choices.startMonth, 9);
+  EXPECT_EQ(september.Choices().startMonth, 9);
   EXPECT_EQ(september.outputPath, "Diary 2027-2028.mwv");
-  EXPECT_EQ(Settings({}).choices.startMonth, 1);
+  EXPECT_EQ(Settings({}).Choices().startMonth, 1);
   struct Case {
     std::vector<std::string> arguments;
     const char* named;
@@ -492,10 +488,11 @@ TEST(CliStartMonth, NamesBothYearsAndKeepsThemInRange) {
 }
 
 TEST(CliTimeZone, TakesAZoneTheSystemKnowsAndRefusesOthersByName) {
-  EXPECT_FALSE(Settings({}).timeZone) << "none: the system's zone, looked up when the dates are read";
+  EXPECT_EQ(Settings({}).request.options.sources.timeZone, "")
+      << "none: the system's zone, looked up when the dates are read";
   const CliSettings berlin = Settings({"--time-zone", "Europe/Berlin"});
-  ASSERT_TRUE(berlin.timeZone);
-  EXPECT_EQ(berlin.timeZone->Name(), "Europe/Berlin");
+  EXPECT_EQ(berlin.request.options.sources.timeZone, "Europe/Berlin");
+  EXPECT_NE(berlin.zoneRules, nullptr);
   for (const char* bad : {"Europe/Atlantis", "", "W. Europe Standard Time", "../../etc/passwd"}) {
     const CliParse parse = Parse({"--time-zone", bad});
     EXPECT_EQ(parse.exitCode, kExitBadOption) << bad;
@@ -508,8 +505,8 @@ TEST(CliTimeZone, TakesAZoneTheSystemKnowsAndRefusesOthersByName) {
 }
 
 TEST(CliWeekNumbers, IsAFlag) {
-  EXPECT_FALSE(Settings({}).choices.weekNumbers);
-  EXPECT_TRUE(Settings({"--week-numbers"}).choices.weekNumbers);
+  EXPECT_FALSE(Settings({}).Choices().weekNumbers);
+  EXPECT_TRUE(Settings({"--week-numbers"}).Choices().weekNumbers);
 }
 
 }  // namespace
@@ -583,8 +580,8 @@ TEST(CliPdf, OptionsSetThePdfChoices) {
     std::vector<std::string> arguments = c.arguments;
     arguments.insert(arguments.begin(), {"-f", "pdf"});
     const CliSettings settings = Settings(arguments);
-    EXPECT_EQ(settings.choices.format, OutputFormat::Pdf) << c.name;
-    EXPECT_TRUE(c.holds(settings.choices.pdf)) << c.name;
+    EXPECT_EQ(settings.Choices().format, OutputFormat::Pdf) << c.name;
+    EXPECT_TRUE(c.holds(settings.Choices().pdf)) << c.name;
   }
 }
 
@@ -607,7 +604,7 @@ TEST(CliPdf, TheWeekStartsOnTheLanguagesFirstDayUnlessGiven) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     arguments.insert(arguments.begin(), {"-f", "pdf"});
-    EXPECT_EQ(Settings(arguments).choices.pdf.weekStart, c.weekStart) << c.name;
+    EXPECT_EQ(Settings(arguments).Choices().pdf.weekStart, c.weekStart) << c.name;
   }
 }
 
@@ -624,10 +621,10 @@ TEST(CliPdf, LeftHandedOnPaperGetsANote) {
 }
 
 TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {
-  EXPECT_EQ(Settings({"-o", "plan.PDF", "--paper", "grid"}).choices.format, OutputFormat::Pdf);
+  EXPECT_EQ(Settings({"-o", "plan.PDF", "--paper", "grid"}).Choices().format, OutputFormat::Pdf);
   const CliSettings named = Settings({"-f", "pdf", "--left-handed"});
   EXPECT_EQ(named.outputPath, "Diary 2027.pdf");
-  EXPECT_EQ(Settings({"-o", "plan.pdf", "-f", "txt"}).choices.format, OutputFormat::TextOutline);
+  EXPECT_EQ(Settings({"-o", "plan.pdf", "-f", "txt"}).Choices().format, OutputFormat::TextOutline);
 }
 
 // A PDF shows no bright colour the user did not ask for: weekends in a light
@@ -655,7 +652,7 @@ TEST(CliPdf, HighlightsWeekendsInLightGreyUnlessTold) {
       {"a mind map too", {"-o", "plan.mm", "--dates-colour", "FFFFE0"}, {1}, kAqua},
   };
   for (const Case& c : cases) {
-    const PlannerChoices choices = Settings(c.arguments).choices;
+    const PlannerChoices choices = Settings(c.arguments).Choices();
     std::vector<int> days;
     for (int weekday = 1; weekday <= 7; ++weekday) {
       if (HighlightedWeekdays(choices).Contains(weekday)) days.push_back(weekday);

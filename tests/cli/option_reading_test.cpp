@@ -164,7 +164,7 @@ TEST(MissingValues, WordsThatAreNoOwnOptionAreValues) {
   for (const char* word : {"---x", "--=x", "-!", "--no-such-option", "-Z", "--year-", "-- x"}) {
     const CliParse parse = ParseCliOptions({"-t", word, "-o", "-"}, kYear);
     ASSERT_TRUE(parse.settings) << word << ": " << parse.standardError;
-    EXPECT_EQ(parse.settings->choices.titleText, word);
+    EXPECT_EQ(parse.settings->Choices().titleText, word);
   }
 }
 

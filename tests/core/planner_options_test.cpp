@@ -19,6 +19,7 @@
 #include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 #include "planner_options.h"
+#include "planner_preparation.h"
 #include "planner_sources.h"
 
 namespace mwv {
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing_support::FakeDialogs;
 using testing_support::FakeOptionsDialog;
@@ -172,7 +174,12 @@ TEST(ChoicesWithOptions, AWeekStartsOnTheLanguagesFirstDayUnlessOneIsPicked) {
   EXPECT_EQ(ChoicesWithOptions({}, OutputFormat::Pdf, options, hebrew.names->Names()).pdf.weekStart, 5);
 }
 
-TEST(OptionsRefusal, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
+const PosixDatesFileReader kDiskFiles;
+const SourceFiles kSourceFiles{kDiskFiles, MWV_HOLIDAY_DATA};
+
+// The options' problem is the core's, with its rule and value; the window's
+// words say what to tick.
+TEST(PreparePlanner, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
   struct Case {
     const char* name;
     std::function<void(PlannerOptions&)> edit;
@@ -212,13 +219,17 @@ TEST(OptionsRefusal, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
   for (const Case& c : cases) {
     PlannerOptions options;
     c.edit(options);
-    const std::optional<std::string> refusal = OptionsRefusal(options, OutputFormat::Pdf);
+    const PlannerPreparation prepared = PreparePlanner({PlannerChoices{}, OutputFormat::Pdf, options}, kSourceFiles);
     if (c.says == nullptr) {
-      EXPECT_EQ(refusal, std::nullopt) << c.name;
+      EXPECT_TRUE(prepared.planner) << c.name << ": " << OptionsProblemMessage(prepared.problem.value_or(PlannerProblem{}));
     } else {
-      EXPECT_THAT(refusal.value_or(""), HasSubstr(c.says)) << c.name;
+      ASSERT_TRUE(prepared.problem) << c.name;
+      EXPECT_EQ(prepared.problem->kind, ProblemKind::Options) << c.name;
+      EXPECT_NE(prepared.problem->pdfRule, PdfRule::None) << c.name;
+      EXPECT_THAT(OptionsProblemMessage(*prepared.problem), HasSubstr(c.says)) << c.name;
     }
-    EXPECT_EQ(OptionsRefusal(options, OutputFormat::Markdown), std::nullopt) << c.name << ": only a PDF has pages";
+    EXPECT_TRUE(PreparePlanner({PlannerChoices{}, OutputFormat::Markdown, options}, kSourceFiles).planner)
+        << c.name << ": only a PDF has pages";
   }
 }
 
@@ -269,18 +280,23 @@ class DatesFolder {
   testing_support::TemporaryFolder folder_{"mwv-sources"};
 };
 
-const PosixDatesFileReader kDiskFiles;
-const SourceFiles kSourceFiles{kDiskFiles, MWV_HOLIDAY_DATA};
-
-TEST(LoadPlannerSources, WithNothingNamedHasTheBuiltInNamesAndNoDates) {
-  const SourcesLoad load = LoadPlannerSources({}, PlannerChoices{}, kSourceFiles);
-  ASSERT_TRUE(load.loaded) << load.problem.error;
-  EXPECT_EQ(&load.loaded->Names(), &EnglishNames());
-  EXPECT_EQ(load.loaded->Events(), nullptr);
-  EXPECT_THAT(load.loaded->Warnings(), IsEmpty());
+// A request of the sources alone, for a planner of `choices`.
+PlannerRequest SourcesOf(PlannerSources sources, const PlannerChoices& choices = {}) {
+  PlannerRequest request{choices, choices.format, {}};
+  request.options.sources = std::move(sources);
+  request.options.startMonth = choices.startMonth;
+  return request;
 }
 
-TEST(LoadPlannerSources, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToItsFormat) {
+TEST(PreparePlanner, WithNothingNamedHasTheBuiltInNamesAndNoDates) {
+  const PlannerPreparation load = PreparePlanner(SourcesOf({}), kSourceFiles);
+  ASSERT_TRUE(load.planner) << load.problem->message;
+  EXPECT_EQ(&load.planner->Names(), &EnglishNames());
+  EXPECT_EQ(load.planner->Events(), nullptr);
+  EXPECT_THAT(load.planner->warnings, IsEmpty());
+}
+
+TEST(PreparePlanner, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToItsFormat) {
   const DatesFolder folder;
   const std::string longText(300, 'x');
   const std::string dates =
@@ -289,33 +305,36 @@ TEST(LoadPlannerSources, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToIts
   choices.year = 2027;
   choices.startMonth = 9;
   choices.format = OutputFormat::MindweaveModel;  // 255 bytes a text
-  const SourcesLoad load = LoadPlannerSources({"de", {dates}, "Europe/Berlin", {}, {}}, choices, kSourceFiles);
-  ASSERT_TRUE(load.loaded) << load.problem.error;
-  EXPECT_EQ(load.loaded->Names().weekday[5], "Freitag");
-  ASSERT_NE(load.loaded->Events(), nullptr);
-  const auto inSpan = load.loaded->Events()->On(2028, 3, 1);
+  const PlannerPreparation load =
+      PreparePlanner(SourcesOf({"de", {dates}, "Europe/Berlin", {}, {}}, choices), kSourceFiles);
+  ASSERT_TRUE(load.planner) << load.problem->message;
+  EXPECT_EQ(load.planner->Names().weekday[5], "Freitag");
+  EXPECT_EQ(load.planner->zone.Name(), "Europe/Berlin");
+  EXPECT_NE(load.planner->zoneRules, nullptr) << "read once, with the zone's name";
+  ASSERT_NE(load.planner->Events(), nullptr);
+  const auto inSpan = load.planner->Events()->On(2028, 3, 1);
   ASSERT_THAT(inSpan, SizeIs(1));
   EXPECT_EQ(inSpan[0].text, "In the span");
-  EXPECT_THAT(load.loaded->Events()->On(2027, 3, 1), IsEmpty()) << "before September";
-  const auto cut = load.loaded->Events()->On(2027, 9, 6);
+  EXPECT_THAT(load.planner->Events()->On(2027, 3, 1), IsEmpty()) << "before September";
+  const auto cut = load.planner->Events()->On(2027, 9, 6);
   ASSERT_THAT(cut, SizeIs(1));
   EXPECT_EQ(cut[0].text.size(), 255u);
-  ASSERT_THAT(load.loaded->Warnings(), SizeIs(1));
-  EXPECT_THAT(load.loaded->Warnings()[0], HasSubstr("dates.txt, line 3"));
+  ASSERT_THAT(load.planner->warnings, SizeIs(1));
+  EXPECT_THAT(load.planner->warnings[0], HasSubstr("dates.txt, line 3"));
 }
 
 // The holidays in the planner's language, first among their days' dates, of
 // the types asked for, over the span's two years.
-TEST(LoadPlannerSources, ReadsTheHolidaysOfTheCodesFirstAmongTheirDaysDates) {
+TEST(PreparePlanner, ReadsTheHolidaysOfTheCodesFirstAmongTheirDaysDates) {
   const DatesFolder folder;
   const std::string dates = folder.Write("dates.txt", "12-25 Tante Anna\n");
   PlannerChoices choices;
   choices.year = 2027;
   choices.startMonth = 9;
   PlannerSources sources{"de", {dates}, "", {"de-by"}, HolidayTypes::DaysOff()};
-  SourcesLoad load = LoadPlannerSources(sources, choices, kSourceFiles);
-  ASSERT_TRUE(load.loaded) << load.problem.error;
-  const DayEvents& events = *load.loaded->Events();
+  PlannerPreparation load = PreparePlanner(SourcesOf(sources, choices), kSourceFiles);
+  ASSERT_TRUE(load.planner) << load.problem->message;
+  const DayEvents& events = *load.planner->Events();
   const auto christmas = events.On(2027, 12, 25);
   ASSERT_THAT(christmas, SizeIs(2));
   EXPECT_EQ(christmas[0].text, "1. Weihnachtstag");
@@ -330,58 +349,118 @@ TEST(LoadPlannerSources, ReadsTheHolidaysOfTheCodesFirstAmongTheirDaysDates) {
   EXPECT_THAT(events.On(2027, 5, 1), IsEmpty()) << "before the span";
 
   sources.holidayTypes = HolidayTypes().With(HolidayType::Observance);
-  load = LoadPlannerSources(sources, choices, kSourceFiles);
-  ASSERT_TRUE(load.loaded) << load.problem.error;
-  EXPECT_THAT(load.loaded->Events()->On(2027, 12, 25), SizeIs(1)) << "no public holiday among observances";
+  load = PreparePlanner(SourcesOf(sources, choices), kSourceFiles);
+  ASSERT_TRUE(load.planner) << load.problem->message;
+  EXPECT_THAT(load.planner->Events()->On(2027, 12, 25), SizeIs(1)) << "no public holiday among observances";
 }
 
-TEST(LoadPlannerSources, NamesTheSourceThatCannotBeRead) {
+// Each problem a value with its facts: its kind, the value or the file and
+// line it is about, and its code.
+TEST(PreparePlanner, NamesTheSourceThatCannotBeRead) {
   const DatesFolder folder;
   const std::string bad = folder.Write("bad.txt", "09-06 School\nnot a date\n");
   struct Case {
     const char* name;
     PlannerSources sources;
-    SourceKind failed;
+    ProblemKind failed;
     std::string says;
-    std::string code = {};  // the holiday code it is about
+    std::string value = {};  // the tag, zone or holiday code it is about
     std::string holidayFolder = MWV_HOLIDAY_DATA;
+    std::string file = {};
+    int line = 0;
   };
   const std::vector<Case> cases{
-      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, SourceKind::Language, "'xx-nonsense'"},
-      {"no tag at all", {"de DE", {}, "", {}, {}}, SourceKind::Language, "'de DE' is not a language tag"},
-      {"a zone the system does not know", {"", {}, "Mars/Olympus", {}, {}}, SourceKind::TimeZone, "'Mars/Olympus'"},
-      {"a zone of the wrong shape", {"", {}, "Europe Berlin", {}, {}}, SourceKind::TimeZone, "'Europe Berlin'"},
-      {"a line that is no date", {"", {bad}, "", {}, {}}, SourceKind::DatesFiles, bad + ", line 2"},
-      {"a file that is not there", {"", {bad + ".gone"}, "", {}, {}}, SourceKind::DatesFiles, bad + ".gone"},
-      {"a holiday code there is none for", {"", {}, "", {"AT", "de-xx"}, {}}, SourceKind::Holidays, "DE-XX", "DE-XX"},
-      {"no holiday code at all", {"", {}, "", {"Bavaria"}, {}}, SourceKind::Holidays, "'Bavaria'", "Bavaria"},
-      {"no holiday data", {"", {}, "", {"DE"}, {}}, SourceKind::Holidays, "cannot be read", "", folder.Path()},
+      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, ProblemKind::Language, "'xx-nonsense'",
+       "xx-nonsense"},
+      {"no tag at all", {"de DE", {}, "", {}, {}}, ProblemKind::Language, "'de DE' is not a language tag", "de DE"},
+      {"a zone the system does not know", {"", {}, "Mars/Olympus", {}, {}}, ProblemKind::TimeZone, "'Mars/Olympus'",
+       "Mars/Olympus"},
+      {"a zone of the wrong shape", {"", {}, "Europe Berlin", {}, {}}, ProblemKind::TimeZone, "'Europe Berlin'",
+       "Europe Berlin"},
+      {"a line that is no date", {"", {bad}, "", {}, {}}, ProblemKind::DatesFile, bad + ", line 2", "", MWV_HOLIDAY_DATA,
+       bad, 2},
+      {"a file that is not there", {"", {bad + ".gone"}, "", {}, {}}, ProblemKind::DatesFile, bad + ".gone", "",
+       MWV_HOLIDAY_DATA, bad + ".gone", 0},
+      {"a holiday code there is none for", {"", {}, "", {"AT", "de-xx"}, {}}, ProblemKind::Holidays, "DE-XX", "DE-XX"},
+      {"no holiday code at all", {"", {}, "", {"Bavaria"}, {}}, ProblemKind::Holidays, "'Bavaria'", "Bavaria"},
+      {"no holiday data", {"", {}, "", {"DE"}, {}}, ProblemKind::Holidays, "cannot be read", "", folder.Path()},
   };
   for (const Case& c : cases) {
-    const SourcesLoad load = LoadPlannerSources(c.sources, PlannerChoices{}, {kDiskFiles, c.holidayFolder});
-    EXPECT_FALSE(load.loaded) << c.name;
-    EXPECT_EQ(load.problem.kind, c.failed) << c.name;
-    EXPECT_THAT(load.problem.error, HasSubstr(c.says)) << c.name;
-    EXPECT_EQ(load.problem.holidayCode, c.code) << c.name;
+    const PlannerPreparation load = PreparePlanner(SourcesOf(c.sources), {kDiskFiles, c.holidayFolder});
+    EXPECT_FALSE(load.planner) << c.name;
+    ASSERT_TRUE(load.problem) << c.name;
+    EXPECT_EQ(load.problem->kind, c.failed) << c.name;
+    EXPECT_THAT(load.problem->message, HasSubstr(c.says)) << c.name;
+    EXPECT_THAT(load.problem->message, Not(testing::ContainsRegex("--(language|time-zone|dates|holidays)")))
+        << c.name << ": the core names no option";
+    EXPECT_EQ(load.problem->value, c.value) << c.name;
+    EXPECT_EQ(load.problem->file, c.file) << c.name;
+    EXPECT_EQ(load.problem->line, c.line) << c.name;
   }
+}
+
+// The preview's form: every problem at once, each bad code and file left out
+// alone and the good ones kept.
+TEST(LeavingOutPreparer, LeavesOutEachSourceThatCannotBeReadAndKeepsTheRest) {
+  const DatesFolder folder;
+  const std::string good = folder.Write("good.txt", "08-06 Kept\n");
+  const std::string bad = folder.Write("bad.txt", "08-06 School\nnot a date\n");
+  const std::string worse = folder.Write("worse.txt", "13-45 Not a date\n");
+  PlannerChoices choices;
+  choices.year = 2027;
+  choices.format = OutputFormat::Pdf;
+  LeavingOutPreparer preparer(kSourceFiles);
+  const PlannerWithProblems& made = preparer.Prepare(
+      SourcesOf({"xx-nonsense", {bad, good, worse}, "Mars/Olympus", {"de-xx", "AT", "Bavaria"}, HolidayTypes::DaysOff()},
+                choices));
+  ASSERT_TRUE(made.planner);
+  std::vector<std::pair<ProblemKind, std::string>> problems;
+  for (const PlannerProblem& problem : made.problems) {
+    problems.emplace_back(problem.kind, problem.file.empty() ? problem.value : problem.file);
+  }
+  EXPECT_THAT(problems, ElementsAre(std::pair{ProblemKind::Language, std::string("xx-nonsense")},
+                                    std::pair{ProblemKind::TimeZone, std::string("Mars/Olympus")},
+                                    // Every code is made canonical before any is looked up.
+                                    std::pair{ProblemKind::Holidays, std::string("Bavaria")},
+                                    std::pair{ProblemKind::Holidays, std::string("DE-XX")},
+                                    std::pair{ProblemKind::DatesFile, bad}, std::pair{ProblemKind::DatesFile, worse}));
+  EXPECT_EQ(made.problems[4].line, 2);
+  EXPECT_EQ(made.problems[5].line, 1);
+  EXPECT_EQ(&made.planner->Names(), &EnglishNames());
+  const auto august6 = made.planner->Events()->On(2027, 8, 6);
+  ASSERT_THAT(august6, SizeIs(1));
+  EXPECT_EQ(august6[0].text, "Kept");
+  EXPECT_THAT(made.planner->Events()->On(2027, 10, 26), SizeIs(1)) << "Austria's national day, its code kept";
+}
+
+PlannerProblem Problem(ProblemKind kind, std::string message, HolidayProblem holidays, std::string value) {
+  PlannerProblem problem;
+  problem.kind = kind;
+  problem.message = std::move(message);
+  problem.holidays = holidays;
+  problem.value = std::move(value);
+  return problem;
 }
 
 // The dialog lets a user find a code by its name, where the command line lists them.
 TEST(OptionsProblemMessage, NamesTheHolidayCodeAndHowToFindOne) {
   struct Case {
-    SourceProblem problem;
+    PlannerProblem problem;
     const char* says;
   };
   const std::string data = "the holiday data file /x/DE.hol cannot be read (No such file or directory): reinstall";
   for (const Case& c : {
-           Case{{SourceKind::Holidays, "--holidays list", HolidayProblem::UnknownCode, "DE-XX"},
+           Case{Problem(ProblemKind::Holidays, "there are no holidays for the code DE-XX", HolidayProblem::UnknownCode,
+                        "DE-XX"),
                 "Holidays: there are no holidays for the code DE-XX. Type part of a country's or region's name or "
                 "code and pick it from the list."},
-           Case{{SourceKind::Holidays, "--holidays list", HolidayProblem::MalformedCode, "Bavaria"},
+           Case{Problem(ProblemKind::Holidays, "'Bavaria' is not a holiday code", HolidayProblem::MalformedCode,
+                        "Bavaria"),
                 "Holidays: 'Bavaria' is neither the code nor the name of a country or region. Type part of a "
                 "country's or region's name or code and pick it from the list."},
-           Case{{SourceKind::Holidays, data, HolidayProblem::DataUnreadable, ""}, "Holidays: the holiday data file"},
-           Case{{SourceKind::DatesFiles, "/d/a.txt, line 2: no date", HolidayProblem::None, ""},
+           Case{Problem(ProblemKind::Holidays, data, HolidayProblem::DataUnreadable, ""),
+                "Holidays: the holiday data file"},
+           Case{Problem(ProblemKind::DatesFile, "/d/a.txt, line 2: no date", HolidayProblem::None, ""),
                 "/d/a.txt, line 2: no date"},
        }) {
     EXPECT_THAT(OptionsProblemMessage(c.problem), testing::StartsWith(c.says));

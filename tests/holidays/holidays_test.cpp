@@ -106,7 +106,7 @@ const BadCode kBadCodes[] = {
 
 class BadHolidayCode : public ::testing::TestWithParam<BadCode> {};
 
-TEST_P(BadHolidayCode, IsRefusedNamingItAndTheList) {
+TEST_P(BadHolidayCode, IsRefusedNamingItAndItsPlace) {
   const HolidayLoad load = Load({"DE", GetParam().text}, 2027, 2027);
   EXPECT_EQ(load.problem, GetParam().problem);
   EXPECT_TRUE(IsRequestProblem(load.problem));
@@ -114,7 +114,9 @@ TEST_P(BadHolidayCode, IsRefusedNamingItAndTheList) {
   EXPECT_THAT(load.error,
               HasSubstr(GetParam().problem == HolidayProblem::UnknownCode ? std::string(GetParam().text)
                                                                           : "'" + std::string(GetParam().text) + "'"));
-  EXPECT_THAT(load.error, HasSubstr("--holidays list"));
+  // Where the codes are listed is for each front end to say.
+  EXPECT_THAT(load.error, testing::Not(HasSubstr("--holidays")));
+  EXPECT_EQ(load.codeIndex, 1u);
   // The code itself, for a front end that words its own message.
   EXPECT_EQ(load.code, GetParam().problem == HolidayProblem::UnknownCode ? *CanonicalHolidayCode(GetParam().text)
                                                                          : std::string(GetParam().text));
