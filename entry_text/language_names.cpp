@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ascii_text.h"
+#include "utf8_text.h"
 
 #include "module_loader.h"
 #include "module_packages.h"
@@ -27,8 +28,7 @@ LanguageOffered BuiltInEnglish() { return {"en", "English", "English", {}}; }
 std::string LanguageItemText(const LanguageOffered& language) { return language.name + " (" + language.tag + ")"; }
 
 std::string LanguageTagOfText(std::string_view text, std::span<const LanguageOffered> offered) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  text = TrimBlanks(text);
   const LanguageOffered english = BuiltInEnglish();
   const auto tagOf = [&english](const LanguageOffered& language) {
     return EqualsIgnoringAsciiCase(language.tag, english.tag) ? std::string() : language.tag;

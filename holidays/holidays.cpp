@@ -166,9 +166,8 @@ std::optional<Stop> CanonicalCodes(const std::vector<std::string>& typed, std::v
   for (std::size_t i = 0; i < typed.size(); ++i) {
     std::optional<std::string> code = CanonicalHolidayCode(typed[i]);
     if (!code) {
-      // Appended: GCC 12 warns falsely of overlapping copies in "'" + std::string at -O2.
-      std::string message = "'";
-      message.append(ShownSafely(typed[i])).append("' is not a holiday code: a code is ").append(kCodeForms);
+      std::string message = Quoted(typed[i]);
+      message.append(" is not a holiday code: a code is ").append(kCodeForms);
       return Stop{HolidayProblem::MalformedCode, std::move(message), ShownSafely(typed[i]), i};
     }
     codes.push_back(std::move(*code));

@@ -17,6 +17,7 @@
 
 #include "cli_options.h"
 #include "cli_run.h"
+#include "disk_files.h"
 #include "file_output.h"
 #include "memory_sink.h"
 
@@ -219,8 +220,8 @@ TEST(HolidayOptions, RefusalsNameTheCodeOrTheYearsAndWriteNothing) {
 // A damaged or missing data file is the installation's fault: exit 1, naming
 // the file and the package.
 TEST(HolidayOptions, DamagedDataExits1NamingTheFile) {
-  const fs::path folder = fs::path(testing::TempDir()) / ("damaged_holidays." + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  const testing_support::TemporaryFolder home("damaged_holidays");
+  const fs::path& folder = home.Root();
   fs::copy(MWV_HOLIDAY_DATA, folder);
   {
     std::fstream file(folder / "DE.hol", std::ios::in | std::ios::out | std::ios::binary);
@@ -235,7 +236,6 @@ TEST(HolidayOptions, DamagedDataExits1NamingTheFile) {
     EXPECT_NE(ran.err.find("mwvcalgen"), std::string::npos) << ran.err;
     EXPECT_EQ(ran.written, "") << code;
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

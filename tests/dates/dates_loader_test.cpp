@@ -9,6 +9,7 @@
 
 #include "dates_loader.h"
 #include "dates_test_support.h"
+#include "disk_files.h"
 
 namespace mwv {
 namespace {
@@ -163,9 +164,9 @@ TEST(DatesLoader, AsksOnlyForDaysOfTheSpan) {
 }
 
 TEST(PosixDatesFileReader, ReadsFilesAndNamesTheProblemWithOthers) {
-  const std::string folder = ::testing::TempDir();
-  const std::string path = folder + "/mwv_dates_reader_test.txt";
-  std::ofstream(path) << "12-25 Christmas\n";
+  const testing_support::TemporaryFolder folder("mwv-dates-reader");
+  const std::string path = folder.Path("dates.txt");
+  testing_support::WriteFile(path, "12-25 Christmas\n");
   const PosixDatesFileReader reader;
   EXPECT_EQ(reader.Read(path).text, "12-25 Christmas\n");
   EXPECT_EQ(reader.Read(path).error, "");
