@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,10 @@ struct PdfDay {
   std::optional<Rgb> shade;      // highlight or dates colour, as the outline colours the day
   std::vector<PdfEvent> events;  // its special dates, in outline order, as many as the pages can show
   long long datesLeftOut = 0;    // the rest, counted in the pages' "+N"
+  // Of those, the timed ones by the quarter hour they start in (none, or
+  // kQuarterHours counts), so a schedule counts each at its own place.
+  std::vector<int> timedLeftOut;
+  static constexpr int kQuarterHours = 24 * 4;
 };
 
 // Of a day's dates without a time, and of its timed ones, the PDF keeps the
@@ -62,9 +67,13 @@ class PdfDayDates {
     if (kept < kPdfDayDatesKept) {
       ++kept;
       day_->events.push_back(PdfEvent::Of(event));
-    } else {
-      ++day_->datesLeftOut;
+      return;
     }
+    ++day_->datesLeftOut;
+    if (event.kind != DayEventKind::Timed) return;
+    if (day_->timedLeftOut.empty()) day_->timedLeftOut.assign(PdfDay::kQuarterHours, 0);
+    const int start = event.beganEarlier ? 0 : event.startMinute;
+    ++day_->timedLeftOut[static_cast<std::size_t>(std::clamp(start / 15, 0, PdfDay::kQuarterHours - 1))];
   }
 
  private:

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "event_lines.h"
+
 namespace mwv::pdf {
 namespace {
 
 constexpr double kLabelShare = 0.8;      // of the body text size
 constexpr double kEventShare = 0.78;     // of the body text size
-constexpr double kNarrowestBlock = 3.5;  // text sizes: a few letters of an event beside others
+constexpr double kNarrowestBlock = 4.8;  // event text sizes: a word of seven letters beside others
 constexpr double kBlockBar = 2;          // the dark bar down a block's left side
 constexpr double kHalfHourGrey = 0.55;   // the slot rules between the hours, lighter
 constexpr double kCutMarkShare = 0.8;    // of the event text size: the arrow at a cut edge
@@ -120,15 +122,41 @@ void ScheduleLayout::DrawBlocks(const PageCanvas& canvas, const DayPlan& plan) c
       cairo_fill(cr);
     }
     canvas.Ink();
-    const std::string text =
-        TimeRange(clock_, block.startMinute, block.endMinute, block.openStart, block.openEnd) + " " + block.event->text;
     const double pad = eventSize_ * 0.3;
+    // The times before the name where they leave it room on the line; in a
+    // narrow block the name first, on as many lines as it has, and the start
+    // time after it.
+    const std::string range = TimeRange(clock_, block.startMinute, block.endMinute, block.openStart, block.openEnd);
+    const TextDrawer::Style eventStyle{eventSize_};
+    const bool roomy =
+        canvas.text.Width(range, eventStyle) + eventSize_ * kNarrowestBlock <= box.w - kBlockBar - 2 * pad;
+    const std::string text =
+        roomy ? range + " " + Isolated(block.event->text)
+              : Isolated(block.event->text) + "\n" +
+                    (block.openStart ? std::string("\u2026") : clock_.Time(block.startMinute));
     // As far down as the hour's label, so the text stands beside it.
     const double above = block.cutTop ? mark : 1;
     canvas.text.Draw(cr, text,
                      Box{box.x + kBlockBar + pad, box.y + above, box.w - kBlockBar - 2 * pad,
                          box.h - above - (block.cutBottom ? mark : 0)},
                      {eventSize_, false, PANGO_ALIGN_LEFT, true, false});
+  }
+  // What has no room, counted at its place: in the column a crowded group
+  // leaves for it, or at the schedule's right for what the planner left out.
+  const TextDrawer::Style countStyle{eventSize_, true, PANGO_ALIGN_RIGHT};
+  for (const ScheduleCount& count : plan.counts) {
+    const std::string text = "+" + std::to_string(count.count);
+    const double columnW = area_.w / count.columns;
+    const double w = std::min(columnW - 2, canvas.text.Width(text, countStyle) + eventSize_);
+    const double lineH = eventSize_ * kLineHeight;
+    const Box box{area_.x + (count.column + 1) * columnW - 1 - w, std::min(Y(count.minute), area_.Bottom() - lineH), w,
+                  lineH};
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    SetGrey(cr, 1);
+    cairo_fill_preserve(cr);
+    Stroke(cr, kFrameWidth, kFrameGrey);
+    canvas.Ink();
+    canvas.text.Draw(cr, text, Box{box.x, box.y, box.w - eventSize_ * 0.4, box.h}, countStyle);
   }
 }
 

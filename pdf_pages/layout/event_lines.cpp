@@ -5,10 +5,16 @@
 
 namespace mwv::pdf {
 
+std::string Isolated(std::string_view summary) {
+  std::string isolated = "\u2068";
+  isolated.append(summary).append("\u2069");
+  return isolated;
+}
+
 EventLine DateLine(const PdfEvent& event, const ClockText* clock) {
-  if (event.kind != DayEventKind::Holiday) return {event.text, false};
-  if (clock == nullptr || event.holiday.fromMinute == 0) return {event.text, event.holiday.StandsOut()};
-  return {clock->Time(event.holiday.fromMinute) + "\u2013 " + event.text, false};
+  if (event.kind != DayEventKind::Holiday) return {Isolated(event.text), false};
+  if (clock == nullptr || event.holiday.fromMinute == 0) return {Isolated(event.text), event.holiday.StandsOut()};
+  return {clock->Time(event.holiday.fromMinute) + "\u2013 " + Isolated(event.text), false};
 }
 
 std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::size_t most, const ClockText* clock) {
@@ -18,7 +24,8 @@ std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::si
     if (lines.size() == most) break;
     if (clock != nullptr && event.kind == DayEventKind::Timed) {
       lines.push_back(
-          {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + event.text, false});
+          {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + Isolated(event.text),
+           false});
     } else {
       lines.push_back(DateLine(event, clock));
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clock_text.h"
@@ -14,6 +15,11 @@ struct EventLine {
   std::string text;
   bool holiday = false;
 };
+
+// A summary set apart from the line around it (Unicode's first strong
+// isolate): its own right-to-left text, or a direction override it holds,
+// stays within it and leaves the times and the rest of the line in order.
+std::string Isolated(std::string_view summary);
 
 // A special date that is no timed event as a line: a public holiday of the
 // whole day in bold; with a clock, one from a time of its day after it

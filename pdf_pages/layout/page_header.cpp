@@ -3,7 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "calendar.h"
+
 namespace mwv::pdf {
+
+void DrawKeepingLastWord(const PageCanvas& canvas, std::string_view text, const Box& box,
+                         const TextDrawer::Style& style) {
+  const std::size_t space = text.rfind(' ');
+  if (space == std::string_view::npos || canvas.text.Width(text, style) <= box.w) {
+    canvas.text.Draw(canvas.cr, text, box, style);
+    return;
+  }
+  const std::string_view first = text.substr(0, space), last = text.substr(space + 1);
+  const double lastW = std::min(box.w, canvas.text.Width(last, style) + style.size * 0.4);
+  TextDrawer::Style start = style, end = style;
+  start.align = PANGO_ALIGN_LEFT;
+  end.align = PANGO_ALIGN_RIGHT;
+  canvas.text.Draw(canvas.cr, first, Box{box.x, box.y, box.w - lastW, box.h}, start);
+  canvas.text.Draw(canvas.cr, last, Box{box.Right() - lastW, box.y, lastW, box.h}, end);
+}
 
 double NavigationRow(const PageCanvas& canvas, const std::vector<NavItem>& left, const std::vector<NavItem>& right) {
   const Box& body = canvas.Body();
@@ -27,7 +45,11 @@ double NavigationRow(const PageCanvas& canvas, const std::vector<NavItem>& left,
     const double room = (rightEdge - x) / remaining--;
     const double w = std::clamp(canvas.text.Width(item.text, style) + pad, kTap, std::max(kTap, room));
     const Box box{x, body.y, w, kTap};
-    canvas.text.Draw(canvas.cr, item.text, box, style);
+    if (canvas.text.Width(item.text, style) <= w) {
+      canvas.text.Draw(canvas.cr, item.text, box, style);
+    } else {
+      DrawKeepingLastWord(canvas, item.text, Box{box.x + pad / 2, box.y, box.w - pad, box.h}, style);
+    }
     canvas.AddLink(box, item.target);
     x += w;
   }
@@ -47,6 +69,23 @@ std::string WeekText(const WeekRow& week) {
   char text[8];
   std::snprintf(text, sizeof text, "W%02d", week.week % 100);
   return text;
+}
+
+std::string MonthName(const PageCanvas& canvas, int month) {
+  return std::string(canvas.planner.names->monthAlone[static_cast<std::size_t>(canvas.Month(month).month)]);
+}
+
+std::string WeekHeading(const PageCanvas& canvas, const WeekRow& week) {
+  const CalendarNames& names = *canvas.planner.names;
+  const DayNumberDate first = CivilFromDays(week.firstDay), last = CivilFromDays(week.firstDay + 6);
+  const auto date = [&](const DayNumberDate& day, bool withYear) {
+    std::string text = std::string(kDayNumbers[static_cast<std::size_t>(day.day)]) + " " +
+                       std::string(names.shortMonthInDate[static_cast<std::size_t>(day.month)]);
+    if (withYear) text.append(" ").append(std::to_string(day.year));
+    return text;
+  };
+  return WeekText(week) + " " + std::to_string(week.weekYear) + "  " + date(first, first.year != last.year) +
+         " \u2013 " + date(last, true);
 }
 
 }  // namespace mwv::pdf

@@ -21,10 +21,22 @@ struct NavItem {
 // (the pages before and after). Returns the row's bottom.
 double NavigationRow(const PageCanvas& canvas, const std::vector<NavItem>& left, const std::vector<NavItem>& right);
 
+// One line of text in `box`; where it does not fit, cut before its last word
+// (a title's year), which always shows whole.
+void DrawKeepingLastWord(const PageCanvas& canvas, std::string_view text, const Box& box,
+                         const TextDrawer::Style& style);
+
 // A page's heading across the body from `top`; returns its bottom.
 double Heading(const PageCanvas& canvas, std::string_view text, double top, double size);
 
 // "W31".
 std::string WeekText(const WeekRow& week);
+
+// A month of the span by its name alone, for a navigation row whose first
+// link already names the year: "August", not "2027 August" after "Diary 2027".
+std::string MonthName(const PageCanvas& canvas, int month);
+
+// A week page's heading: its number, its year and its days, "W53 2026  28 Dec 2026 – 3 Jan 2027".
+std::string WeekHeading(const PageCanvas& canvas, const WeekRow& week);
 
 }  // namespace mwv::pdf

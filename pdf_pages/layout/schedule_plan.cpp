@@ -12,21 +12,33 @@ bool IsTimed(const PdfEvent& event) {
 }
 
 // Side by side: each block in the first column free at its top; a group of
-// blocks that overlap one another shares one column count.
-void PlaceColumns(std::vector<ScheduleBlock>& blocks, int columns, int shortest, int& hidden) {
+// blocks that overlap one another shares one column count. A group that needs
+// more columns than there are keeps the last for the count of the rest, from
+// the quarter hour the first of them starts in.
+void PlaceColumns(std::vector<ScheduleBlock>& blocks, int columns, int shortest, std::vector<ScheduleCount>& counts) {
   std::stable_sort(blocks.begin(), blocks.end(), [](const ScheduleBlock& a, const ScheduleBlock& b) {
     return a.top != b.top ? a.top < b.top : a.bottom > b.bottom;
   });
   const auto shownBottom = [shortest](const ScheduleBlock& block) {
     return std::max(block.bottom, block.top + shortest);
   };
-  std::vector<ScheduleBlock> placed;
-  std::size_t groupStart = 0;
+  std::vector<ScheduleBlock> placed, group;
   std::vector<int> columnEnds;
   const auto closeGroup = [&] {
     const int used = static_cast<int>(columnEnds.size());
-    for (std::size_t i = groupStart; i < placed.size(); ++i) placed[i].columns = std::min(used, columns);
-    groupStart = placed.size();
+    const int shown = used > columns ? std::max(1, columns - 1) : used;
+    ScheduleCount hidden{0, 0, columns - 1, columns};
+    for (ScheduleBlock& block : group) {
+      if (block.column >= shown) {
+        // One count for the group, where the first it hides starts.
+        if (hidden.count++ == 0) hidden.minute = block.top / 15 * 15;
+        continue;
+      }
+      block.columns = std::min(used, columns);
+      placed.push_back(block);
+    }
+    if (hidden.count > 0) counts.push_back(hidden);
+    group.clear();
     columnEnds.clear();
   };
   int groupEnd = 0;
@@ -40,15 +52,30 @@ void PlaceColumns(std::vector<ScheduleBlock>& blocks, int columns, int shortest,
     if (column == static_cast<int>(columnEnds.size())) columnEnds.push_back(0);
     columnEnds[static_cast<std::size_t>(column)] = shownBottom(block);
     groupEnd = std::max(groupEnd, shownBottom(block));
-    if (column >= columns) {
-      ++hidden;
-      continue;
-    }
     block.column = column;
-    placed.push_back(block);
+    group.push_back(block);
   }
   closeGroup();
   blocks = std::move(placed);
+}
+
+// The timed dates the planner left out of `day`, at the quarter hours of the
+// schedule they start in, `offset` minutes after its start at the day's midnight.
+void CountLeftOut(const PdfDay& day, int offset, int length, std::vector<ScheduleCount>& counts, long long& shown) {
+  for (std::size_t quarter = 0; quarter < day.timedLeftOut.size(); ++quarter) {
+    const int count = day.timedLeftOut[quarter];
+    const int minute = static_cast<int>(quarter) * 15 + offset;
+    if (count == 0 || minute < 0 || minute >= length) continue;
+    // Beside those of the same place with no room, where there are some.
+    const auto same = std::find_if(counts.begin(), counts.end(),
+                                   [minute](const ScheduleCount& c) { return c.minute == minute; });
+    if (same != counts.end()) {
+      same->count += count;
+    } else {
+      counts.push_back({minute, count, 0, 1});
+    }
+    shown += count;
+  }
 }
 
 }  // namespace
@@ -113,7 +140,14 @@ DayPlan PlanDay(const PdfDay& day, const PdfDay* next, const PdfHours& hours, in
       }
     }
   }
-  PlaceColumns(plan.blocks, std::max(1, columns), std::max(0, shortest), plan.hidden);
+  PlaceColumns(plan.blocks, std::max(1, columns), std::max(0, shortest), plan.counts);
+  CountLeftOut(day, -start, length, plan.counts, plan.timedLeftOutShown);
+  if (next != nullptr && start + length > kMinutesPerDay) {
+    long long ofTheNextDay = 0;  // its own page counts them against its own dates
+    CountLeftOut(*next, kMinutesPerDay - start, length, plan.counts, ofTheNextDay);
+  }
+  std::stable_sort(plan.counts.begin(), plan.counts.end(),
+                   [](const ScheduleCount& a, const ScheduleCount& b) { return a.minute < b.minute; });
   return plan;
 }
 

@@ -19,18 +19,31 @@ struct ScheduleBlock {
   bool openStart = false, openEnd = false;
 };
 
+// How many timed events a place on the schedule has that it does not show:
+// those with no room beside the others, in the place of a column of their
+// own (`column` of `columns`), and those the planner left out, across the
+// schedule (one column of one).
+struct ScheduleCount {
+  int minute = 0;  // after the schedule's start: the quarter hour they start in
+  int count = 0;
+  int column = 0, columns = 1;
+  friend bool operator==(const ScheduleCount&, const ScheduleCount&) = default;
+};
+
 // What a day page shows of its special dates: the timed ones placed on the
-// schedule, the rest listed above it in the day's order, and how many had no
-// room beside the others.
+// schedule, with the counts of those it has no room for at their places, and
+// the rest listed above it in the day's order.
 struct DayPlan {
   std::vector<ScheduleBlock> blocks;
+  std::vector<ScheduleCount> counts;
   std::vector<const PdfEvent*> listed;
-  int hidden = 0;
+  long long timedLeftOutShown = 0;  // of the day's dates left out, those counted on the schedule
 };
 
 // Plans a day's schedule of `hours`. A schedule that runs past midnight
 // shows the start of the next day too (`next`, which may be null). At most
-// `columns` events stand side by side; a block is at least `shortest`
+// `columns` events stand side by side (a group of more shows one fewer and
+// counts the rest in the last column); a block is at least `shortest`
 // minutes tall, so its text shows.
 DayPlan PlanDay(const PdfDay& day, const PdfDay* next, const PdfHours& hours, int columns, int shortest);
 

@@ -62,7 +62,19 @@ void DrawTabs(const PageCanvas& canvas) {
   const int marked = MarkedTab(canvas);
   const Box& place = geometry.tabs;
   const double narrowest = geometry.TabIn(0).w;
-  const double size = std::clamp(narrowest * kTabTextShare, 5.5, 8.0);
+  double size = std::clamp(narrowest * kTabTextShare, 5.5, 8.0);
+  // Smaller where a name, in bold as when marked, would not fit its tab
+  // (Arabic's and Tamil's short month names are long).
+  double widest = 0;
+  for (const Tab& tab : tabs) {
+    std::size_t start = 0;
+    for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+      end = tab.text.find('\n', start);
+      widest = std::max(widest, canvas.text.Width(tab.text.substr(start, end - start), {size, true}));
+    }
+  }
+  const double room = narrowest - 2 * kTabInset - 3;
+  if (widest > room) size = std::max(4.0, size * room / widest);
   canvas.stamps.Paint(canvas.cr, SizeKey(("tabs " + std::to_string(marked)).c_str(), place.w, place.h), place,
                       [&](cairo_t* cr) {
                         for (std::size_t t = 0; t < tabs.size(); ++t) {

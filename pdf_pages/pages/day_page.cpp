@@ -54,7 +54,7 @@ std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, s
     if (lines.size() == most) break;
     if (event->kind == DayEventKind::Timed) {
       lines.push_back({TimeRange(clock, event->startMinute, event->endMinute, event->beganEarlier, event->endsLater) +
-                           " " + event->text,
+                           " " + Isolated(event->text),
                        false});
     } else {
       lines.push_back(DateLine(*event, &clock));
@@ -64,14 +64,15 @@ std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, s
 }
 
 // The dates listed above the schedule in `columns`, and "+N" for those with
-// no room there or beside the others on the schedule, or left out of the planner.
+// no room there, or left out of the planner and not counted on the schedule.
 void DrawListed(const PageCanvas& canvas, const PdfDay& day, const DayPlan& plan, const ClockText& clock,
                 const Box& list, int columns) {
   const double size = canvas.Size();
   const auto places = static_cast<std::size_t>(LinesIn(list.h, size) * columns);
   const std::vector<EventLine> lines = ListedLines(plan.listed, places, clock);
   DrawEventLines(canvas, lines, list, size, columns,
-                 plan.hidden + static_cast<long long>(plan.listed.size() - lines.size()) + day.datesLeftOut);
+                 static_cast<long long>(plan.listed.size() - lines.size()) + day.datesLeftOut -
+                     plan.timedLeftOutShown);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   NavigationRow(
       canvas,
       {{planner.rootText, index.YearPage()},
-       {canvas.Month(month).heading, index.MonthPage(month)},
+       {MonthName(canvas, month), index.MonthPage(month)},
        {WeekText(index.Week(week)), index.WeekPage(week)}},
       {{previous, d > 0 ? index.DayPage(d - 1) : -1}, {next, d + 1 < index.DayCount() ? index.DayPage(d + 1) : -1}});
   const Box& body = canvas.Body();

@@ -44,9 +44,9 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   const std::string previous = w > 0 ? "\u2039 " + WeekText(index.Week(w - 1)) : std::string();
   const std::string next = w + 1 < index.WeekCount() ? WeekText(index.Week(w + 1)) + " \u203A" : std::string();
   const double navBottom = NavigationRow(
-      canvas, {{canvas.planner.rootText, index.YearPage()}, {canvas.Month(month).heading, index.MonthPage(month)}},
+      canvas, {{canvas.planner.rootText, index.YearPage()}, {MonthName(canvas, month), index.MonthPage(month)}},
       {{previous, w > 0 ? index.WeekPage(w - 1) : -1}, {next, w + 1 < index.WeekCount() ? index.WeekPage(w + 1) : -1}});
-  const double top = Heading(canvas, WeekText(week), navBottom + size * 0.3, canvas.geometry.HeadingSize());
+  const double top = Heading(canvas, WeekHeading(canvas, week), navBottom + size * 0.3, canvas.geometry.HeadingSize());
   const Box& body = canvas.Body();
   const double boxH = (body.Bottom() - top) / 7;
   const double headerH = std::min(kTap, boxH / 2);

@@ -66,7 +66,11 @@ void DrawYearPage(const PageCanvas& canvas) {
   narrow.Lay(body, size, gapX, gapY);
   if (narrow.numberSize > best.numberSize + 0.25) best = narrow;
   const int columns = best.columns;
-  const double top = Heading(canvas, planner.rootText, body.y, best.headingSize);
+  // A title too long for the page is cut before its year, which always shows.
+  const Box heading{body.x, body.y, body.w, best.headingSize * kHeadingHeight};
+  canvas.Ink();
+  DrawKeepingLastWord(canvas, planner.rootText, heading, {best.headingSize, true});
+  const double top = heading.Bottom();
   const double blockW = best.blockW, blockH = best.blockH;
   const double cellW = blockW / 7, cellH = (blockH - kTap) / 6;
   const double numberSize = best.numberSize;

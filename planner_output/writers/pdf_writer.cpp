@@ -23,7 +23,7 @@ void PdfPlannerCollector::WriteMonthNode(const MonthNode& month) {
 
 void PdfPlannerCollector::WriteDayNode(const DayNode& day) {
   dates_.Start(planner_.months.back().days.emplace_back(
-      PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}}));
+      PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}, 0, {}}));
 }
 
 void PdfPlannerCollector::WriteEventNode(const EventNode& event) { dates_.Add(event); }

@@ -124,6 +124,76 @@ TEST(PdfDayPage, ACrowdedDayStaysOnePageAndCountsWhatItLeavesOut) {
   for (const Word& word : PageWords(pdf.Path(), DayPage(2027, 6, 18))) EXPECT_NE(word.text[0], '+') << word.text;
 }
 
+// Events at one time side by side keep their names whole; what has no room
+// is counted in the hour it starts in, and the planner's first 200 timed
+// dates of a day leave the later slots their own counts.
+struct CrowdCase {
+  const char* name;
+  int atTen;         // events from 10:00 to 11:00
+  int atHalfPastNine; // events from 21:30 to 22:00
+  bool allTenShown;
+};
+void PrintTo(const CrowdCase& c, std::ostream* out) { *out << c.name; }
+
+class PdfCrowdedSchedule : public testing::TestWithParam<CrowdCase> {};
+
+TEST_P(PdfCrowdedSchedule, ShowsTheNamesOrCountsThemInTheirHour) {
+  const CrowdCase& c = GetParam();
+  FakeDayEvents events;
+  for (int n = 1; n <= c.atTen; ++n) events.AddTimed(2027, 8, 6, "Meeting " + std::to_string(n), 600, 660);
+  for (int n = 1; n <= c.atHalfPastNine; ++n) events.AddTimed(2027, 8, 6, "Late" + std::to_string(n), 1290, 1320);
+  const RenderedPdf pdf(DaysOnly(2027), EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
+  const std::vector<Word> words = PageWords(pdf.Path(), 1 + static_cast<int>(DaysFromCivil(2027, 8, 6) -
+                                                                               DaysFromCivil(2027, 1, 1)));
+  const auto label = [&](const char* hour) {
+    for (const Word& word : words)
+      if (word.text == hour && word.xMin < 80) return word.yMin;
+    ADD_FAILURE() << "no label " << hour;
+    return 0.0;
+  };
+  const double ten = label("10"), eleven = label("11"), nine = label("21");
+  std::set<int> meetings;
+  std::vector<Word> counts;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const Word& word = words[w];
+    if (word.text.rfind("Meetin", 0) == 0) {
+      // The name whole: the word, and its number after it.
+      EXPECT_EQ(word.text, "Meeting");
+      ASSERT_LT(w + 1, words.size());
+      const std::string& number = words[w + 1].text;
+      ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << "a name cut: " << number;
+      meetings.insert(std::stoi(number));
+      EXPECT_GE(word.yMin, ten - 1);
+      EXPECT_LE(word.yMax, eleven + 1);
+    }
+    if (word.text[0] == '+') counts.push_back(word);
+  }
+  if (c.allTenShown) {
+    EXPECT_EQ(static_cast<int>(meetings.size()), c.atTen);
+    EXPECT_TRUE(counts.empty()) << counts.front().text;
+    return;
+  }
+  ASSERT_GE(meetings.size(), 3U);
+  // The first ones whole, and the rest counted in their hour, not above the schedule.
+  for (int n = 1; n <= static_cast<int>(meetings.size()); ++n) EXPECT_TRUE(meetings.count(n)) << n;
+  int counted = 0, countedLate = 0;
+  for (const Word& count : counts) {
+    EXPECT_GE(count.yMin, ten - 1) << count.text << " above the schedule";
+    if (count.yMin < eleven) counted += std::stoi(count.text.substr(1));
+    if (count.yMin > nine) countedLate += std::stoi(count.text.substr(1));
+  }
+  // Past the 200 the planner keeps, the 10:00 ones it left out are counted there too.
+  EXPECT_EQ(counted, c.atTen - static_cast<int>(meetings.size()));
+  // All those at 21:30 came after the 200: counted in their own slot.
+  EXPECT_EQ(countedLate, c.atHalfPastNine) << "21:30 looks empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, PdfCrowdedSchedule,
+                         testing::Values(CrowdCase{"SixAllShowTheirNames", 6, 0, true},
+                                         CrowdCase{"FortyShowSomeAndCountTheRestThere", 40, 0, false},
+                                         CrowdCase{"MoreThanThePlannerKeepsCountEachSlot", 229, 46, false}),
+                         [](const testing::TestParamInfo<CrowdCase>& param) { return std::string(param.param.name); });
+
 TEST(PdfDayPage, AHolidayStandsOutInBoldAndOtherDatesDoNot) {
   const RenderedPdf& pdf = BusyDays();
   const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(2027, 8, 6));

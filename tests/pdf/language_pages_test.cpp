@@ -222,6 +222,32 @@ std::u32string CodePointsOf(const std::string& text) {
 
 bool IsPresentationForm(char32_t c) { return (c >= 0xFB00 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF); }
 
+// The marked month's tab, in bold, shows its whole short name where the
+// names are long for a tab. A name cut short ends in an ellipsis from the
+// Latin face, which the text layer maps to the letters it stands for: no
+// letter of the script may read back in that face.
+TEST(PdfTabs, TheMarkedMonthShowsItsWholeNameInLongNames) {
+  struct Script {
+    const char* tag;
+    char32_t first, last;
+  };
+  for (const Script& script : {Script{"ar", 0x0600, 0x06FF}, Script{"ta", 0x0B80, 0x0BFF}}) {
+    PlannerChoices choices = Choices(2027);
+    choices.pdf.pages = PdfPageKinds();
+    choices.pdf.pages.Add(PdfPageKind::Month);
+    const RenderedPdf pdf(choices, NamesOf(script.tag), nullptr, RenderedPdf::Reading::FileOnly);
+    for (int month = 1; month <= 12; ++month) {
+      for (const auto& [text, font] : TextFonts(pdf.Path(), month)) {
+        if (font.size() < 14 || font.substr(font.size() - 14) != "+NotoSans-Bold") continue;
+        for (const char32_t c : CodePointsOf(text)) {
+          EXPECT_FALSE(c >= script.first && c <= script.last)
+              << script.tag << " month " << month << ": cut short, \"" << text << "\" in " << font;
+        }
+      }
+    }
+  }
+}
+
 // Copying or searching "الأحد" gets its letters, the lam-alef ligature as
 // lam and alef with hamza, not the presentation form U+FEF7.
 TEST(PdfTextLayer, ArabicReadsBackAsLettersWithPypdf) {

@@ -20,6 +20,7 @@
 #include "memory_sink.h"
 #include "pdf_planner.h"
 #include "pdf_planner_builder.h"
+#include "page_geometry.h"
 #include "rendered_pdf.h"
 #include "week_rows.h"
 #include "year_walk.h"
@@ -421,6 +422,34 @@ INSTANTIATE_TEST_SUITE_P(Languages, PdfText,
                          [](const testing::TestParamInfo<LanguageCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// The headings say what their pages hold, each thing once: the navigation
+// row names the year in its first link only, a week page its week's year and
+// days, and a title too long for the year page leaves its year in view.
+TEST(PdfHeadings, SayTheYearOnceTheWeeksDaysAndKeepTheYearOfALongTitle) {
+  PlannerChoices choices = Choices(2027);
+  choices.titleText = "Diary of the Kingfisher Street Allotment Society and its Committee Meetings";
+  const RenderedPdf pdf(choices, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
+  const ExpectedPages pages(choices);
+  const pdf::PageGeometry geometry(choices.pdf);
+  const auto wordsAbove = [&](int page, double bottom) {
+    std::vector<std::string> above;
+    for (const Word& word : PageWords(pdf.Path(), page))
+      if (word.yMax <= bottom && word.xMax <= geometry.body.Right()) above.push_back(word.text);
+    return above;
+  };
+  for (const int page : {pages.Day(DaysFromCivil(2027, 8, 6)), pages.Week(DaysFromCivil(2027, 8, 6))}) {
+    const std::vector<std::string> row = wordsAbove(page, geometry.body.y + pdf::kTap);
+    EXPECT_EQ(std::count(row.begin(), row.end(), "2027"), 1) << "page " << page;
+    EXPECT_EQ(std::count(row.begin(), row.end(), "August"), 1) << "page " << page;
+  }
+  // The first week page is 2026's 53rd, from 28 December to 3 January.
+  EXPECT_TRUE(Shows(PageText(pdf.Path(), pages.Week(DaysFromCivil(2027, 1, 1))), "W53 2026 28 Dec 2026 \u2013 3 Jan 2027"))
+      << PageText(pdf.Path(), pages.Week(DaysFromCivil(2027, 1, 1)));
+  const std::vector<std::string> title = wordsAbove(1, geometry.body.y + 2 * geometry.text * pdf::kHeadingHeight);
+  EXPECT_EQ(std::count(title.begin(), title.end(), "2027"), 1);
+  EXPECT_EQ(std::count(title.begin(), title.end(), "Kingfisher"), 1);
+}
 
 // A planner the renderer cannot draw truthfully is refused, with nothing written.
 TEST(PdfRenderer, RefusesPlannersItCannotDraw) {

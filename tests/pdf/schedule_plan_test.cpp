@@ -23,7 +23,7 @@ PdfEvent Timed(std::string text, int start, int end, bool beganEarlier = false, 
 
 PdfEvent OfKind(std::string text, DayEventKind kind) { return {std::move(text), kind}; }
 
-PdfDay DayWith(std::vector<PdfEvent> events) { return {"day", 2027, 6, 6, 7, std::nullopt, std::move(events)}; }
+PdfDay DayWith(std::vector<PdfEvent> events) { return {"day", 2027, 6, 6, 7, std::nullopt, std::move(events), 0, {}}; }
 
 PdfHours Hours(int from, int to, bool shown = true) { return {shown, from, to, 30}; }
 
@@ -47,7 +47,9 @@ struct PlanCase {
   int columns;
   std::vector<Placed> blocks;
   std::vector<std::string> listed;
-  int hidden;
+  std::vector<ScheduleCount> counts;
+  std::vector<int> leftOut = {};  // the day's timed dates the planner left out: quarter hour, count
+  long long leftOutCounted = 0;   // of those, counted on the schedule
 };
 void PrintTo(const PlanCase& c, std::ostream* out) { *out << c.name; }
 
@@ -55,7 +57,14 @@ class DayPlanTest : public testing::TestWithParam<PlanCase> {};
 
 TEST_P(DayPlanTest, PlacesEachEvent) {
   const PlanCase& c = GetParam();
-  const PdfDay day = DayWith(c.day), next = DayWith(c.next);
+  PdfDay day = DayWith(c.day);
+  const PdfDay next = DayWith(c.next);
+  long long leftOut = 0;
+  for (std::size_t i = 0; i + 1 < c.leftOut.size(); i += 2) {
+    day.timedLeftOut.resize(PdfDay::kQuarterHours);
+    day.timedLeftOut[static_cast<std::size_t>(c.leftOut[i])] = c.leftOut[i + 1];
+    leftOut += c.leftOut[i + 1];
+  }
   const DayPlan plan = PlanDay(day, &next, c.hours, c.columns, 20);
   std::vector<Placed> blocks;
   for (const ScheduleBlock& b : plan.blocks) {
@@ -65,7 +74,9 @@ TEST_P(DayPlanTest, PlacesEachEvent) {
   std::vector<std::string> listed;
   for (const PdfEvent* event : plan.listed) listed.push_back(event->text);
   EXPECT_EQ(listed, c.listed);
-  EXPECT_EQ(plan.hidden, c.hidden);
+  EXPECT_EQ(plan.counts, c.counts);
+  EXPECT_EQ(plan.timedLeftOutShown, c.leftOutCounted);
+  EXPECT_LE(plan.timedLeftOutShown, leftOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Call", 180, 240, 1, 2, false, false},
                   {"Lunch", 330, 390, 0, 1, false, false}},
                  {},
-                 0},
+                 {}},
         PlanCase{"AChainOfOverlapsSharesItsColumns",
                  Hours(7, 22),
                  {Timed("A", 9 * 60, 10 * 60), Timed("B", 9 * 60 + 30, 11 * 60), Timed("C", 10 * 60 + 30, 12 * 60)},
@@ -91,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"B", 150, 240, 1, 2, false, false},
                   {"C", 210, 300, 0, 2, false, false}},
                  {},
-                 0},
+                 {}},
         PlanCase{"DatesWithoutTimesAndTimesOutsideTheHoursAreListedInOrder",
                  Hours(7, 22),
                  {OfKind("Holiday", DayEventKind::Holiday), OfKind("Birthday", DayEventKind::AllDay),
@@ -101,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {{"Early", 0, 30, 0, 1, true, false}, {"Concert", 810, 900, 0, 1, false, true}},
                  {"Holiday", "Birthday", "Breakfast", "Late"},
-                 0},
+                 {}},
         PlanCase{"AnEventOfNoLengthAtTheEndStillShows",
                  Hours(7, 22),
                  {Timed("Reminder", 22 * 60, 22 * 60)},
@@ -109,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {{"Reminder", 900, 900, 0, 1, false, false}},
                  {},
-                 0},
+                 {}},
         PlanCase{"PastMidnightTheNextMorningFollowsAndANightEventIsOneBlock",
                  Hours(20, 4),
                  {Timed("Own small hours", 60, 120), Timed("Party", 22 * 60, 24 * 60, false, true)},
@@ -118,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {{"Party", 120, 360, 0, 1, false, false}, {"Flight", 420, 480, 0, 1, false, true}},
                  {"Own small hours"},
-                 0},
+                 {}},
         PlanCase{"AnEventRunningOnPastTheMidnightThatEndsTheScheduleIsCut",
                  Hours(0, 24),
                  {Timed("Night shift", 22 * 60, 24 * 60, false, true), Timed("Rest", 0, 6 * 60, true, false)},
@@ -126,18 +137,40 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {{"Rest", 0, 360, 0, 1, true, false}, {"Night shift", 1320, 1440, 0, 1, false, true}},
                  {},
-                 0},
-        PlanCase{"MoreOverlapsThanColumnsAreHiddenAndCounted",
+                 {}},
+        PlanCase{"MoreOverlapsThanColumnsLeaveTheLastToTheirCount",
                  Hours(7, 22),
                  {Timed("A", 9 * 60, 10 * 60), Timed("B", 9 * 60, 10 * 60), Timed("C", 9 * 60, 10 * 60),
-                  Timed("D", 9 * 60 + 15, 10 * 60)},
+                  Timed("D", 9 * 60 + 15, 10 * 60), Timed("E", 14 * 60, 15 * 60)},
+                 {},
+                 3,
+                 {{"A", 120, 180, 0, 3, false, false},
+                  {"B", 120, 180, 1, 3, false, false},
+                  {"E", 420, 480, 0, 1, false, false}},
+                 {},
+                 {{120, 2, 2, 3}}},
+        PlanCase{"AsManyAsTheColumnsAllShow",
+                 Hours(7, 22),
+                 {Timed("A", 9 * 60, 10 * 60), Timed("B", 9 * 60, 10 * 60), Timed("C", 9 * 60, 10 * 60)},
                  {},
                  3,
                  {{"A", 120, 180, 0, 3, false, false},
                   {"B", 120, 180, 1, 3, false, false},
                   {"C", 120, 180, 2, 3, false, false}},
                  {},
-                 1},
+                 {}},
+        // 46 left out at 21:30 are counted there, with the hidden at 9:00;
+        // those left out before the hours are not on the schedule.
+        PlanCase{"DatesThePlannerLeftOutAreCountedAtTheirPlaces",
+                 Hours(7, 22),
+                 {Timed("A", 9 * 60, 10 * 60), Timed("B", 9 * 60, 10 * 60)},
+                 {},
+                 1,
+                 {{"A", 120, 180, 0, 1, false, false}},
+                 {},
+                 {{120, 1 + 3, 0, 1}, {870, 46, 0, 1}},
+                 {9 * 4, 3, 21 * 4 + 2, 46, 5 * 4, 7},
+                 3 + 46},
         PlanCase{"WithoutHoursEveryDateIsListed",
                  Hours(7, 22, false),
                  {OfKind("Holiday", DayEventKind::Holiday), Timed("Meeting", 14 * 60, 15 * 60)},
@@ -145,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {},
                  {"Holiday", "Meeting"},
-                 0}),
+                 {}}),
     [](const testing::TestParamInfo<PlanCase>& param) { return std::string(param.param.name); });
 
 TEST(DayPlan, AShortEventTakesRoomForItsTextBesideTheNext) {

@@ -16,7 +16,7 @@ class CollectingWriter final : public OutlineWriter {
   }
   void WriteDayNode(const DayNode& day) override {
     dates_.Start(planner_.months.back().days.emplace_back(
-        PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}}));
+        PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}, 0, {}}));
   }
   void WriteEventNode(const EventNode& event) override { dates_.Add(event); }
   void WriteOutlineEnd() override {}
