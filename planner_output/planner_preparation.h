@@ -30,7 +30,6 @@ struct PlannerRequest {
   PlannerChoices window;
   OutputFormat format = OutputFormat::MindweaveModel;
   PlannerOptions options;
-  friend bool operator==(const PlannerRequest&, const PlannerRequest&) = default;
 };
 
 // A planner ready to write. Copies share what was read.

@@ -14,6 +14,7 @@ constexpr double kNarrowestBlock = 4.8;  // event text sizes: a word of seven le
 constexpr double kBlockBar = 2;          // the dark bar down a block's left side
 constexpr double kHalfHourGrey = 0.55;   // the slot rules between the hours, lighter
 constexpr double kCutMarkShare = 0.8;    // of the event text size: the arrow at a cut edge
+constexpr double kMidnightRule = 1.6;    // points
 constexpr double kDash = 1.5;            // the slot rules' dashes, and the gaps between them
 
 }  // namespace
@@ -80,6 +81,12 @@ void ScheduleLayout::DrawGrid(cairo_t* cr, TextDrawer& text) const {
   }
   VerticalLine(cr, area_.x, box_.y, box_.Bottom());
   Stroke(cr, kRuleWidth, kRuleGrey);
+  // Midnight, on a schedule that runs past it: a heavy rule across.
+  const int midnight = kMinutesPerDay - hours_.StartMinute();
+  if (midnight < count * 60) {
+    HorizontalLine(cr, box_.x, area_.Right(), Y(midnight));
+    Stroke(cr, kMidnightRule, 0);
+  }
   SetGrey(cr, 0);
   for (int hour = 0; hour < count; ++hour) {
     const Box label{box_.x, box_.y + hour * hourH + 1, labelWidth_ - labelSize_ * 0.4,
@@ -157,6 +164,39 @@ void ScheduleLayout::DrawBlocks(const PageCanvas& canvas, const DayPlan& plan) c
     Stroke(cr, kFrameWidth, kFrameGrey);
     canvas.Ink();
     canvas.text.Draw(cr, text, Box{box.x, box.y, box.w - eventSize_ * 0.4, box.h}, countStyle);
+  }
+}
+
+void ScheduleLayout::DrawMidnight(const PageCanvas& canvas, const std::string& nextDay) const {
+  const int midnight = kMinutesPerDay - hours_.StartMinute();
+  if (midnight >= hours_.Count() * 60) return;
+  cairo_t* cr = canvas.cr;
+  const TextDrawer::Style style{eventSize_, true, PANGO_ALIGN_RIGHT};
+  const double w = std::min(area_.w - 2, canvas.text.Width(nextDay, style) + eventSize_);
+  const Box box{area_.Right() - 1 - w, Y(midnight) + kMidnightRule / 2, w, eventSize_ * kLineHeight};
+  cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+  SetGrey(cr, 0);
+  cairo_fill(cr);
+  SetGrey(cr, 1);
+  canvas.text.Draw(cr, nextDay, Box{box.x, box.y, box.w - eventSize_ * 0.4, box.h}, style);
+}
+
+void ScheduleLayout::DrawOutside(const PageCanvas& canvas, long long before, long long after) const {
+  cairo_t* cr = canvas.cr;
+  const TextDrawer::Style style{eventSize_, true, PANGO_ALIGN_RIGHT};
+  const double lineH = eventSize_ * kLineHeight;
+  for (const bool first : {true, false}) {
+    const long long count = first ? before : after;
+    if (count == 0) continue;
+    const std::string text = std::string(first ? "\u2191 +" : "\u2193 +") + std::to_string(count);
+    const double w = std::min(area_.w - 2, canvas.text.Width(text, style) + eventSize_);
+    const Box box{area_.Right() - 1 - w, first ? area_.y + 1 : area_.Bottom() - 1 - lineH, w, lineH};
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    SetGrey(cr, 1);
+    cairo_fill_preserve(cr);
+    Stroke(cr, kFrameWidth, kFrameGrey);
+    canvas.Ink();
+    canvas.text.Draw(cr, text, Box{box.x, box.y, box.w - eventSize_ * 0.4, box.h}, style);
   }
 }
 

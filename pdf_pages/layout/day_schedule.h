@@ -31,6 +31,11 @@ class ScheduleLayout {
   void DrawGrid(cairo_t* cr, TextDrawer& text) const;
   // The day's own blocks, each with its times and text.
   void DrawBlocks(const PageCanvas& canvas, const DayPlan& plan) const;
+  // Where the schedule runs past midnight, the next day's date under it.
+  void DrawMidnight(const PageCanvas& canvas, const std::string& nextDay) const;
+  // The counts of timed dates outside the hours that the list above has no
+  // room for: those before the start at the top, those after the end at the foot.
+  void DrawOutside(const PageCanvas& canvas, long long before, long long after) const;
 
  private:
   const PdfHours& hours_;

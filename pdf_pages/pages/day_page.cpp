@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar.h"
 #include "clock_text.h"
 #include "day_schedule.h"
 #include "event_lines.h"
@@ -65,14 +66,46 @@ std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, s
 
 // The dates listed above the schedule in `columns`, and "+N" for those with
 // no room there, or left out of the planner and not counted on the schedule.
+// Timed ones with no room in the list are counted where they belong instead,
+// at the schedule's start or end, when there is one.
 void DrawListed(const PageCanvas& canvas, const PdfDay& day, const DayPlan& plan, const ClockText& clock,
-                const Box& list, int columns) {
+                const Box& list, int columns, const ScheduleLayout* schedule = nullptr) {
   const double size = canvas.Size();
   const auto places = static_cast<std::size_t>(LinesIn(list.h, size) * columns);
-  const std::vector<EventLine> lines = ListedLines(plan.listed, places, clock);
-  DrawEventLines(canvas, lines, list, size, columns,
-                 static_cast<long long>(plan.listed.size() - lines.size()) + day.datesLeftOut -
-                     plan.timedLeftOutShown);
+  const long long leftOut = day.datesLeftOut - plan.timedLeftOutShown;
+  long long before = 0, after = 0, rest = leftOut;
+  const int start = canvas.planner.choices.hours.StartMinute();
+  const auto count = [&](std::size_t shown) {
+    before = after = 0;
+    rest = leftOut;
+    for (std::size_t i = shown; i < plan.listed.size(); ++i) {
+      const PdfEvent& event = *plan.listed[i];
+      if (schedule == nullptr || event.kind != DayEventKind::Timed) {
+        ++rest;
+      } else if (!event.beganEarlier && event.startMinute >= start) {
+        ++after;
+      } else {
+        ++before;
+      }
+    }
+  };
+  // Every place holds a date unless one is left for "+N" of the rest.
+  std::size_t shown = std::min(plan.listed.size(), places);
+  count(shown);
+  if (rest > 0 && shown == places && shown > 0) count(--shown);
+  DrawEventLines(canvas, ListedLines(plan.listed, shown, clock), list, size, columns, rest);
+  if (before + after > 0) schedule->DrawOutside(canvas, before, after);
+}
+
+// The next day's weekday and date, for the mark of midnight on a schedule
+// that runs past it: "Sat 7 Aug".
+std::string NextDayText(const PageCanvas& canvas, int d) {
+  const PdfDay& day = canvas.index.Day(d);
+  const DayNumberDate next = CivilFromDays(canvas.index.FirstDay() + d + 1);
+  const CalendarNames& names = *canvas.planner.names;
+  return std::string(names.shortWeekday[static_cast<std::size_t>(day.weekday % 7 + 1)]) + " " +
+         std::string(kDayNumbers[static_cast<std::size_t>(next.day)]) + " " +
+         std::string(names.shortMonthInDate[static_cast<std::size_t>(next.month)]);
 }
 
 }  // namespace
@@ -134,7 +167,8 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   const PdfDay* following = d + 1 < index.DayCount() ? &index.Day(d + 1) : nullptr;
   const DayPlan plan = PlanDay(day, following, hours, schedule.Columns(), schedule.ShortestMinutes());
   schedule.DrawBlocks(canvas, plan);
-  DrawListed(canvas, day, plan, clock, list, listColumns);
+  if (hours.StartMinute() + hours.Count() * 60 > kMinutesPerDay) schedule.DrawMidnight(canvas, NextDayText(canvas, d));
+  DrawListed(canvas, day, plan, clock, list, listColumns, &schedule);
 }
 
 }  // namespace mwv::pdf

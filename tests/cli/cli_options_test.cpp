@@ -24,9 +24,10 @@ constexpr int kYear = 2027;
 CliParse Parse(std::vector<std::string> arguments) { return ParseCliOptions(arguments, kYear); }
 
 CliSettings Settings(std::vector<std::string> arguments) {
-  const CliParse parse = Parse(std::move(arguments));
+  CliParse parse = Parse(std::move(arguments));
   EXPECT_TRUE(parse.settings) << parse.standardError;
-  return parse.settings.value_or(CliSettings{});
+  if (!parse.settings) return {};
+  return std::move(*parse.settings);
 }
 
 // The number of the list item a choice stands for.
@@ -618,6 +619,28 @@ TEST(CliPdf, LeftHandedOnPaperGetsANote) {
   const CliParse tablet = Parse({"-f", "pdf", "--left-handed", "--page", "remarkable", "--slot", "60"});
   ASSERT_TRUE(tablet.settings) << tablet.standardError;
   EXPECT_EQ(tablet.standardError, "");
+}
+
+// A schedule too low to write on gets fewer rules and a note saying so, or,
+// where even every other hour is too low, a refusal naming what fits.
+TEST(CliPdf, ASchedulesRulesAreAWritingLineApartOrRefused) {
+  const CliParse fewer = Parse({"-f", "pdf", "--page", "supernote-a6x"});
+  ASSERT_TRUE(fewer.settings) << fewer.standardError;
+  EXPECT_EQ(fewer.standardError.rfind(std::string(kMessagePrefix) + "note: the day pages' 30-minute slots would be ", 0),
+            0U)
+      << fewer.standardError;
+  EXPECT_NE(fewer.standardError.find("a rule every other hour"), std::string::npos) << fewer.standardError;
+  EXPECT_EQ(std::count(fewer.standardError.begin(), fewer.standardError.end(), '\n'), 1);
+  // Without day pages there is no schedule to say anything of.
+  EXPECT_EQ(Parse({"-f", "pdf", "--page", "supernote-a6x", "--pages", "year,month"}).standardError, "");
+
+  const CliParse refused = Parse({"-f", "pdf", "--page", "a6", "--hours", "0-24", "--slot", "15"});
+  EXPECT_FALSE(refused.settings);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.standardError.rfind(std::string(kMessagePrefix) + "--hours 0-24: ", 0), 0U) << refused.standardError;
+  for (const char* names : {"give at most ", "--hours none", "--page"}) {
+    EXPECT_NE(refused.standardError.find(names), std::string::npos) << names << " in " << refused.standardError;
+  }
 }
 
 TEST(CliPdf, TheOutputNameOrTheFormatPicksPdf) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "pdf_page_sizes.h"
+#include "pdf_rules.h"
 
 namespace mwv {
 namespace {
@@ -94,6 +96,42 @@ TEST(PdfPageSizes, RefusesWhatIsNoSaneSizeNamingTheValue) {
     const PdfPageSizeRead read = PdfPageSizeNamed(c.name);
     EXPECT_FALSE(read.size) << c.name;
     EXPECT_EQ(read.error.rfind(c.says, 0), 0u) << c.name << ": " << read.error;
+  }
+}
+
+// The reader of --page and the PDF module's guard ask one rule: every name
+// read is a page the guard lays out, every size refused by name is refused in
+// points too, and every paper and tablet keeps it.
+TEST(PdfRules, ThePageReaderAndTheGuardAskOneRule) {
+  for (const char* name : {"a4", "a6", "letter", "remarkable", "boox-note-air", "105x105mm", "105x315mm", "1000x999.9mm",
+                           "104.9x148mm", "148x1000.1mm", "105x315.1mm", "110x400mm"}) {
+    const PdfPageSizeRead read = PdfPageSizeNamed(name);
+    const std::string text(name);
+    if (text.ends_with("mm") && !read.size) {
+      double width = 0, height = 0;
+      ASSERT_EQ(std::sscanf(name, "%lfx%lfmm", &width, &height), 2) << name;
+      const double points = 72 / 25.4;
+      EXPECT_NE(PageSizeProblemOf({width * points, height * points, 0}), PageSizeProblem::None) << name;
+    } else {
+      ASSERT_TRUE(read.size) << name << ": " << read.error;
+      EXPECT_EQ(PageSizeProblemOf(*read.size), PageSizeProblem::None) << name;
+    }
+  }
+  EXPECT_EQ(PageSizeProblemOf({595.276, 841.89, 595.276 / 3 + 1}), PageSizeProblem::ToolbarTooWide);
+  EXPECT_EQ(PageSizeProblemOf({std::nan(""), 841.89, 0}), PageSizeProblem::SideOutOfRange);
+}
+
+TEST(PdfRules, HoursAreWholeHoursThatShowSomeInSlotsTheScheduleDraws) {
+  struct Case {
+    PdfHours hours;
+    HoursProblem problem;
+  };
+  for (const Case& c : {Case{{true, 7, 22, 30}, HoursProblem::None}, Case{{true, 20, 4, 15}, HoursProblem::None},
+                        Case{{true, 0, 24, 60}, HoursProblem::None}, Case{{true, 24, 24, 30}, HoursProblem::None},
+                        Case{{true, 8, 8, 30}, HoursProblem::NoHours}, Case{{true, 0, 0, 30}, HoursProblem::NoHours},
+                        Case{{true, -1, 8, 30}, HoursProblem::OutOfRange}, Case{{true, 8, 25, 30}, HoursProblem::OutOfRange},
+                        Case{{true, 7, 22, 20}, HoursProblem::Slot}, Case{{false, 8, 8, 20}, HoursProblem::None}}) {
+    EXPECT_EQ(HoursProblemOf(c.hours), c.problem) << c.hours.from << "-" << c.hours.to << " by " << c.hours.slotMinutes;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -193,6 +194,46 @@ INSTANTIATE_TEST_SUITE_P(Crowds, PdfCrowdedSchedule,
                                          CrowdCase{"FortyShowSomeAndCountTheRestThere", 40, 0, false},
                                          CrowdCase{"MoreThanThePlannerKeepsCountEachSlot", 229, 46, false}),
                          [](const testing::TestParamInfo<CrowdCase>& param) { return std::string(param.param.name); });
+
+// A night schedule: the next day's date where midnight crosses it, the next
+// morning's events after it, and the day's own events before its hours
+// listed above it as far as there is room, the rest counted at its start.
+TEST(PdfDayPage, ANightScheduleMarksMidnightAndCountsTheDaysEventsAtItsStart) {
+  FakeDayEvents events;
+  for (int n = 1; n <= 13; ++n) events.AddTimed(2027, 8, 6, "Chore " + std::to_string(n), 8 * 60 + n * 30, 9 * 60 + n * 30);
+  events.AddTimed(2027, 8, 6, "Late show", 23 * 60, 23 * 60 + 30).AddTimed(2027, 8, 7, "Night bus", 60, 120);
+  PlannerChoices choices = DaysOnly(2027);
+  choices.pdf.hours = {true, 20, 4, 30};
+  const RenderedPdf pdf(choices, EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
+  const std::vector<Word> words =
+      PageWords(pdf.Path(), 1 + static_cast<int>(DaysFromCivil(2027, 8, 6) - DaysFromCivil(2027, 1, 1)));
+  const auto label = [&](const char* hour) {
+    for (const Word& word : words)
+      if (word.text == hour && word.xMin < 80) return word;
+    throw std::runtime_error(std::string("no label ") + hour);
+  };
+  const Word eight = label("20"), midnight = label("0"), one = label("1"), two = label("2");
+  const Word& next = Only(words, "Sat");
+  EXPECT_GE(next.yMin, midnight.yMin - 1);
+  EXPECT_LT(next.yMax, one.yMin);
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& w) {
+    return w.text == "7" && std::abs(w.yMin - next.yMin) < 1 && w.xMin > next.xMax;
+  }));
+  const Word& bus = Only(words, "bus");
+  EXPECT_GE(bus.yMin, one.yMin - 1);
+  EXPECT_LT(bus.yMax, two.yMin);
+  // Each chore listed, or counted at the schedule's start: none lost.
+  int listed = 0;
+  for (const Word& word : words) listed += word.text == "Chore" ? 1 : 0;
+  const Word& up = Only(words, "\u2191");
+  EXPECT_GE(up.yMin, eight.yMin - 2);
+  EXPECT_LT(up.yMax, label("21").yMin);
+  const auto count = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text[0] == '+'; });
+  ASSERT_NE(count, words.end());
+  EXPECT_NEAR(count->yMin, up.yMin, 2);
+  EXPECT_EQ(listed + std::stoi(count->text.substr(1)), 13) << listed << " listed";
+  EXPECT_GE(listed, 5);
+}
 
 TEST(PdfDayPage, AHolidayStandsOutInBoldAndOtherDatesDoNot) {
   const RenderedPdf& pdf = BusyDays();
