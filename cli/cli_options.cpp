@@ -16,9 +16,10 @@
 #include "month_heading.h"
 #include "option_values.h"
 #include "output_formats.h"
-#include "page_geometry.h"
+#include "format_options.h"
 #include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
+#include "planner_options.h"
 #include "planner_preparation.h"
 #include "planner_refusal.h"
 #include "schedule_fit.h"
@@ -344,6 +345,14 @@ void Declare(CLI::App& app, RawOptions& raw) {
     app.option_defaults()->group(group.heading);
     group.declare(app, raw);
   }
+  // What the format table says of an option the format does not read; the
+  // PDF's own are refused with any other format instead.
+  for (CLI::Option* option : app.get_options()) {
+    const std::optional<PlannerOption> known = PlannerOptionNamed(option->get_name());
+    if (!known || option->get_group() == "PDF") continue;
+    const std::string ignoring = FormatsIgnoring(*known);
+    if (!ignoring.empty()) option->description(option->get_description() + " (ignored by " + ignoring + ")");
+  }
 }
 
 // Whether a name made from the title stays a file in the current folder.
@@ -432,10 +441,7 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
   settings.chosen = std::move(*chosen.planner);
   const PlannerChoices& choices = settings.chosen.choices;
   if (pdf && choices.pdf.leftHanded && choices.pdf.page.toolbarMargin <= 0) {
-    raw.notes.emplace_back(pdf::PageGeometry(choices.pdf).TabsOnSide()
-                               ? "--left-handed: paper has no toolbar to keep clear; only the tabs go on the left"
-                               : "--left-handed: paper has no toolbar to keep clear, and this page is too short for a "
-                                 "column of tabs, which run along its bottom edge: the pages stay as they are");
+    raw.notes.push_back("--left-handed: " + LeftHandOnPaperNote(choices.pdf));
   }
   if (pdf) {
     const pdf::ScheduleFit fit = pdf::FitSchedule(choices.pdf);

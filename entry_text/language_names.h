@@ -35,7 +35,7 @@ struct LanguageOffered {
 // A country's names, by which a list finds it: in English, in the desktop's
 // language and in its own (the language ICU takes as the country's likeliest).
 struct CountryNames {
-  std::string code;  // ISO 3166: "DE"
+  std::string code;                // ISO 3166: "DE"
   std::vector<std::string> names;  // "Germany", "Deutschland"; each once, none where ICU has none
 };
 

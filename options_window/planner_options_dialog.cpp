@@ -20,6 +20,8 @@
 #include <string_view>
 
 #include "calendar.h"
+#include "format_options.h"
+#include "pdf_page_sizes.h"
 #include "holidays.h"
 #include "output_formats.h"
 #include "widgets/field_label.h"
@@ -41,10 +43,12 @@ struct FieldMaking {
 enum class Section { Planner, Pdf };
 
 // One option: its label, its hint, and the field that holds it. A new
-// option is a row here and, when no field below fits, a field of its own
-// (widgets/option_fields.h).
+// option is a row here and in the core's table of the formats that use it,
+// and, when no field below fits, a field of its own (widgets/option_fields.h).
 struct OptionRow {
-  const char* name;   // the field's object name
+  const char* name;  // the field's object name
+  // Offered to the formats whose files it changes (format_options.h).
+  mwv::PlannerOption option;
   const char* label;  // "&" before the letter that gives the field the focus with Alt
   const char* hint;
   Section section;
@@ -78,26 +82,27 @@ constexpr mwv::PdfPageKind kPageKinds[] = {mwv::PdfPageKind::Year, mwv::PdfPageK
 
 // clang-format off
 const OptionRow kOptionRows[] = {
-    {"language", "&Language",
+    {"language", mwv::PlannerOption::Language, "&Language",
      "Month and weekday names in this language, from ICU: type its tag (de, pt-BR) or its name",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new LanguageField(m.lists.languages, m.parent);
      }},
-    {"startMonth", "&Start month",
+    {"startMonth", mwv::PlannerOption::StartMonth, "&Start month",
      "The planner's first month: twelve months from it, so September gives a school year",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new NumberListField(
            MonthItems(), 1, [](const mwv::PlannerOptions& o) { return o.startMonth; },
            [](mwv::PlannerOptions& o, int month) { o.startMonth = month; }, m.parent);
      }},
-    {"weekNumbers", "&Week numbers", "End each Monday's entry with its ISO 8601 week number",
+    {"weekNumbers", mwv::PlannerOption::WeekNumbers, "&Week numbers",
+     "End each Monday's entry with its ISO 8601 week number",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new TickField(
            QStringLiteral("Mondays end with their week, such as W31"),
            [](const mwv::PlannerOptions& o) { return o.weekNumbers; },
            [](mwv::PlannerOptions& o, bool ticked) { o.weekNumbers = ticked; }, m.parent);
      }},
-    {"highlightDays", "&Highlighted days",
+    {"highlightDays", mwv::PlannerOption::HighlightDays, "&Highlighted days",
      "The weekdays whose entries stand out: coloured, bold in Markdown, tagged in an Org outline",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new TickSetField(
@@ -115,26 +120,28 @@ const OptionRow kOptionRows[] = {
            },
            m.parent);
      }},
-    {"colour", "Highlight c&olour", "The colour of the highlighted days",
+    {"colour", mwv::PlannerOption::Colour, "Highlight c&olour", "The colour of the highlighted days",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new ColourField(m.ports.colourDialog, m.ports.customColours, m.ports.buttonFace, m.parent);
      }},
-    {"datesColour", "Dates &colour", "Colour the days that have special dates, over the highlight",
+    {"datesColour", mwv::PlannerOption::DatesColour, "Dates &colour",
+     "Colour the days that have special dates, over the highlight",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new DatesColourField(m.ports.colourDialog, m.ports.customColours, m.ports.buttonFace, m.parent);
      }},
-    {"datesFiles", "Special &dates",
+    {"datesFiles", mwv::PlannerOption::DatesFiles, "Special &dates",
      "Files whose dates are shown under their days: iCalendar files and plain lists",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new DatesFilesField(m.ports.filePicker, m.parent);
      }},
-    {"holidays", "Hol&idays",
+    {"holidays", mwv::PlannerOption::Holidays, "Hol&idays",
      "Public holidays of countries, states and regions, first among their days' special dates: type part of a "
      "name or code and pick it; a region has its country's holidays too",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new HolidaysField(m.lists.holidays, m.lists.countries, m.parent);
      }},
-    {"holidayTypes", "Holiday t&ypes", "The kinds of holidays shown; public and bank holidays are the days off",
+    {"holidayTypes", mwv::PlannerOption::HolidayTypes, "Holiday t&ypes",
+     "The kinds of holidays shown; public and bank holidays are the days off",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new TickSetField(
            HolidayTypeItems(),
@@ -155,21 +162,22 @@ const OptionRow kOptionRows[] = {
            },
            m.parent);
      }},
-    {"timeZone", "&Time zone",
+    {"timeZone", mwv::PlannerOption::TimeZone, "&Time zone",
      "The planner's time zone: an event with a time in another zone goes on its date and time here",
      Section::Planner, [](const FieldMaking& m) -> OptionField* {
        return new TimeZoneField(m.lists.zones, m.lists.systemZone, m.parent);
      }},
-    {"page", "&Page", "The page: a paper, a tablet's screen at its real size, or a size of your own",
+    {"page", mwv::PlannerOption::Page, "&Page",
+     "The page: a paper, a tablet's screen at its real size, or a size of your own",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* { return new PageField(m.parent); }},
-    {"paper", "Pap&er", "The writing area of week and day pages",
+    {"paper", mwv::PlannerOption::Paper, "Pap&er", "The writing area of week and day pages",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
        return new NumberListField(
            {QStringLiteral("Lined"), QStringLiteral("Dotted"), QStringLiteral("Grid"), QStringLiteral("Blank")}, 0,
            [](const mwv::PlannerOptions& o) { return static_cast<int>(o.pdf.paper); },
            [](mwv::PlannerOptions& o, int paper) { o.pdf.paper = static_cast<mwv::PdfPaper>(paper); }, m.parent);
      }},
-    {"pages", "Kinds of pa&ges", "The kinds of pages; they come year, months, weeks, days",
+    {"pages", mwv::PlannerOption::Pages, "Kinds of pa&ges", "The kinds of pages; they come year, months, weeks, days",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
        return new TickSetField(
            {QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Week"), QStringLiteral("Day")},
@@ -186,7 +194,7 @@ const OptionRow kOptionRows[] = {
            },
            m.parent);
      }},
-    {"weekStart", "Week sta&rt",
+    {"weekStart", mwv::PlannerOption::WeekStart, "Week sta&rt",
      "The weekday the weeks of month, week and year pages start on: the language's own first day of the week, "
      "or the one you pick",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
@@ -198,36 +206,44 @@ const OptionRow kOptionRows[] = {
            },
            m.parent);
      }},
-    {"hours", "Ho&urs",
+    {"hours", mwv::PlannerOption::Hours, "Ho&urs",
      "The hours of a day page's schedule, in whole hours: a start after the end runs past midnight (20 to 4); "
      "without a schedule the day page has writing lines alone",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* { return new HoursField(m.parent); }},
-    {"slot", "Slot si&ze", "Minutes between the schedule's rules; each hour has its label",
+    {"slot", mwv::PlannerOption::Slot, "Slot si&ze", "Minutes between the schedule's rules; each hour has its label",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
        return new ValueListField(
            {QStringLiteral("15 minutes"), QStringLiteral("30 minutes"), QStringLiteral("60 minutes")}, {15, 30, 60},
            [](const mwv::PlannerOptions& o) { return o.pdf.hours.slotMinutes; },
            [](mwv::PlannerOptions& o, int minutes) { o.pdf.hours.slotMinutes = minutes; }, m.parent);
      }},
-    {"clock", "Cloc&k", "How the schedule's hours read: as the language has them, or 2 PM, or 14",
+    {"clock", mwv::PlannerOption::Clock, "Cloc&k",
+     "How the schedule's hours read: as the language has them, or 2 PM, or 14",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
        return new NumberListField(
            {QStringLiteral("The language's own"), QStringLiteral("12 hours (2 PM)"), QStringLiteral("24 hours (14)")},
            0, [](const mwv::PlannerOptions& o) { return static_cast<int>(o.pdf.clock); },
            [](mwv::PlannerOptions& o, int clock) { o.pdf.clock = static_cast<mwv::PdfClock>(clock); }, m.parent);
      }},
-    {"notes", "&Notes pages", "Notes pages after the day pages, with an index page whose lines open them",
+    {"notes", mwv::PlannerOption::Notes, "&Notes pages",
+     "Notes pages after the day pages, with an index page whose lines open them",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
        return new NumberField(
            0, mwv::kMaxPdfNotesPages, QString(), [](const mwv::PlannerOptions& o) { return o.pdf.notesPages; },
            [](mwv::PlannerOptions& o, int pages) { o.pdf.notesPages = pages; }, m.parent);
      }},
-    {"leftHanded", "Le&ft-handed", "Keep a tablet's toolbar margin on the right",
+    {"leftHanded", mwv::PlannerOption::LeftHanded, "Le&ft-handed", "Keep a tablet's toolbar margin on the right",
      Section::Pdf, [](const FieldMaking& m) -> OptionField* {
        return new TickField(
            QStringLiteral("The tablet's toolbar on the right"),
            [](const mwv::PlannerOptions& o) { return o.pdf.leftHanded; },
-           [](mwv::PlannerOptions& o, bool ticked) { o.pdf.leftHanded = ticked; }, m.parent);
+           [](mwv::PlannerOptions& o, bool ticked) { o.pdf.leftHanded = ticked; }, m.parent,
+           [](const mwv::PlannerOptions& o) {
+             const std::optional<mwv::PdfPageSize> page = mwv::PdfPageSizeNamed(o.page).size;
+             if (!o.pdf.leftHanded || !page || page->toolbarMargin > 0) return std::string();
+             const mwv::PdfChoices pdf = mwv::ChoicesWithOptions({}, mwv::OutputFormat::Pdf, o).pdf;
+             return "Left-handed: " + mwv::LeftHandOnPaperNote(pdf);
+           });
      }},
 };
 // clang-format on
@@ -253,8 +269,10 @@ QString SectionTitle(Section section) {
 OptionsDialogLists SystemOptionsLists(const std::string& holidayFolder, bool languages) {
   const std::string folder = mwv::SystemZoneFolder();
   OptionsDialogLists lists{languages ? mwv::OfferedLanguages().languages : std::vector<mwv::LanguageOffered>{},
-                          mwv::ZoneNamesIn(folder), mwv::SystemZoneName(folder), mwv::HolidayCodes(holidayFolder).codes,
-                          {}};
+                           mwv::ZoneNamesIn(folder),
+                           mwv::SystemZoneName(folder),
+                           mwv::HolidayCodes(holidayFolder).codes,
+                           {}};
   if (languages) lists.countries = HolidayCountryNames(lists.holidays);
   return lists;
 }
@@ -316,7 +334,7 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
     title->setFont(WindowFont(FontFace::TrebuchetMs, 16, true));
     form->addRow(title);
     for (const OptionRow& row : kOptionRows) {
-      if (row.section != section) continue;
+      if (row.section != section || !mwv::FormatUses(request.format, row.option)) continue;
       OptionField* const field = row.make(making);
       field->setObjectName(QString::fromLatin1(row.name));
       field->Show(request.options);
@@ -328,7 +346,7 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
       form->addRow(label, field);
       tabOrder << field->TabStops();
       fields_.push_back(field);
-      if (preview_ != nullptr) connect(field, &OptionField::changed, this, &PlannerOptionsDialog::RefreshPreview);
+      connect(field, &OptionField::changed, this, &PlannerOptionsDialog::FieldsChanged);
     }
   }
   optionsScroll_->setWidget(column);
@@ -369,27 +387,29 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
 
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   tabOrder.front()->setFocus();
+  const mwv::PlannerOptions shown = ReadOptions();
+  for (OptionField* field : fields_) field->Follow(shown);
 
   // As large as every option and an A4 page want, as far as the screen has room.
-  const QSize options = column->sizeHint() +
-                        QSize(optionsScroll_->verticalScrollBar()->sizeHint().width() + 2, 0);
+  const QSize options = column->sizeHint() + QSize(optionsScroll_->verticalScrollBar()->sizeHint().width() + 2, 0);
   QSize wanted = options;
   if (pagePreview_ != nullptr) {
     const QSize page = PagePreview::PreferredPictureSize();
-    wanted = QSize(options.width() + 12 + page.width(),
-                   std::max(options.height(), previewTitle->sizeHint().height() + pagePreview_->PageList()->sizeHint().height() +
-                                                 2 * top->spacing() + page.height()));
+    wanted = QSize(
+        options.width() + 12 + page.width(),
+        std::max(options.height(), previewTitle->sizeHint().height() + pagePreview_->PageList()->sizeHint().height() +
+                                       2 * top->spacing() + page.height()));
   }
   const QMargins margins = top->contentsMargins();
-  wanted += QSize(margins.left() + margins.right(),
-                  margins.top() + margins.bottom() + heading->sizeHint().height() + buttons->sizeHint().height() +
-                      2 * top->spacing());
+  wanted += QSize(margins.left() + margins.right(), margins.top() + margins.bottom() + heading->sizeHint().height() +
+                                                        buttons->sizeHint().height() + 2 * top->spacing());
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   // The window manager's frame, which the dialog does not know before it is shown.
   const QSize room = screen->availableGeometry().size() - QSize(16, 40);
   // The options as wide as they want, while the page keeps its smallest room.
   if (pagePreview_ != nullptr) {
-    const int besidePage = room.width() - margins.left() - margins.right() - 12 - pagePreview_->minimumSizeHint().width();
+    const int besidePage =
+        room.width() - margins.left() - margins.right() - 12 - pagePreview_->minimumSizeHint().width();
     optionsScroll_->setMinimumWidth(std::min(options.width(), besidePage));
   }
   resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
@@ -415,13 +435,19 @@ void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
   afterFirstPaint_ = nullptr;
 }
 
+void PlannerOptionsDialog::FieldsChanged() {
+  const mwv::PlannerOptions options = ReadOptions();
+  for (OptionField* field : fields_) field->Follow(options);
+  RefreshPreview();
+}
+
 void PlannerOptionsDialog::RefreshPreview() {
   if (pagePreview_ == nullptr) return;
   const QSize box = pagePreview_->PixelBox();
   // Called from a signal: nothing may escape into Qt's event loop.
   try {
-    const mwv::PreviewDrawn drawn = preview_->Draw(
-        {request_.window, ReadOptions(), request_.dateSeparator, pagePreview_->Page(), today_, box.width(), box.height()});
+    const mwv::PreviewDrawn drawn = preview_->Draw({request_.window, ReadOptions(), request_.dateSeparator,
+                                                    pagePreview_->Page(), today_, box.width(), box.height()});
     pagePreview_->Show(drawn, ProblemsOf(drawn));
   } catch (const std::exception& error) {
     pagePreview_->Show({}, {std::string("No preview: ") + error.what()});

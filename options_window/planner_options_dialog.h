@@ -81,6 +81,9 @@ class PlannerOptionsDialog : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // After a field's change: each field follows the options, and the page is drawn again.
+  void FieldsChanged();
+
   mwv::OptionsRequest request_;
   mwv::OptionsCheck check_;
   mwv::PlannerDialogs& messages_;

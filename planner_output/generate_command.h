@@ -28,6 +28,12 @@ inline constexpr std::string_view kWrittenSuffix = "has been successfully writte
 struct FileType {
   std::string name;     // "Tabbed outline"
   std::string pattern;  // "*.txt"
+  // The extension, without its dot, that a file of this type always has:
+  // while the type is picked it is the dialog's default suffix, and the
+  // dialog asks nothing about replacing a file, since the Generate command
+  // asks about the file it will write. Empty for the window's own two types,
+  // whose save dialog behaves as it always has.
+  std::string suffix;
 };
 
 // The save dialog's type list, one format per type: the window's two first,
@@ -50,7 +56,9 @@ struct SaveDialogRequest {
   std::vector<FileType> types = WindowFileTypes();
   int selectedType = 1;  // 1-based, as the type list counts
   std::string defaultExtension = "mwv";
-  std::string fileName;  // no folder, no extension
+  std::string fileName;  // no folder, no extension; shown again: the full path chosen before
+  // Shown again after a write that failed or a replace declined, the name kept.
+  bool again = false;
   bool overwritePrompt = true;
   bool pathMustExist = true;
   bool noReadOnlyReturn = true;
@@ -120,6 +128,12 @@ class GenerateCommand {
   GenerateOutcome Run(const PlannerChoices& choices);
 
  private:
+  // A format beyond the window's two: the options dialog once per format
+  // picked, the question about the file it writes, and the save dialog again
+  // with the name kept after a replace declined or a write that failed.
+  GenerateOutcome RunOtherFormat(const PlannerChoices& choices, SaveDialogRequest request, SaveDialogAnswer chosen);
+  // The window's own two types, as they always were written.
+  GenerateOutcome WriteWindowFormat(const PlannerChoices& choices, const SaveDialogAnswer& chosen);
   // Shows why the choices cannot be written, if they cannot.
   bool Refused(const PlannerChoices& choices);
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "page_geometry.h"
 #include "pdf_highlight.h"
 #include "pdf_page_sizes.h"
 
@@ -42,6 +43,10 @@ std::string OptionsProblemMessage(const PlannerProblem& problem) {
         return problem.message + ": tick year, month, week or day.";
       case PdfRule::PageSize:
         return "The page: " + problem.message + ".";
+      case PdfRule::NotesPages:
+        // As typed: the dialog keeps a number out of range.
+        return "Notes pages: " + problem.value + " are more than the " + std::to_string(kMaxPdfNotesPages) +
+               " a planner may have; make them 0 to " + std::to_string(kMaxPdfNotesPages) + ".";
       case PdfRule::Hours:
         // A value: hours that show none, which the hours' tick box mends.
         if (!problem.value.empty()) {
@@ -63,6 +68,13 @@ std::string OptionsProblemMessage(const PlannerProblem& problem) {
     default:
       return "Holidays: " + problem.message;
   }
+}
+
+std::string LeftHandOnPaperNote(const PdfChoices& pdf) {
+  return pdf::PageGeometry(pdf).TabsOnSide()
+             ? "paper has no toolbar to keep clear; only the tabs go on the left"
+             : "paper has no toolbar to keep clear, and this page is too short for a column of tabs, which run along "
+               "its bottom edge: the pages stay as they are";
 }
 
 PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat format, const PlannerOptions& options,

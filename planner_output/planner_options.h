@@ -58,6 +58,11 @@ void RememberOptions(OptionsMemory& memory, const PlannerOptions& confirmed, con
 // dialog finds a holiday code; the rest as the core words it.
 std::string OptionsProblemMessage(const PlannerProblem& problem);
 
+// What the left hand changes on paper, which keeps no toolbar margin clear:
+// the tabs' side, or nothing where the page is too short for a column of
+// tabs. The command line's note and the options dialog's say it alike.
+std::string LeftHandOnPaperNote(const PdfChoices& pdf);
+
 // The window's choices written in `format` with the options; the PDF choices
 // only for a PDF, whose others stay at their defaults, and whose own light
 // tint gives way to the darker one where the dates colour is as light. The

@@ -39,6 +39,7 @@ PlannerProblem RuleProblem(PdfRule rule, const PdfChoices& pdf) {
               " show no hours";
     value = std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to);
   }
+  if (rule == PdfRule::NotesPages) value = std::to_string(pdf.notesPages);
   PlannerProblem problem = Problem(ProblemKind::Options, std::move(message), std::move(value));
   problem.pdfRule = rule;
   return problem;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
@@ -35,11 +36,29 @@ std::optional<mwv::SaveDialogAnswer> QtPlannerDialogs::AskSaveFileName(const mwv
   if (request.selectedType >= 1 && request.selectedType <= filters.size()) {
     dialog.selectNameFilter(filters.at(request.selectedType - 1));
   }
-  dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   dialog.setDirectory(QDir::current());
   dialog.selectFile(QString::fromStdString(request.fileName));
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-  dialog.setSizeGripEnabled(request.enableSizing);
+  // A type whose files always have their extension takes it as the default
+  // suffix (the dialog puts it in place of another type's in the name) and
+  // leaves the question about replacing a file to the Generate command,
+  // which names the file it writes; the window's own types keep the dialog's
+  // own ways.
+  const auto follow = [&dialog, &request, &filters](const QString& filter) {
+    const qsizetype type = filters.indexOf(filter);
+    const QString suffix =
+        type < 0 ? QString() : QString::fromStdString(request.types[static_cast<std::size_t>(type)].suffix);
+    dialog.setDefaultSuffix(suffix.isEmpty() ? QString::fromStdString(request.defaultExtension) : suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !suffix.isEmpty() || !request.overwritePrompt);
+  };
+  follow(dialog.selectedNameFilter());
+  // The type list tells of a pick in code too; a dialog without one (the
+  // desktop's own) tells of the user's.
+  if (auto* typeList = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    QObject::connect(typeList, &QComboBox::currentIndexChanged, &dialog,
+                     [&follow, &filters](int type) { follow(filters.value(type)); });
+  } else {
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+  }
   // The folder must exist for a save dialog anyway; a read-only file is
   // refused here and the user is asked again.
   while (dialog.exec() == QDialog::Accepted) {

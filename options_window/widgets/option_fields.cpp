@@ -19,12 +19,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
-#include "paper_size.h"
-#include "pdf_page_sizes.h"
 #include "desktop_ports.h"
 #include "offer_picker.h"
+#include "paper_size.h"
+#include "pdf_page_sizes.h"
 #include "widgets/rgb_colour.h"
 
 namespace {
@@ -153,7 +154,7 @@ void LanguageField::Show(const mwv::PlannerOptions& options) {
 void LanguageField::Read(mwv::PlannerOptions& options) const {
   // An item, a tag or a name, in any case and with or without its accents.
   const qsizetype named = index_.NamedWhole(list_->currentText());
-  options.sources.language = named == 0   ? std::string()
+  options.sources.language = named == 0  ? std::string()
                              : named > 0 ? offered_[static_cast<std::size_t>(named)].tag
                                          : mwv::LanguageTagOfText(list_->currentText().toStdString(), offered_);
 }
@@ -202,7 +203,9 @@ NumberField::NumberField(int first, int last, const QString& suffix, Get get, Se
   QHBoxLayout* row = RowOf(*this);
   row->addWidget(box_);
   row->addStretch();
-  box_->setRange(first, last);
+  // Typing stops at the digits of the largest number of the range's kind,
+  // so a number out of it is kept as typed rather than put back unsaid.
+  box_->setRange(std::min(first, 0), std::max(last, 99999));
   box_->setSuffix(suffix);
   connect(box_, &QSpinBox::valueChanged, this, &OptionField::changed);
 }
@@ -218,12 +221,30 @@ QList<QWidget*> NumberField::TabStops() const { return {box_}; }
 
 // --- TickField ---
 
-TickField::TickField(const QString& caption, Get get, Set set, QWidget* parent)
-    : OptionField(parent), get_(get), set_(set), box_(new QCheckBox(caption, this)) {
-  QHBoxLayout* row = RowOf(*this);
-  row->addWidget(box_);
-  row->addStretch();
+TickField::TickField(const QString& caption, Get get, Set set, QWidget* parent, Note note)
+    : OptionField(parent), get_(get), set_(set), noteOf_(note), box_(new QCheckBox(caption, this)) {
+  if (noteOf_ == nullptr) {
+    QHBoxLayout* row = RowOf(*this);
+    row->addWidget(box_);
+    row->addStretch();
+  } else {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(box_);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setWordWrap(true);
+    note_->hide();
+    column->addWidget(note_);
+  }
   connect(box_, &QCheckBox::clicked, this, &OptionField::changed);
+}
+
+void TickField::Follow(const mwv::PlannerOptions& options) {
+  if (note_ == nullptr) return;
+  const std::string note = noteOf_(options);
+  note_->setText(QString::fromStdString(note));
+  note_->setVisible(!note.empty());
 }
 
 void TickField::Show(const mwv::PlannerOptions& options) { box_->setChecked(get_(options)); }
@@ -566,7 +587,8 @@ PageField::PageField(QWidget* parent)
   }
   list_->addItem(QStringLiteral("Own size"), QString());
   for (QDoubleSpinBox* side : {width_, height_}) {
-    side->setRange(mwv::kPdfSmallestSideMm, mwv::kPdfLargestSideMm);
+    // Wider than a page may be, so a side out of bounds is kept and named.
+    side->setRange(1, 99999);
     side->setDecimals(1);
     side->setSuffix(QStringLiteral(" mm"));
   }
@@ -580,6 +602,7 @@ PageField::PageField(QWidget* parent)
   row->addWidget(height_);
 
   connect(list_, &QComboBox::activated, this, [this] {
+    if (!OwnSize()) ShowSides(list_->currentData().toString().toStdString());
     EnableSides();
     emit changed();
   });
@@ -601,12 +624,28 @@ void PageField::Show(const mwv::PlannerOptions& options) {
   const QString name = QString::fromStdString(options.page);
   const int found = list_->findData(name);
   list_->setCurrentIndex(found >= 0 ? found : list_->count() - 1);  // else a size of the user's own
+  ShowSides(options.page);
+  EnableSides();
+}
+
+void PageField::ShowSides(const std::string& page) {
   const QSignalBlocker quietWidth(width_);
   const QSignalBlocker quietHeight(height_);
-  const mwv::PdfPageSize page = mwv::PdfPageSizeNamed(options.page).size.value_or(mwv::kA4Page);
-  width_->setValue(page.width / kPointsPerMillimetre);
-  height_->setValue(page.height / kPointsPerMillimetre);
-  EnableSides();
+  const mwv::PdfPageSizeRead read = mwv::PdfPageSizeNamed(page);
+  if (read.size) {
+    width_->setValue(read.size->width / kPointsPerMillimetre);
+    height_->setValue(read.size->height / kPointsPerMillimetre);
+    return;
+  }
+  // A size out of bounds, as it was typed.
+  double width = 0, height = 0;
+  if (std::sscanf(page.c_str(), "%lfx%lfmm", &width, &height) == 2) {
+    width_->setValue(width);
+    height_->setValue(height);
+  } else {
+    width_->setValue(mwv::kA4Page.width / kPointsPerMillimetre);
+    height_->setValue(mwv::kA4Page.height / kPointsPerMillimetre);
+  }
 }
 
 void PageField::Read(mwv::PlannerOptions& options) const {

@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
+class QLabel;
 class QListWidget;
 class QModelIndex;
 class QSpinBox;
@@ -35,6 +36,8 @@ class OptionField : public QWidget {
   virtual void Read(mwv::PlannerOptions& options) const = 0;
   // The controls Tab visits, in reading order; the first is the label's buddy.
   virtual QList<QWidget*> TabStops() const = 0;
+  // After any field's change: what a field says of the options as a whole.
+  virtual void Follow(const mwv::PlannerOptions& /*options*/) {}
 
  signals:
   void changed();
@@ -124,7 +127,8 @@ class ValueListField : public OptionField {
   QComboBox* list_;
 };
 
-// A whole number in a range.
+// A whole number, kept as typed; the range is the option's, for the preview
+// and OK to name a number outside it.
 class NumberField : public OptionField {
   Q_OBJECT
 
@@ -142,22 +146,27 @@ class NumberField : public OptionField {
   QSpinBox* box_;
 };
 
-// One tick box for a yes-or-no option.
+// One tick box for a yes-or-no option, with a note under it where the
+// options as a whole give one.
 class TickField : public OptionField {
   Q_OBJECT
 
  public:
   using Get = bool (*)(const mwv::PlannerOptions&);
   using Set = void (*)(mwv::PlannerOptions&, bool);
-  TickField(const QString& caption, Get get, Set set, QWidget* parent = nullptr);
+  using Note = std::string (*)(const mwv::PlannerOptions&);  // empty: none
+  TickField(const QString& caption, Get get, Set set, QWidget* parent = nullptr, Note note = nullptr);
   void Show(const mwv::PlannerOptions& options) override;
   void Read(mwv::PlannerOptions& options) const override;
   QList<QWidget*> TabStops() const override;
+  void Follow(const mwv::PlannerOptions& options) override;
 
  private:
   Get get_;
   Set set_;
+  Note noteOf_;
   QCheckBox* box_;
+  QLabel* note_ = nullptr;
 };
 
 // A row of tick boxes, one per member of a set.
@@ -293,7 +302,9 @@ class TimeZoneField : public OptionField {
   QComboBox* list_;
 };
 
-// The PDF's page: a paper, a tablet, or a size of the user's own in mm.
+// The PDF's page: a paper, a tablet, or a size of the user's own in mm; the
+// sides show the page picked, and a size of one's own starts from them. A
+// side out of bounds is kept as typed, for the preview and OK to name.
 class PageField : public OptionField {
   Q_OBJECT
 
@@ -306,6 +317,7 @@ class PageField : public OptionField {
  private:
   bool OwnSize() const;
   void EnableSides();
+  void ShowSides(const std::string& page);
 
   QComboBox* list_;
   QDoubleSpinBox* width_;

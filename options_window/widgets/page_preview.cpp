@@ -1,12 +1,12 @@
 #include "page_preview.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
-#include <QEvent>
 #include <QVBoxLayout>
 
 #include "calendar.h"

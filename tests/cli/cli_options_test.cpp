@@ -170,6 +170,29 @@ TEST(CliFormat, HelpNamesEveryFormatAndWhatTheDateTreeIgnores) {
   }
 }
 
+// From the core's table of which options each format uses, as the window's
+// options dialog offers them.
+TEST(CliFormat, HelpNamesTheFormatsThatIgnoreAnOption) {
+  const std::string help = Parse({"--help"}).standardOutput;
+  const auto described = [&help](const std::string& option) {
+    const std::size_t at = help.find("  " + option + " ");
+    if (at == std::string::npos) return std::string();
+    return help.substr(at, std::min(help.find("\n  -", at + 1), help.find("\n\n", at + 1)) - at);
+  };
+  const auto ending = [&described](const std::string& option) {
+    const std::string text = described(option);
+    const std::size_t open = text.rfind(" (");
+    return open == std::string::npos ? text : text.substr(open);
+  };
+  EXPECT_EQ(ending("--week-numbers"), " (ignored by org-datetree)");
+  EXPECT_EQ(ending("--colour"), " (ignored by txt, opml, org, org-datetree, md)");
+  EXPECT_EQ(ending("--highlight"), " (ignored by txt, opml, org-datetree)");
+  for (const char* everywhere : {"--language", "--dates", "--start-month", "--notes"}) {
+    EXPECT_FALSE(described(everywhere).empty()) << everywhere;
+    EXPECT_EQ(described(everywhere).find("ignored by"), std::string::npos) << everywhere;
+  }
+}
+
 TEST(CliFormat, ATitleTheFormatCannotHoldIsABadTitle) {
   const CliParse parse = Parse({"-f", "org", "-t", "Budget $x$"});
   EXPECT_FALSE(parse.settings);

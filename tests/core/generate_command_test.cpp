@@ -366,6 +366,75 @@ TEST_F(Generate, DoesNotAskAgainAboutTheNameTheDialogReturned) {
   EXPECT_EQ(ReadFile(folder / "plan.mwv"), Expected());
 }
 
+// --- The save step of the types beyond the window's own two ---
+
+int TypeOf(OutputFormat format) {
+  const std::vector<OutputFormat> formats = SaveDialogFormats();
+  return static_cast<int>(std::find(formats.begin(), formats.end(), format) - formats.begin()) + 1;
+}
+
+TEST(SaveDialogTypes, TheAddedTypesCarryTheSuffixTheirFilesAlwaysHave) {
+  const std::vector<FileType> types = WindowFileTypes();
+  ASSERT_EQ(types.size(), kOutputFormatCount);
+  EXPECT_EQ(types[0].suffix, "") << "the window's own keep the dialog's own ways";
+  EXPECT_EQ(types[1].suffix, "");
+  EXPECT_EQ(types[static_cast<std::size_t>(TypeOf(OutputFormat::Pdf) - 1)].suffix, "pdf");
+  EXPECT_EQ(types[static_cast<std::size_t>(TypeOf(OutputFormat::OrgDateTree) - 1)].suffix, "org");
+}
+
+// With both dup.mwv and dup.md there, whatever extension the name was typed
+// with, the one question names the file that will be written; with no such
+// file there is none.
+TEST_F(Generate, AnAddedTypeAsksOnceAndAboutTheFileItWrites) {
+  for (const char* typed : {"dup", "dup.mwv", "dup.md"}) {
+    dialogs = {};
+    std::ofstream(folder / "dup.mwv") << "model";
+    std::ofstream(folder / "dup.md") << "earlier";
+    dialogs.answer = (folder / typed).string();
+    dialogs.answerType = TypeOf(OutputFormat::Markdown);
+    EXPECT_EQ(Run(), GenerateOutcome::Written) << typed;
+    EXPECT_THAT(dialogs.replaceQuestions, ElementsAre((folder / "dup.md").string())) << typed;
+    EXPECT_EQ(ReadFile(folder / "dup.mwv"), "model");
+    EXPECT_THAT(ReadFile(folder / "dup.md"), StartsWith("# Diary 2005")) << typed;
+  }
+  fs::remove(folder / "dup.md");
+  dialogs = {};
+  dialogs.answer = (folder / "dup").string();
+  dialogs.answerType = TypeOf(OutputFormat::Opml);
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  EXPECT_THAT(dialogs.replaceQuestions, IsEmpty()) << "no dup.opml, though dup.mwv is there";
+}
+
+// No to the question, or a write that fails, brings the save dialog back
+// with the name kept; the options are asked once.
+TEST_F(Generate, AnAddedTypeBringsTheSaveDialogBackWithTheNameKept) {
+  std::ofstream(folder / "plan.md") << "earlier";
+  dialogs.answer = (folder / "plan").string();
+  dialogs.answerType = TypeOf(OutputFormat::Markdown);
+  dialogs.replaceAnswer = false;
+  dialogs.againAnswers = {{(folder / "gone" / "plan.md").string(), TypeOf(OutputFormat::Markdown)},
+                          {(folder / "other").string(), TypeOf(OutputFormat::Markdown)}};
+  EXPECT_EQ(Run(), GenerateOutcome::Written);
+  ASSERT_EQ(dialogs.requests.size(), 3u);
+  EXPECT_TRUE(dialogs.requests[1].again);
+  EXPECT_EQ(dialogs.requests[1].fileName, (folder / "plan.md").string()) << "declined";
+  EXPECT_EQ(dialogs.requests[2].fileName, (folder / "gone" / "plan.md").string()) << "could not be created";
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_THAT(dialogs.errors[0], StartsWith("Could not create \"" + (folder / "gone" / "plan.md").string() + "\""));
+  EXPECT_EQ(ReadFile(folder / "plan.md"), "earlier");
+  EXPECT_THAT(ReadFile(folder / "other.md"), StartsWith("# Diary 2005"));
+  EXPECT_EQ(options.requests.size(), 1u);
+  EXPECT_THAT(dialogs.messages, ElementsAre((folder / "other.md").string() + "\r\nhas been successfully written"));
+
+  // Cancelled when it comes back: the failure stands, nothing is written.
+  dialogs = {};
+  dialogs.answer = (folder / "gone" / "plan").string();
+  dialogs.answerType = TypeOf(OutputFormat::Markdown);
+  EXPECT_EQ(Run(), GenerateOutcome::Failed);
+  EXPECT_THAT(dialogs.errors, ElementsAre(HasSubstr("Could not create")));
+  EXPECT_THAT(FolderContents(folder), ElementsAre("other.md", "plan.md"));
+}
+
 TEST_F(Generate, AFileThatCannotBeCreatedIsReported) {
   dialogs.answer = (folder / "gone" / "plan").string();
   EXPECT_EQ(Run(), GenerateOutcome::Failed);

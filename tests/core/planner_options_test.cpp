@@ -210,6 +210,9 @@ TEST(PreparePlanner, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
          o.pdf.hours.to = 8;
        },
        "The hours from 8 to 8 show no hours"},
+      {"the most notes pages", [](PlannerOptions& o) { o.pdf.notesPages = kMaxPdfNotesPages; }, nullptr},
+      {"more notes pages than there may be", [](PlannerOptions& o) { o.pdf.notesPages = 5000; },
+       "Notes pages: 5000 are more than the 500 a planner may have"},
       {"no hours at all, whatever they were",
        [](PlannerOptions& o) {
          o.pdf.hours = {false, 8, 8, 30};

@@ -459,7 +459,8 @@ TEST(UnderGermanLang, IcuDefaultIsGerman) {
   EXPECT_EQ(Load("pl").Names().monthAlone[8], "sierpień");
   // The desktop's language names the languages and countries too.
   const std::vector<LanguageOffered> languages = IcuLanguages();
-  const auto french = std::find_if(languages.begin(), languages.end(), [](const LanguageOffered& l) { return l.tag == "fr"; });
+  const auto french =
+      std::find_if(languages.begin(), languages.end(), [](const LanguageOffered& l) { return l.tag == "fr"; });
   ASSERT_NE(french, languages.end());
   EXPECT_EQ(french->desktop, "Französisch");
   EXPECT_EQ(french->english, "French");

@@ -15,6 +15,12 @@ class FakeDialogs final : public PlannerDialogs {
  public:
   std::optional<SaveDialogAnswer> AskSaveFileName(const SaveDialogRequest& request) override {
     requests.push_back(request);
+    if (request.again) {
+      if (againAnswers.empty()) return std::nullopt;
+      const SaveDialogAnswer again = againAnswers.front();
+      againAnswers.erase(againAnswers.begin());
+      return again;
+    }
     if (!answer) return std::nullopt;
     return SaveDialogAnswer{*answer, answerType.value_or(request.selectedType)};
   }
@@ -27,6 +33,8 @@ class FakeDialogs final : public PlannerDialogs {
 
   std::optional<std::string> answer;  // the save dialog's; nothing: the user cancels
   std::optional<int> answerType;      // the type picked; nothing: left as selected
+  // The answers, in turn, when the dialog is shown again; then the user cancels.
+  std::vector<SaveDialogAnswer> againAnswers;
   bool replaceAnswer = true;
   std::vector<SaveDialogRequest> requests;
   std::vector<std::string> replaceQuestions, messages, errors;

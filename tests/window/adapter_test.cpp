@@ -7,8 +7,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -536,6 +539,49 @@ TEST(QtSaveDialogTest, ReturnsTheNameAndThePickedType) {
   EXPECT_EQ(offered.mid(0, 3),
             (QStringList{QStringLiteral("Tabbed outline (*.txt)"), QStringLiteral("Mindweave models (*.mwv)"),
                          QStringLiteral("OPML outlines (*.opml)")}));
+}
+
+// A type whose files always have its extension: the name typed gets it, and
+// the dialog asks nothing of dup.mwv or dup.pdf, the Generate command asking
+// about the one file it writes.
+TEST(QtSaveDialogTest, AnAddedTypeTakesItsSuffixAndLeavesTheReplaceQuestion) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* name : {"dup.mwv", "dup.pdf"}) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  mwv::SaveDialogRequest request;
+  request.fileName = folder.filePath(QStringLiteral("dup")).toStdString();
+  request.selectedType = 2;
+  const std::vector<mwv::OutputFormat> formats = mwv::SaveDialogFormats();
+  const auto pdf = std::find(formats.begin(), formats.end(), mwv::OutputFormat::Pdf) - formats.begin();
+  const QString pdfType = NameFilterOf(request.types[static_cast<std::size_t>(pdf)]);
+
+  bool asked = false;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+      asked = true;
+      question->accept();
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) return;
+    dialog->selectNameFilter(pdfType);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("dup"));
+    answer.stop();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  answer.start();
+  QtPlannerDialogs dialogs;
+  const std::optional<mwv::SaveDialogAnswer> answered = dialogs.AskSaveFileName(request);
+  ASSERT_TRUE(answered.has_value());
+  EXPECT_EQ(QString::fromStdString(answered->path), folder.filePath(QStringLiteral("dup.pdf")));
+  EXPECT_EQ(answered->type, pdf + 1);
+  EXPECT_FALSE(asked) << "the dialog asked about replacing a file itself";
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ class OptionsDialogTest : public ::testing::Test {
   std::vector<std::string> Problems() const {
     std::vector<std::string> listed;
     const auto* list = Get<QListWidget>("previewProblems");
-    for (int row = 0; list != nullptr && row < list->count(); ++row) listed.push_back(list->item(row)->text().toStdString());
+    for (int row = 0; list != nullptr && row < list->count(); ++row)
+      listed.push_back(list->item(row)->text().toStdString());
     return listed;
   }
   template <typename Widget>
@@ -140,7 +141,8 @@ class OptionsDialogTest : public ::testing::Test {
     QStringList texts;
     const QAbstractItemView* offers = OffersOf(field);
     if (offers == nullptr || !offers->isVisible()) return texts;
-    for (int row = 0; row < offers->model()->rowCount(); ++row) texts << offers->model()->index(row, 0).data().toString();
+    for (int row = 0; row < offers->model()->rowCount(); ++row)
+      texts << offers->model()->index(row, 0).data().toString();
     return texts;
   }
   // Types into the holidays' line and picks the offer `down` steps into those shown.
@@ -407,8 +409,21 @@ TEST_F(ControlTest, EveryControlSetsItsOptionAndNoOther) {
        [](mwv::PlannerOptions& o) { o.pdf.clock = mwv::PdfClock::TwentyFourHour; }},
       {"notes pages", [](OptionsDialogTest& t) { t.TypeInto(t.In<QSpinBox>("notes"), "12"); },
        [](mwv::PlannerOptions& o) { o.pdf.notesPages = 12; }},
-      {"more notes pages than there may be", [](OptionsDialogTest& t) { t.TypeInto(t.In<QSpinBox>("notes"), "5000"); },
-       [](mwv::PlannerOptions& o) { o.pdf.notesPages = 500; }},
+      {"more notes pages than there may be, kept as typed for OK to name",
+       [](OptionsDialogTest& t) {
+         t.TypeInto(t.In<QSpinBox>("notes"), "5000");
+         Click(Qt::Key_Tab);
+       },
+       [](mwv::PlannerOptions& o) { o.pdf.notesPages = 5000; }},
+      {"a page's side out of bounds, kept as typed",
+       [](OptionsDialogTest& t) {
+         t.Press(t.Get<QComboBox>("pageList"), Qt::Key_End);
+         t.FocusOn(t.Get<QDoubleSpinBox>("pageWidth"));
+         Click(Qt::Key_A, Qt::ControlModifier);
+         Type(QStringLiteral("101"));
+         Click(Qt::Key_Tab);
+       },
+       [](mwv::PlannerOptions& o) { o.page = "101x297mm"; }},
       {"the left hand", [](OptionsDialogTest& t) { Tick(t.In<QCheckBox>("leftHanded")); },
        [](mwv::PlannerOptions& o) { o.pdf.leftHanded = true; }},
   };
@@ -479,6 +494,31 @@ TEST_F(OptionsDialogTest, OpensWithTheOptionsItIsGiven) {
   EXPECT_EQ(dialog_->ReadOptions().pdf.hours, mwv::PdfHours{}) << "7 to 22 in half hours, as the command line has it";
 }
 
+// The sides show the page picked, and a size of one's own starts from them;
+// the left hand on paper is noted as the command line notes it.
+TEST_F(OptionsDialogTest, TheSidesFollowThePagePickedAndTheLeftHandOnPaperIsNoted) {
+  Open();
+  auto* width = Get<QDoubleSpinBox>("pageWidth");
+  auto* height = Get<QDoubleSpinBox>("pageHeight");
+  EXPECT_DOUBLE_EQ(width->value(), 210);
+  PickStarting(Get<QComboBox>("pageList"), "a5 ");
+  EXPECT_NEAR(width->value(), 148, 0.05);
+  EXPECT_NEAR(height->value(), 210, 0.05);
+  Press(Get<QComboBox>("pageList"), Qt::Key_End);
+  EXPECT_EQ(Get<QComboBox>("pageList")->currentText(), "Own size");
+  EXPECT_TRUE(width->isEnabled());
+  EXPECT_EQ(dialog_->ReadOptions().page, "148x210mm");
+
+  auto* note = Get<QWidget>("leftHanded")->findChild<QLabel*>(QStringLiteral("note"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisibleTo(dialog_.get()));
+  Tick(In<QCheckBox>("leftHanded"));
+  EXPECT_TRUE(note->isVisibleTo(dialog_.get()));
+  EXPECT_EQ(note->text().toStdString(), "Left-handed: paper has no toolbar to keep clear; only the tabs go on the left");
+  PickStarting(Get<QComboBox>("pageList"), "remarkable ");
+  EXPECT_FALSE(note->isVisibleTo(dialog_.get())) << "a tablet has a toolbar to keep clear";
+}
+
 // The program offers the languages once the dialog is on the screen: what
 // the list shows, holds typed or has selected stays as it was.
 TEST_F(OptionsDialogTest, LanguagesOfferedLaterLeaveTheListAsItWas) {
@@ -504,17 +544,29 @@ TEST_F(OptionsDialogTest, LanguagesOfferedLaterLeaveTheListAsItWas) {
 
 // --- Labels, accelerators and Tab ---
 
+// Each format's dialog offers the options that change its file.
 TEST_F(OptionsDialogTest, TheRowsOfTheFormatEachWithItsLabelInReadingOrder) {
-  const std::vector<std::string> planner{"language",    "startMonth", "weekNumbers", "highlightDays", "colour",
-                                         "datesColour", "datesFiles", "holidays",    "holidayTypes",  "timeZone"};
+  const std::vector<std::string> sources{"datesFiles", "holidays", "holidayTypes", "timeZone"};
   const std::vector<std::string> pdf{"page", "paper", "pages", "weekStart", "hours",
                                      "slot", "clock", "notes", "leftHanded"};
+  const std::vector<std::pair<mwv::OutputFormat, std::vector<std::string>>> cases{
+      {mwv::OutputFormat::MindMap,
+       {"language", "startMonth", "weekNumbers", "highlightDays", "colour", "datesColour"}},
+      {mwv::OutputFormat::Pdf, {"language", "startMonth", "weekNumbers", "highlightDays", "colour", "datesColour"}},
+      // OPML marks no day; Markdown and Org mark them without a colour; the
+      // date tree's headlines are Org's own.
+      {mwv::OutputFormat::Opml, {"language", "startMonth", "weekNumbers"}},
+      {mwv::OutputFormat::Markdown, {"language", "startMonth", "weekNumbers", "highlightDays", "datesColour"}},
+      {mwv::OutputFormat::OrgOutline, {"language", "startMonth", "weekNumbers", "highlightDays", "datesColour"}},
+      {mwv::OutputFormat::OrgDateTree, {"language", "startMonth"}},
+  };
   withPreview = true;
-  for (const mwv::OutputFormat format : {mwv::OutputFormat::Opml, mwv::OutputFormat::Pdf}) {
+  for (const auto& [format, planner] : cases) {
     Open(format);
     EXPECT_EQ(dialog_->findChild<PagePreview*>() != nullptr, format == mwv::OutputFormat::Pdf) << "a PDF's alone";
     EXPECT_EQ(dialog_->windowTitle(), "Planner options");
     std::vector<std::string> expected = planner;
+    expected.insert(expected.end(), sources.begin(), sources.end());
     if (format == mwv::OutputFormat::Pdf) expected.insert(expected.end(), pdf.begin(), pdf.end());
     std::vector<std::string> rows;
     int lastTop = -1;
@@ -668,9 +720,8 @@ TEST_F(OptionsDialogTest, FitsTheScreenAndTabShowsEveryControl) {
   for (int i = 0; i < 60 && seen.insert(Focus()).second; ++i) {
     QWidget* control = Focus();
     const QPoint centre = control->mapToGlobal(control->rect().center());
-    const std::string name = (control->objectName().isEmpty() ? control->parentWidget()->objectName()
-                                                              : control->objectName())
-                                 .toStdString();
+    const std::string name =
+        (control->objectName().isEmpty() ? control->parentWidget()->objectName() : control->objectName()).toStdString();
     EXPECT_TRUE(screen.contains(centre)) << name << " at " << centre.x() << "," << centre.y();
     if (scroll->widget()->isAncestorOf(control)) {
       const QRect view(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
@@ -837,8 +888,8 @@ TEST_F(OptionsDialogTest, EnterWithNoListOpenConfirmsFromEveryControl) {
            control->isVisibleTo(dialog_.get()) && control->window() == dialog_.get();
   };
   std::vector<QWidget*> stops;
-  for (QWidget* control = Get<QComboBox>("languageList");
-       control != Get<QPushButton>("ok") && stops.size() < 60; control = control->nextInFocusChain()) {
+  for (QWidget* control = Get<QComboBox>("languageList"); control != Get<QPushButton>("ok") && stops.size() < 60;
+       control = control->nextInFocusChain()) {
     if (IsStop(control)) stops.push_back(control);
   }
   ASSERT_GT(stops.size(), 25u);
@@ -851,10 +902,10 @@ TEST_F(OptionsDialogTest, EnterWithNoListOpenConfirmsFromEveryControl) {
       control = control->nextInFocusChain();
       if (IsStop(control)) ++n;
     }
-    const std::string name = (control->objectName().isEmpty() ? control->parentWidget()->objectName()
-                                                              : control->objectName())
-                                 .toStdString() +
-                             " (" + control->metaObject()->className() + ")";
+    const std::string name =
+        (control->objectName().isEmpty() ? control->parentWidget()->objectName() : control->objectName())
+            .toStdString() +
+        " (" + control->metaObject()->className() + ")";
     FocusOn(control);
     Click(Qt::Key_Return);
     EXPECT_EQ(dialog_->result(), QDialog::Accepted) << name;
