@@ -74,20 +74,23 @@ int main(int argc, char** argv) {
   }
   if (withEvents) {
     for (int month = 1; month <= 12; ++month) {
-      events.Add(choices.year, month, 6, "Team meeting at the lake house");
-      events.Add(choices.year, month, 6, "Dentist");
-      events.Add(choices.year, month, 6, "Birthday of a very good old friend");
-      events.Add(choices.year, month, 17, "Library books due");
-      events.Add(choices.year, month, 1, "Founders' Day", {{}, mwv::DayEventKind::Holiday});
-      events.AddTimed(choices.year, month, 6, "Breakfast with the team", 6 * 60, 7 * 60);
-      events.AddTimed(choices.year, month, 6, "Planning meeting", 9 * 60, 10 * 60 + 30);
-      events.AddTimed(choices.year, month, 6, "Call with the printers", 10 * 60, 11 * 60);
-      events.AddTimed(choices.year, month, 6, "Lunch", 12 * 60 + 30, 13 * 60 + 30);
-      events.AddTimed(choices.year, month, 6, "Design review", 14 * 60, 15 * 60 + 30);
-      events.AddTimed(choices.year, month, 6, "Concert", 20 * 60 + 30, 23 * 60 + 30);
+      // Every year has these days of each month.
+      const mwv::CivilDate first = *mwv::CivilDate::Make(choices.year, month, 1), sixth = first.PlusDays(5);
+      events.Add(sixth, "Team meeting at the lake house");
+      events.Add(sixth, "Dentist");
+      events.Add(sixth, "Birthday of a very good old friend");
+      events.Add(first.PlusDays(16), "Library books due");
+      events.Add(first, "Founders' Day", {{}, mwv::DayEventKind::Holiday});
+      events.AddTimed(sixth, "Breakfast with the team", 6 * 60, 7 * 60);
+      events.AddTimed(sixth, "Planning meeting", 9 * 60, 10 * 60 + 30);
+      events.AddTimed(sixth, "Call with the printers", 10 * 60, 11 * 60);
+      events.AddTimed(sixth, "Lunch", 12 * 60 + 30, 13 * 60 + 30);
+      events.AddTimed(sixth, "Design review", 14 * 60, 15 * 60 + 30);
+      events.AddTimed(sixth, "Concert", 20 * 60 + 30, 23 * 60 + 30);
     }
     // A crowded day, as a new user would try one.
-    for (int n = 1; n <= 10; ++n) events.Add(choices.year, 6, 17, "All-day date " + std::to_string(n));
+    const mwv::CivilDate crowded = *mwv::CivilDate::Make(choices.year, 6, 17);
+    for (int n = 1; n <= 10; ++n) events.Add(crowded, "All-day date " + std::to_string(n));
   }
   const mwv::PdfPlanner planner = mwv::testing_support::BuildPdfPlanner(
       choices, icu ? icu->Names() : mwv::EnglishNames(), withEvents ? &events : nullptr);

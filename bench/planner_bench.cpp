@@ -32,7 +32,7 @@ void BM_BuildDayEntry(benchmark::State& state) {
   DayEntryFormatter formatter(separator);
   const PlannerChoices choices = DefaultChoices();
   for (auto _ : state) {
-    mwv::DayEntry entry = formatter.BuildDayEntry(choices, 2005, 8, 6);
+    mwv::DayEntry entry = formatter.BuildDayEntry(choices, mwv::CivilDate{2005, 8, 6});
     benchmark::DoNotOptimize(entry);
   }
 }
@@ -45,7 +45,7 @@ void BM_BuildDayEntry_LocaleSeparator(benchmark::State& state) {
   DayEntryFormatter formatter(separator);
   const PlannerChoices choices = DefaultChoices();
   for (auto _ : state) {
-    mwv::DayEntry entry = formatter.BuildDayEntry(choices, 2005, 8, 6);
+    mwv::DayEntry entry = formatter.BuildDayEntry(choices, mwv::CivilDate{2005, 8, 6});
     benchmark::DoNotOptimize(entry);
   }
 }

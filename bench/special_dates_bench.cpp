@@ -172,7 +172,7 @@ void BM_PlannerDates(benchmark::State& state) {
     std::vector<std::string> warnings;
     state.ResumeTiming();
     const mwv::PlannerDates planner(std::move(dates), limits, warnings);
-    shown = planner.On(2027, 10, 1).size();
+    shown = planner.On(mwv::CivilDate{2027, 10, 1}).size();
     benchmark::DoNotOptimize(shown);
   }
   state.counters["events"] = static_cast<double>(state.range(0));

@@ -20,8 +20,9 @@ std::optional<std::int64_t> ReadIsoDay(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   if (!ReadInt(text.substr(0, 4), year) || !ReadInt(text.substr(5, 2), month) || !ReadInt(text.substr(8, 2), day))
     return std::nullopt;
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonthOfYear(year, month)) return std::nullopt;
-  return DaysFromCivil(year, month, day);
+  const std::optional<CivilDate> date = CivilDate::Make(year, month, day);
+  if (year < 1 || !date) return std::nullopt;
+  return date->DayCount();
 }
 
 std::optional<TableMonth> ReadMonth(std::string_view text) {

@@ -62,8 +62,8 @@ struct IcuFields {
 };
 
 // The planner's Gregorian days: no year reaches outside them.
-const std::int64_t kFirstPlannerDay = DaysFromCivil(1753, 1, 1);
-const std::int64_t kLastPlannerDay = DaysFromCivil(2199, 12, 31);
+const std::int64_t kFirstPlannerDay = CivilDate{1753, 1, 1}.DayCount();
+const std::int64_t kLastPlannerDay = CivilDate{2199, 12, 31}.DayCount();
 // ICU is asked about days a little beyond them, for the years at the edges.
 constexpr std::int64_t kMargin = 800;
 

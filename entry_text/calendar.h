@@ -18,39 +18,21 @@ inline constexpr std::array<std::string_view, 13> MonthNames{"",        "January
 inline constexpr std::array<std::string_view, 8> DayNames{"",         "Monday", "Tuesday",  "Wednesday",
                                                           "Thursday", "Friday", "Saturday", "Sunday"};
 
-// ISO weekday (1 = Monday .. 7 = Sunday) of a proleptic Gregorian date, for any
-// integer year; month 1..12 and day 1..31.
-int WeekdayOf(long long year, int month, int day);
-
-// ISO 8601 week number (1..53) of a date whose year lies well inside int:
-// the week that holds the year's first Thursday is week 1, so 3 January 2027
-// falls in week 53 of 2026.
-int IsoWeekNumber(int year, int month, int day);
-
-// Days since 1970-01-01 of a proleptic Gregorian date, for any year that fits an int.
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
-
-struct DayNumberDate {
-  std::int64_t year;
-  int month;  // 1..12
-  int day;    // 1..31
-};
-// The date that many days after 1970-01-01; the inverse of DaysFromCivil.
-DayNumberDate CivilFromDays(std::int64_t days);
-
 // The twelve months a planner covers: from the first day of startMonth in
 // year to the day before the same date a year later.
 struct PlannerSpan {
   int year = 2004;     // 1753..2199 for both years of the span
-  int startMonth = 1;  // 1..12
+  int startMonth = 1;  // 1..12; another is taken as the nearest of them
+
+  CivilDate First() const;
 };
 
 // 365 or 366.
 int SpanDayCount(PlannerSpan span);
 
-// Days from the span's first day to this date (month 1..12, day 1..31):
-// 0..SpanDayCount-1 inside the span, -1 outside it.
-int DayOfSpan(PlannerSpan span, int year, int month, int day);
+// Days from the span's first day to the date: 0..SpanDayCount-1 inside the
+// span, -1 outside it.
+int DayOfSpan(PlannerSpan span, CivilDate date);
 
 // The year's decimal text plus 10000: five characters for the years 1753..2199.
 std::string YearPlus10000(long long year);

@@ -44,6 +44,12 @@ inline constexpr std::int64_t kLastDayCount = DayCountOf(std::numeric_limits<int
 
 }  // namespace civil_detail
 
+// ISO weekday (1 = Monday .. 7 = Sunday) of any day number; 1970-01-01 was a Thursday.
+constexpr int WeekdayOfDayCount(std::int64_t days) noexcept {
+  const std::int64_t fromMonday = (days % 7 + 10) % 7;  // days % 7 is -6..6
+  return static_cast<int>(fromMonday) + 1;
+}
+
 class CivilDate {
  public:
   // 1970-01-01, day number 0.
@@ -64,7 +70,7 @@ class CivilDate {
   // The date, or nothing when there is no such day (2027-02-29, month 13, day 0).
   static constexpr std::optional<CivilDate> Make(long long year, long long month, long long day) noexcept {
     if (!Exists(year, month, day)) return std::nullopt;
-    return CivilDate(static_cast<int>(year), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day));
+    return CivilDate(Checked{}, static_cast<int>(year), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day));
   }
 
   // The date of any day number; a number beyond the years an int holds gives
@@ -82,7 +88,7 @@ class CivilDate {
     const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0..11, March first
     const auto day = static_cast<std::uint8_t>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
     const auto month = static_cast<std::uint8_t>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    return CivilDate(static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day);
+    return CivilDate(Checked{}, static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day);
   }
   static constexpr CivilDate FromDays(DayNumber days) noexcept { return FromDayCount(days.time_since_epoch().count()); }
 
@@ -95,10 +101,16 @@ class CivilDate {
   constexpr std::int64_t DayCount() const noexcept { return civil_detail::DayCountOf(year_, month_, day_); }
   constexpr DayNumber Days() const noexcept { return DayNumber{std::chrono::days{DayCount()}}; }
 
-  // 1 = Monday .. 7 = Sunday; 1970-01-01 was a Thursday.
-  constexpr int Weekday() const noexcept {
-    const std::int64_t fromMonday = (DayCount() + 3) % 7;
-    return static_cast<int>(fromMonday < 0 ? fromMonday + 7 : fromMonday) + 1;
+  // 1 = Monday .. 7 = Sunday.
+  constexpr int Weekday() const noexcept { return WeekdayOfDayCount(DayCount()); }
+
+  // The next day, cheaper than PlusDays(1) for a walk; the last day of the
+  // years an int holds is its own next.
+  constexpr CivilDate NextDay() const noexcept {
+    if (day_ < DaysInMonthOfYear(year_, month_)) return CivilDate(Checked{}, year_, month_, static_cast<std::uint8_t>(day_ + 1));
+    if (month_ < 12) return CivilDate(Checked{}, year_, static_cast<std::uint8_t>(month_ + 1), 1);
+    if (year_ == std::numeric_limits<int>::max()) return *this;
+    return CivilDate(Checked{}, year_ + 1, 1, 1);
   }
 
   // The date that many days later (earlier when negative).
@@ -111,7 +123,9 @@ class CivilDate {
   constexpr auto operator<=>(const CivilDate&) const = default;
 
  private:
-  constexpr CivilDate(int year, std::uint8_t month, std::uint8_t day) noexcept
+  // For fields already checked; the tag keeps it apart from the literal constructor.
+  struct Checked {};
+  constexpr CivilDate(Checked, int year, std::uint8_t month, std::uint8_t day) noexcept
       : year_(year), month_(month), day_(day) {}
 
   // Ordered as the comparison needs: year, month, day.

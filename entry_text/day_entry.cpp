@@ -91,14 +91,16 @@ std::string_view WeekdayPart(const CalendarNames& names, int weekday, WeekdayPla
 
 }  // namespace
 
-int PreviewWeekday(int year) { return WeekdayOf(year, kPreviewMonth, kPreviewDay); }
+CivilDate PreviewDate(int year) {
+  // Every year has 6 August.
+  return CivilDate::Make(year, 8, 6).value_or(CivilDate{});
+}
 
 bool IsHighlightDay(Highlight highlight, int weekday) {
   return static_cast<int>(highlight) == weekday || (highlight == Highlight::Weekend && weekday >= 6);
 }
 
-int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday,
-                                     std::string& entry) {
+int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, CivilDate date, int weekday, std::string& entry) {
   const std::string separator = separator_.DateSeparator();
   lastWeekday_ = weekday;
 
@@ -127,10 +129,10 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
     default:
       break;
   }
-  if (order[0] != nullptr) SetDayText(dayText, day, choices.dayFormat);
+  if (order[0] != nullptr) SetDayText(dayText, date.Day(), choices.dayFormat);
   if (order[1] != nullptr) {
-    SetMonthText(monthText, names_, month, choices.monthFormat);
-    SetYearText(yearText, year, choices.yearFormat);
+    SetMonthText(monthText, names_, date.Month(), choices.monthFormat);
+    SetYearText(yearText, date.Year(), choices.yearFormat);
   }
 
   // Only the non-empty parts are joined, so no separator is doubled or left at an edge.
@@ -166,8 +168,7 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, int year, in
   }
   if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
-    const int week = numbering == kIsoWeeks ? IsoWeekNumber(year, month, day)
-                                            : WeekOfDay(DaysFromCivil(year, month, day), numbering).week;
+    const int week = WeekOfDay(date.DayCount(), numbering).week;
     entry.append(" W").push_back(static_cast<char>('0' + week / 10));
     entry.push_back(static_cast<char>('0' + week % 10));
   }

@@ -13,12 +13,11 @@
 
 namespace mwv {
 
-// The date whose entry the window previews: 6 August of the chosen year.
-inline constexpr int kPreviewMonth = 8;
-inline constexpr int kPreviewDay = 6;
+// The date whose entry the window previews: 6 August of the chosen year, any int.
+CivilDate PreviewDate(int year);
 
 // The weekday of the preview date of a year (1 = Monday .. 7 = Sunday).
-int PreviewWeekday(int year);
+inline int PreviewWeekday(int year) { return PreviewDate(year).Weekday(); }
 
 // Whether a day of this weekday (1 = Monday .. 7 = Sunday) gets the highlight
 // colour.
@@ -39,24 +38,21 @@ class DayEntryFormatter {
   explicit DayEntryFormatter(const DateSeparatorSource& separator, const CalendarNames& names = EnglishNames())
       : separator_(separator), names_(names) {}
 
-  // Month 1..12 and day 1..length of the month; any integer year.
-  DayEntry BuildDayEntry(const PlannerChoices& choices, int year, int month, int day) {
+  DayEntry BuildDayEntry(const PlannerChoices& choices, CivilDate date) {
     DayEntry entry{{}, 0};
-    entry.weekday = BuildDayEntry(choices, year, month, day, entry.text);
+    entry.weekday = BuildDayEntry(choices, date, entry.text);
     return entry;
   }
   // The same entry written over `text`; returns its weekday. A caller that
   // builds many entries into one string allocates only while it grows.
-  int BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, std::string& text) {
-    return BuildDayEntry(choices, year, month, day, WeekdayOf(year, month, day), text);
+  int BuildDayEntry(const PlannerChoices& choices, CivilDate date, std::string& text) {
+    return BuildDayEntry(choices, date, date.Weekday(), text);
   }
   // The same for a date whose weekday (1 = Monday .. 7 = Sunday) the caller
   // knows, as a year walk does from the day before.
-  int BuildDayEntry(const PlannerChoices& choices, int year, int month, int day, int weekday, std::string& text);
+  int BuildDayEntry(const PlannerChoices& choices, CivilDate date, int weekday, std::string& text);
   // The entry of 6 August of the chosen year.
-  DayEntry BuildPreviewEntry(const PlannerChoices& choices) {
-    return BuildDayEntry(choices, choices.year, kPreviewMonth, kPreviewDay);
-  }
+  DayEntry BuildPreviewEntry(const PlannerChoices& choices) { return BuildDayEntry(choices, PreviewDate(choices.year)); }
 
   // Weekday number of the latest call, 0 before the first.
   int LastWeekday() const { return lastWeekday_; }

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "civil_date.h"
+
 namespace mwv {
 
 // What a special date is: the PDF sets a holiday apart and puts a timed
@@ -42,7 +44,7 @@ class DayEvents {
   virtual ~DayEvents() = default;
   // A day's special dates in the order they are shown: holidays, all-day
   // dates, then timed ones by start.
-  virtual std::span<const DayEvent> On(int year, int month, int day) const = 0;
+  virtual std::span<const DayEvent> On(CivilDate date) const = 0;
 };
 
 }  // namespace mwv

@@ -46,7 +46,7 @@ std::optional<CalendarKind> CalendarKindOfKey(std::string_view key);
 
 // One month of a calendar year.
 struct CalendarMonth {
-  std::int64_t firstDay = 0;  // days since 1970-01-01 (DaysFromCivil)
+  std::int64_t firstDay = 0;  // days since 1970-01-01 (CivilDate::DayCount)
   int length = 0;             // days: 29..31, or 5..6 for the Ethiopian and Coptic thirteenth
   int number = 0;             // as a numeric date writes it: 1..13, a leap month repeating its month's number
   bool leap = false;          // a Chinese or Korean leap month, or Hebrew Adar I

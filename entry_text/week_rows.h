@@ -34,6 +34,10 @@ struct YearWeek {
 // a numbering out of range is taken as its nearest valid one.
 YearWeek WeekOfDay(std::int64_t days, WeekNumbering numbering);
 
+// ISO 8601 week number (1..53): the week that holds the year's first
+// Thursday is week 1, so 3 January 2027 falls in week 53 of 2026.
+inline int IsoWeekNumber(CivilDate date) { return WeekOfDay(date.DayCount(), kIsoWeeks).week; }
+
 // Seven days in a row of a calendar grid, from the numbering's first weekday.
 struct WeekRow {
   std::int64_t firstDay;  // days since 1970-01-01 of the row's first day
@@ -41,13 +45,11 @@ struct WeekRow {
   int week;               // 1..53, its number in that year
 };
 
-// ISO weekday (1 = Monday .. 7 = Sunday) of a day counted from 1970-01-01.
-int WeekdayOfDayNumber(std::int64_t days);
-
 // The row holding `days`.
 WeekRow WeekRowOf(std::int64_t days, WeekNumbering numbering);
 
-// The rows a month's grid needs: four to six, the first holding the 1st.
+// The rows a month's grid needs: four to six, the first holding the 1st; none
+// for a month outside 1..12.
 std::vector<WeekRow> MonthWeekRows(int year, int month, WeekNumbering numbering);
 
 // Every row that holds a day of the planner's span, in order.

@@ -175,7 +175,7 @@ class Recorder final : public OutlineWriter {
     writer_.WriteMonthNode(month);
   }
   void WriteDayNode(const DayNode& day) override {
-    MWV_FUZZ_CHECK(day.weekday == WeekdayOf(day.year, day.month, day.day), std::string(day.entry));
+    MWV_FUZZ_CHECK(day.weekday == day.date.Weekday(), std::string(day.entry));
     nodes.push_back({2, std::string(day.entry), day.highlight});
     writer_.WriteDayNode(day);
   }

@@ -241,10 +241,8 @@ std::optional<Stop> CollectHolidays(const HolidayRequest& request, const std::ve
       }
       for (const StoredHoliday& day : *days) {
         if (!request.types.Has(day.type)) continue;
-        const DayNumberDate date = CivilFromDays(DaysFromCivil(year, 1, 1) + day.dayOfYear);
-        holidays.push_back({year,
-                            date.month,
-                            date.day,
+        const CivilDate date = CivilDate::Make(year, 1, 1).value_or(CivilDate{}).PlusDays(day.dayOfYear);
+        holidays.push_back({date,
                             day.type,
                             day.substitute,
                             day.fromMinute,
@@ -260,9 +258,7 @@ std::optional<Stop> CollectHolidays(const HolidayRequest& request, const std::ve
 // each name on a date, in the place of the first, as the most important type
 // of them, part of the day only when each is, of the codes of all of them.
 std::vector<Holiday> OncePerDateAndName(std::vector<Holiday> holidays) {
-  const auto earlier = [](const Holiday& a, const Holiday& b) {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-  };
+  const auto earlier = [](const Holiday& a, const Holiday& b) { return a.date < b.date; };
   std::stable_sort(holidays.begin(), holidays.end(), earlier);
   std::vector<Holiday> once;
   std::size_t dateStart = 0;

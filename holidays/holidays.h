@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "civil_date.h"
 #include "holiday_data.h"
 
 namespace mwv {
@@ -68,9 +69,7 @@ struct HolidayRequest {
 };
 
 struct Holiday {
-  int year = 0;
-  int month = 0;  // 1..12
-  int day = 0;    // 1..31
+  CivilDate date;
   HolidayType type = HolidayType::Public;
   bool substitute = false;  // in place of a holiday on a rest day; its name says so
   int fromMinute = 0;       // 1..1439: from that minute of its day on, as an eve from 14:00; 0: the whole day

@@ -20,7 +20,7 @@ std::string LibicalReason(const std::string& line) {
 }
 
 bool IsValidTime(const icaltimetype& t) {
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonthOfYear(t.year, t.month)) return false;
+  if (!CivilDate::Exists(t.year, t.month, t.day)) return false;
   return t.is_date ||
          (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 60);
 }

@@ -25,7 +25,7 @@ Exclusions ExcludedStarts(icalcomponent* event, const icaltimetype& start, const
   const auto exclude = [&](icaltimetype t) {
     if (!IsValidTime(t)) return;
     if (t.is_date) {
-      excluded.days.push_back(DaysFromCivil(t.year, t.month, t.day));
+      excluded.days.push_back(DateOf(t).DayCount());
     } else {
       excluded.times.push_back(start.is_date ? FloorDiv(LocalSeconds(t), kDay) * kDay
                                              : LocalSeconds(InZoneOf(t, start)));

@@ -66,7 +66,7 @@ class EventDays {
 PlannerDays::PlannerDays(SpecialDatesBuilder& dates, PlannerZoneRules& zone)
     : dates_(dates),
       zone_(zone),
-      spanFirstDay_(DaysFromCivil(dates.Span().year, dates.Span().startMonth, 1)),
+      spanFirstDay_(dates.Span().First().DayCount()),
       spanLastDay_(spanFirstDay_ + dates.DayCount() - 1) {}
 
 Placed PlannerDays::Place(std::uint32_t event, const icaltimetype& start, std::span<const Occurrence> occurrences) {

@@ -8,7 +8,7 @@
 namespace mwv::ical {
 
 std::int64_t LocalSeconds(const icaltimetype& t) {
-  const std::int64_t days = DaysFromCivil(t.year, t.month, t.day);
+  const std::int64_t days = DateOf(t).DayCount();
   if (t.is_date) return days * kDay;
   return days * kDay + t.hour * 3600 + t.minute * 60 + std::min(t.second, 59);
 }
@@ -16,10 +16,10 @@ std::int64_t LocalSeconds(const icaltimetype& t) {
 icaltimetype TimeFromLocal(std::int64_t seconds, const icaltimetype& like) {
   icaltimetype t = like;
   const std::int64_t days = FloorDiv(seconds, kDay);
-  const DayNumberDate date = CivilFromDays(days);
-  t.year = static_cast<int>(date.year);
-  t.month = date.month;
-  t.day = date.day;
+  const CivilDate date = CivilDate::FromDayCount(days);
+  t.year = date.Year();
+  t.month = date.Month();
+  t.day = date.Day();
   if (!t.is_date) {
     const auto secondOfDay = static_cast<int>(seconds - days * kDay);
     t.hour = secondOfDay / 3600;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "civil_date.h"
+
 namespace mwv::ical {
 
 inline constexpr std::int64_t kDay = 86400;
@@ -12,6 +14,9 @@ inline constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
 }
+
+// The date of a time that IsValidTime passed (every time here has); 1970-01-01 for any other.
+inline CivilDate DateOf(const icaltimetype& t) { return CivilDate::Make(t.year, t.month, t.day).value_or(CivilDate{}); }
 
 // Wall-clock seconds of a time in its own zone, counted from 1970-01-01 00:00.
 std::int64_t LocalSeconds(const icaltimetype& t);

@@ -43,7 +43,7 @@ std::string OneLine(std::string_view summary) {
 // The starts worth expanding repeat rules for: the span, and room for the
 // start's zone to be a day off the planner's either way.
 SpanSeconds RuleReach(const SpecialDatesBuilder& dates) {
-  const std::int64_t firstDay = DaysFromCivil(dates.Span().year, dates.Span().startMonth, 1);
+  const std::int64_t firstDay = dates.Span().First().DayCount();
   const std::int64_t lastDay = firstDay + dates.DayCount() - 1;
   return SpanSeconds{(firstDay - 2) * kDay, (lastDay + 3) * kDay};
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "civil_date.h"
 #include "day_events.h"
 #include "planner_choices.h"
 #include "record_buffer.h"
@@ -28,9 +29,7 @@ struct MonthNode {
 // A day as the year walk hands it to a writer.
 struct DayNode {
   std::string_view entry;
-  int year;
-  int month;
-  int day;
+  CivilDate date;
   int weekday;  // 1 = Monday .. 7 = Sunday
   bool firstOfMonth;
   // The colour of a highlighted day; a format without colours ignores it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "calendar_names.h"
+#include "civil_date.h"
 #include "day_events.h"
 #include "planner_choices.h"
 #include "module_name.h"
@@ -36,9 +38,7 @@ struct PdfEvent {
 
 struct PdfDay {
   std::string entry;  // the day's outline text
-  int year;
-  int month;  // 1..12
-  int day;
+  CivilDate date;
   int weekday;                   // 1 = Monday .. 7 = Sunday
   std::optional<Rgb> shade;      // highlight or dates colour, as the outline colours the day
   std::vector<PdfEvent> events;  // its special dates, in outline order, as many as the pages can show
@@ -92,8 +92,9 @@ struct PdfPlanner {
   std::string rootText;
   std::vector<PdfMonth> months;  // twelve, from the start month
   PdfChoices choices;
-  const CalendarNames* names = nullptr;  // the planner's language: month names, weekday initials
-  std::string creator;                   // the program and its version
+  // The planner's language: month names, weekday initials.
+  std::reference_wrapper<const CalendarNames> names = EnglishNames();
+  std::string creator;  // the program and its version
 };
 
 // One page of a planner to draw into pixels: the page that shows a day best
@@ -101,9 +102,7 @@ struct PdfPlanner {
 // that shows a month best.
 struct PdfPageWanted {
   bool wholeMonth = false;  // the month's page, not the day's
-  int year = 0;
-  int month = 1;  // 1..12
-  int day = 1;    // read for a day only
+  CivilDate date;           // the day, or a day of the month
 };
 
 // A page drawn into pixels: 0x00RRGGBB each, row after row from the top.

@@ -32,8 +32,11 @@ std::string NoteOf(const std::vector<PlannerProblem>& problems) {
 PdfPageWanted PreviewPageOf(const PlannerChoices& choices, PreviewPage page, const CivilDate& today) {
   // A month before the start month lies in the planner's second year.
   const auto yearOf = [&choices](int month) { return month >= choices.startMonth ? choices.year : choices.year + 1; };
-  if (page == PreviewPage::ThisMonth) return {true, yearOf(today.Month()), today.Month(), 1};
-  return {false, yearOf(kPreviewMonth), kPreviewMonth, kPreviewDay};
+  if (page == PreviewPage::ThisMonth) {
+    // Every year has the first of each month.
+    return {true, CivilDate::Make(yearOf(today.Month()), today.Month(), 1).value_or(CivilDate{})};
+  }
+  return {false, PreviewDate(yearOf(PreviewDate(choices.year).Month()))};
 }
 
 PdfPagePreview::PdfPagePreview(PdfRendererSource renderer, SourceFiles files)

@@ -29,20 +29,20 @@ void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, Outl
     const std::string heading =
         MonthHeading(choices.headingForm, month, HeadingYearText(year, choices.yearFormat), formatter.Names());
     writer.WriteMonthNode({heading, year, month, count == 0});
-    const int days = DaysInMonthOfYear(year, month);
-    DayNode node{{}, year, month, 0, 0, true, noHighlight};
-    int weekday = WeekdayOf(year, month, 1);  // the others count on from the first's
-    for (int day = 1; day <= days; ++day, weekday = weekday % 7 + 1) {
-      formatter.BuildDayEntry(choices, year, month, day, weekday, entry);
+    CivilDate date = CivilDate::Make(year, month, 1).value_or(CivilDate{});  // every year has the first of each month
+    DayNode node{{}, date, 0, true, noHighlight};
+    int weekday = date.Weekday();  // the others count on from the first's
+    for (; date.Month() == month; date = date.NextDay(), weekday = weekday % 7 + 1) {
+      formatter.BuildDayEntry(choices, date, weekday, entry);
       node.entry = entry;
-      node.day = day;
+      node.date = date;
       node.weekday = weekday;
-      node.firstOfMonth = day == 1;
+      node.firstOfMonth = date.Day() == 1;
       node.highlight = highlighted.Contains(weekday) ? highlightColour : noHighlight;
-      const std::span<const DayEvent> dates = events != nullptr ? events->On(year, month, day) : std::span<const DayEvent>();
+      const std::span<const DayEvent> dates = events != nullptr ? events->On(date) : std::span<const DayEvent>();
       if (!dates.empty() && datesColour) node.highlight = datesColour;
       writer.WriteDayNode(node);
-      for (const DayEvent& date : dates) writer.WriteEventNode(date);
+      for (const DayEvent& event : dates) writer.WriteEventNode(event);
     }
     if (++month > 12) {
       month = 1;

@@ -22,16 +22,12 @@ std::string SystemFailure(const std::string& path, int errorNumber) {
 
 std::string DateText(const HolidayDate& holiday) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", holiday.year, holiday.month, holiday.day);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", holiday.date.Year(), holiday.date.Month(), holiday.date.Day());
   return text;
 }
 
 // What is wrong with a holiday, for a message after "holidays: ", or nothing.
 std::optional<std::string> HolidayProblem(const HolidayDate& holiday) {
-  if (holiday.month < 1 || holiday.month > 12 || holiday.day < 1 ||
-      holiday.day > DaysInMonthOfYear(holiday.year, holiday.month)) {
-    return DateText(holiday) + " is not a date";
-  }
   const std::string what = "the name of the holiday on " + DateText(holiday);
   if (TrimBlanks(holiday.name).empty()) return "the holiday on " + DateText(holiday) + " has no name";
   if (FirstMalformedUtf8(holiday.name)) return what + " is not valid UTF-8";
@@ -49,7 +45,7 @@ std::optional<std::string> AddHolidays(std::span<const HolidayDate> holidays, Sp
   const std::uint32_t file = builder.AddFile(name);
   for (const HolidayDate& holiday : holidays) {
     if (auto problem = HolidayProblem(holiday)) return name + ": " + *problem;
-    const int day = DayOfSpan(builder.Span(), holiday.year, holiday.month, holiday.day);
+    const int day = DayOfSpan(builder.Span(), holiday.date);
     if (day < 0) continue;
     const std::uint32_t event = builder.AddEvent(std::string(TrimBlanks(holiday.name)), DayEventKind::Holiday, file, 0);
     builder.SetHolidayLook(event, holiday.look);

@@ -63,9 +63,7 @@ struct DatesRequest {
 
 // A public holiday, from the holiday data.
 struct HolidayDate {
-  int year = 0;
-  int month = 0;  // 1..12
-  int day = 0;    // 1..31
+  CivilDate date;
   std::string name;
   HolidayLook look = {};
 };
@@ -75,8 +73,8 @@ inline constexpr std::string_view kHolidaysName = "holidays";
 
 // Adds the holidays of the span, in the order given (the others are left
 // out), then reads every file, in command-line order, for the request. A
-// holiday on a date that does not exist, or whose name is empty or not one
-// line of UTF-8, fails the load with a message naming it.
+// holiday whose name is empty or not one line of UTF-8 fails the load with a
+// message naming it.
 LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequest& request,
                              const DatesFileReader& files, std::span<const HolidayDate> holidays = {});
 

@@ -45,9 +45,8 @@ std::optional<DateLine> DateAtStart(std::string_view line) {
 }
 
 bool Exists(const DateLine& date) {
-  if (date.month < 1 || date.month > 12 || date.day < 1) return false;
   // Every-year dates are checked against a leap year: 02-29 is kept for the years that have it.
-  return date.day <= DaysInMonthOfYear(date.year == 0 ? 2000 : date.year, date.month);
+  return CivilDate::Exists(date.year == 0 ? 2000 : date.year, date.month, date.day);
 }
 
 }  // namespace
@@ -83,8 +82,9 @@ std::optional<std::string> ReadPlainList(std::string_view text, std::uint32_t fi
       if (date->year != 0 && date->year != year) continue;
       // A yearly 02-29 is kept on 28 February in common years, as such
       // birthdays are, saying which day it stands for.
-      const bool moved = date->day > DaysInMonthOfYear(year, date->month);
-      const int day = DayOfSpan(span, year, date->month, moved ? 28 : date->day);
+      const bool moved = !CivilDate::Exists(year, date->month, date->day);
+      const std::optional<CivilDate> on = CivilDate::Make(year, date->month, moved ? 28 : date->day);
+      const int day = on ? DayOfSpan(span, *on) : -1;
       if (day < 0) continue;
       if (moved && !leapDayEvent) {
         leapDayEvent =

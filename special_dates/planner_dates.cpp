@@ -90,8 +90,8 @@ PlannerDates::PlannerDates(SpecialDates dates, const EventTextLimits& limits, st
   dayBegins_.push_back(texts_.size());
 }
 
-std::span<const DayEvent> PlannerDates::On(int year, int month, int day) const {
-  const int index = DayOfSpan(dates_.Span(), year, month, day);
+std::span<const DayEvent> PlannerDates::On(CivilDate date) const {
+  const int index = DayOfSpan(dates_.Span(), date);
   if (index < 0) return {};
   const auto at = static_cast<std::size_t>(index);
   return std::span(texts_).subspan(dayBegins_[at], dayBegins_[at + 1] - dayBegins_[at]);

@@ -34,7 +34,7 @@ class PlannerDates final : public DayEvents {
   // typed, adds a warning naming its file and line to `warnings`.
   PlannerDates(SpecialDates dates, const EventTextLimits& limits, std::vector<std::string>& warnings);
 
-  std::span<const DayEvent> On(int year, int month, int day) const override;
+  std::span<const DayEvent> On(CivilDate date) const override;
 
  private:
   SpecialDates dates_;

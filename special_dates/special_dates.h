@@ -68,9 +68,7 @@ class SpecialDates {
   // timed ones by start; ties in the order they were added (holidays in
   // theirs, then the files' in file and line order). Empty for a day outside the span.
   std::span<const DayOccurrence> On(int dayOfSpan) const;
-  std::span<const DayOccurrence> On(int year, int month, int day) const {
-    return On(DayOfSpan(span_, year, month, day));
-  }
+  std::span<const DayOccurrence> On(CivilDate date) const { return On(DayOfSpan(span_, date)); }
 
   // The file's name as it was given.
   const std::string& FileName(std::uint32_t file) const { return files_[file]; }

@@ -72,19 +72,19 @@ std::string WeekText(const WeekRow& week) {
 }
 
 std::string MonthName(const PageCanvas& canvas, int month) {
-  return std::string(canvas.planner.names->monthAlone[static_cast<std::size_t>(canvas.Month(month).month)]);
+  return std::string(canvas.planner.names.get().monthAlone[static_cast<std::size_t>(canvas.Month(month).month)]);
 }
 
 std::string WeekHeading(const PageCanvas& canvas, const WeekRow& week) {
-  const CalendarNames& names = *canvas.planner.names;
-  const DayNumberDate first = CivilFromDays(week.firstDay), last = CivilFromDays(week.firstDay + 6);
-  const auto date = [&](const DayNumberDate& day, bool withYear) {
-    std::string text = std::string(kDayNumbers[static_cast<std::size_t>(day.day)]) + " " +
-                       std::string(names.shortMonthInDate[static_cast<std::size_t>(day.month)]);
-    if (withYear) text.append(" ").append(std::to_string(day.year));
+  const CalendarNames& names = canvas.planner.names.get();
+  const CivilDate first = CivilDate::FromDayCount(week.firstDay), last = first.PlusDays(6);
+  const auto date = [&](CivilDate day, bool withYear) {
+    std::string text = std::string(kDayNumbers[static_cast<std::size_t>(day.Day())]) + " " +
+                       std::string(names.shortMonthInDate[static_cast<std::size_t>(day.Month())]);
+    if (withYear) text.append(" ").append(std::to_string(day.Year()));
     return text;
   };
-  return WeekText(week) + " " + std::to_string(week.weekYear) + "  " + date(first, first.year != last.year) +
+  return WeekText(week) + " " + std::to_string(week.weekYear) + "  " + date(first, first.Year() != last.Year()) +
          " \u2013 " + date(last, true);
 }
 

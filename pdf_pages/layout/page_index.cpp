@@ -33,11 +33,7 @@ std::optional<std::string> PageIndex::TakeDays(const PdfPlanner& planner) {
   if (planner.months.size() != 12 || planner.months.front().days.empty()) {
     return "the PDF planner needs twelve months of days";
   }
-  const PdfDay& first = planner.months.front().days.front();
-  if (first.month < 1 || first.month > 12 || first.day < 1 || first.day > 31) {
-    return "the PDF planner's first day is not a date";
-  }
-  firstDay_ = DaysFromCivil(first.year, first.month, first.day);
+  firstDay_ = planner.months.front().days.front().date.DayCount();
   for (std::size_t m = 0; m < planner.months.size(); ++m) {
     const PdfMonth& month = planner.months[m];
     firstDayOfMonth_.push_back(static_cast<int>(days_.size()));
@@ -47,8 +43,8 @@ std::optional<std::string> PageIndex::TakeDays(const PdfPlanner& planner) {
                             static_cast<int>(month.days.size()) == DaysInMonthOfYear(month.year, month.month);
     for (std::size_t d = 0; wholeMonth && d < month.days.size(); ++d) {
       const PdfDay& day = month.days[d];
-      if (day.year != month.year || day.month != month.month || day.day != static_cast<int>(d) + 1 ||
-          DaysFromCivil(day.year, day.month, day.day) != firstDay_ + static_cast<std::int64_t>(days_.size())) {
+      if (day.date.Year() != month.year || day.date.Month() != month.month || day.date.Day() != static_cast<int>(d) + 1 ||
+          day.date.DayCount() != firstDay_ + static_cast<std::int64_t>(days_.size())) {
         break;
       }
       days_.push_back(&day);
@@ -64,7 +60,7 @@ std::optional<std::string> PageIndex::TakeDays(const PdfPlanner& planner) {
 void PageIndex::LayOut() {
   const PdfPlanner& planner = *planner_;
   numbering_ =
-      PlannerWeekNumbering(planner.choices.weekStart, planner.names != nullptr ? planner.names->minimalDaysInFirstWeek : 4);
+      PlannerWeekNumbering(planner.choices.weekStart, planner.names.get().minimalDaysInFirstWeek);
   for (std::int64_t day = WeekRowOf(firstDay_, numbering_).firstDay;
        day < firstDay_ + static_cast<std::int64_t>(days_.size()); day += 7) {
     weeks_.push_back(WeekRowOf(day, numbering_));
@@ -139,7 +135,7 @@ std::string PageIndex::Label(int page) const {
   const PageOf what = What(page);
   switch (what.kind) {
     case Kind::Year:
-      std::snprintf(text, sizeof text, "%d", days_.front()->year);
+      std::snprintf(text, sizeof text, "%d", days_.front()->date.Year());
       break;
     case Kind::Month: {
       const PdfMonth& month = planner_->months[static_cast<std::size_t>(what.item)];
@@ -153,7 +149,7 @@ std::string PageIndex::Label(int page) const {
     }
     case Kind::Day: {
       const PdfDay& day = Day(what.item);
-      std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+      std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.date.Year(), day.date.Month(), day.date.Day());
       break;
     }
     case Kind::NotesIndex:

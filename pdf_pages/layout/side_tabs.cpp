@@ -26,7 +26,7 @@ std::vector<Tab> TabsOf(const PageCanvas& canvas) {
   }
   for (int month = 0; month < 12; ++month) {
     tabs.push_back(
-        {std::string(canvas.planner.names->shortMonthAlone[static_cast<std::size_t>(canvas.Month(month).month)]),
+        {std::string(canvas.planner.names.get().shortMonthAlone[static_cast<std::size_t>(canvas.Month(month).month)]),
          index.PageShowingMonth(month)});
   }
   if (index.NotesPageCount() > 0) tabs.push_back({"Notes", index.NotesIndexPage()});

@@ -101,11 +101,11 @@ void DrawListed(const PageCanvas& canvas, const PdfDay& day, const DayPlan& plan
 // that runs past it: "Sat 7 Aug".
 std::string NextDayText(const PageCanvas& canvas, int d) {
   const PdfDay& day = canvas.index.Day(d);
-  const DayNumberDate next = CivilFromDays(canvas.index.FirstDay() + d + 1);
-  const CalendarNames& names = *canvas.planner.names;
+  const CivilDate next = CivilDate::FromDayCount(canvas.index.FirstDay() + d + 1);
+  const CalendarNames& names = canvas.planner.names.get();
   return std::string(names.shortWeekday[static_cast<std::size_t>(day.weekday % 7 + 1)]) + " " +
-         std::string(kDayNumbers[static_cast<std::size_t>(next.day)]) + " " +
-         std::string(names.shortMonthInDate[static_cast<std::size_t>(next.month)]);
+         std::string(kDayNumbers[static_cast<std::size_t>(next.Day())]) + " " +
+         std::string(names.shortMonthInDate[static_cast<std::size_t>(next.Month())]);
 }
 
 }  // namespace
@@ -118,9 +118,9 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   const int week = index.WeekOfDay(d);
   const double size = canvas.Size();
   const std::string previous =
-      d > 0 ? "\u2039 " + std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d - 1).day)]) : "";
+      d > 0 ? "\u2039 " + std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d - 1).date.Day())]) : "";
   const std::string next = d + 1 < index.DayCount()
-                               ? std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d + 1).day)]) + " \u203A"
+                               ? std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d + 1).date.Day())]) + " \u203A"
                                : "";
   NavigationRow(
       canvas,
@@ -145,7 +145,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   if (!hours.shown) {
     HorizontalLine(canvas.cr, body.x, body.Right(), top);
     Stroke(canvas.cr, kFrameWidth, kFrameGrey);
-    const ClockText clock(*planner.names, planner.choices.clock);
+    const ClockText clock(planner.names.get(), planner.choices.clock);
     DrawListed(canvas, day, PlanDay(day, nullptr, hours, 1, 0), clock, list, 1);
     if (paper != PdfPaper::Blank) {
       canvas.stamps.Paint(canvas.cr, SizeKey("daypaper", area.w, area.h), area,
@@ -154,7 +154,7 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
     return;
   }
 
-  const ClockText clock(*planner.names, planner.choices.clock);
+  const ClockText clock(planner.names.get(), planner.choices.clock);
   const ScheduleLayout schedule(canvas, boxes.schedule, clock);
   canvas.stamps.Paint(canvas.cr, SizeKey("daybody", area.w, area.h), area, [&](cairo_t* cr) {
     // Recorded in the page's own coordinates. The schedule's first rule

@@ -32,7 +32,7 @@ void DrawMonthPage(const PageCanvas& canvas, int m) {
   canvas.Ink();
   for (int column = 0; column < 7; ++column) {
     const int weekday = (weekStart - 1 + column) % 7 + 1;
-    canvas.text.Draw(canvas.cr, canvas.planner.names->shortWeekday[static_cast<std::size_t>(weekday)],
+    canvas.text.Draw(canvas.cr, canvas.planner.names.get().shortWeekday[static_cast<std::size_t>(weekday)],
                      Box{grid.x + weekW + column * cellW, grid.y, cellW, headerH}, {size, true, PANGO_ALIGN_CENTER});
   }
   const double pad = size * kCellPad;
@@ -49,7 +49,7 @@ void DrawMonthPage(const PageCanvas& canvas, int m) {
       const double ink = InkGreyOn(pdfDay.shade);
       SetGrey(canvas.cr, ink);
       const Box number{cell.x + pad, cell.y + pad * 0.5, cell.w - 2 * pad, size * 1.5};
-      canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.day)], number, {size, true});
+      canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.date.Day())], number, {size, true});
       const Box dates{number.x, number.Bottom(), number.w + pad, cell.Bottom() - number.Bottom() - pad * 0.5};
       DrawDayDates(canvas, pdfDay, dates, size * kCellDates, nullptr, ink);
       canvas.AddLink(cell, index.PageShowingDay(day));

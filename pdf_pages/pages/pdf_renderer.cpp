@@ -62,7 +62,7 @@ void DrawPageBody(const PageCanvas& canvas) {
 // is its left-to-right one mirrored.
 void DrawPage(const PageCanvas& canvas) {
   DrawTabs(canvas);
-  if (!canvas.planner.names->rightToLeft) return DrawPageBody(canvas);
+  if (!canvas.planner.names.get().rightToLeft) return DrawPageBody(canvas);
   PageCanvas mirrored = canvas;
   mirrored.mirrored = true;
   mirrored.mirrorAxis = canvas.geometry.body.x + canvas.geometry.body.Right();
@@ -83,9 +83,8 @@ PageDrawing::~PageDrawing() = default;
 
 std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const PageIndex& index, std::string& drawn,
                                              std::vector<std::vector<Link>>& links) {
-  if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
-  const PageGeometry geometry(planner.choices, planner.names->rightToLeft);
-  fonts_->text.StartPlanner(*planner.names);
+  const PageGeometry geometry(planner.choices, planner.names.get().rightToLeft);
+  fonts_->text.StartPlanner(planner.names.get());
   Stamps stamps;
   links.assign(static_cast<std::size_t>(index.PageCount()), {});
   cairo_status_t status = CAIRO_STATUS_SUCCESS;
@@ -115,11 +114,10 @@ std::optional<std::string> PageDrawing::Draw(const PdfPlanner& planner, const Pa
 
 std::optional<std::string> PageDrawing::DrawPixels(const PdfPlanner& planner, const PageIndex& index, int page,
                                                    int width, int height, PdfPixels& pixels) {
-  if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
   if (width < 1 || height < 1 || width > kMaxPdfPixelSide || height > kMaxPdfPixelSide) {
     return "a page cannot be drawn into " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
   }
-  const PageGeometry geometry(planner.choices, planner.names->rightToLeft);
+  const PageGeometry geometry(planner.choices, planner.names.get().rightToLeft);
   const double scale = std::min(width / geometry.width, height / geometry.height);
   pixels.width = std::clamp(static_cast<int>(std::lround(geometry.width * scale)), 1, width);
   pixels.height = std::clamp(static_cast<int>(std::lround(geometry.height * scale)), 1, height);
@@ -127,7 +125,7 @@ std::optional<std::string> PageDrawing::DrawPixels(const PdfPlanner& planner, co
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, pixels.width);
   if (stride != pixels.width * 4) return std::string("cairo lays out rows of pixels otherwise");
   pixels.rgb.assign(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height), 0xFFFFFF);
-  fonts_->text.StartPlanner(*planner.names);
+  fonts_->text.StartPlanner(planner.names.get());
   Stamps stamps;
   std::vector<Link> links;
   cairo_status_t status = CAIRO_STATUS_SUCCESS;
@@ -167,7 +165,6 @@ const std::vector<std::string>& CairoPdfRenderer::Warnings() const { return engi
 
 std::optional<std::string> CairoPdfRenderer::Render(const PdfPlanner& planner, std::string& pdf) {
   engine_->warnings.clear();
-  if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
   std::string error;
   const std::optional<pdf::PageIndex> index = pdf::PageIndex::Make(planner, error);
   if (!index) return error;
@@ -184,17 +181,13 @@ namespace {
 int PageShowing(const pdf::PageIndex& index, const PdfPlanner& planner, const PdfPageWanted& wanted) {
   if (wanted.wholeMonth) {
     for (std::size_t m = 0; m < planner.months.size(); ++m) {
-      if (planner.months[m].year == wanted.year && planner.months[m].month == wanted.month) {
+      if (planner.months[m].year == wanted.date.Year() && planner.months[m].month == wanted.date.Month()) {
         return index.PageShowingMonth(static_cast<int>(m));
       }
     }
     return -1;
   }
-  if (wanted.month < 1 || wanted.month > 12 || wanted.day < 1 ||
-      wanted.day > DaysInMonthOfYear(wanted.year, wanted.month)) {
-    return -1;
-  }
-  const int day = index.DayAt(DaysFromCivil(wanted.year, wanted.month, wanted.day));
+  const int day = index.DayAt(wanted.date.DayCount());
   return day < 0 ? -1 : index.PageShowingDay(day);
 }
 
@@ -204,7 +197,6 @@ std::optional<std::string> CairoPdfRenderer::DrawPage(const PdfPlanner& planner,
                                                       int height, PdfPixels& pixels) {
   engine_->warnings.clear();
   pixels = {};
-  if (planner.names == nullptr) return "the PDF planner has no month and weekday names";
   std::string error;
   const std::optional<pdf::PageIndex> index = pdf::PageIndex::Make(planner, error);
   if (!index) return error;

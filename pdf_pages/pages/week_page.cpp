@@ -24,12 +24,12 @@ void DrawDayOutside(const PageCanvas& canvas, std::int64_t dayNumber, int weekda
   SetGrey(canvas.cr, kOutsideGrey);
   cairo_rectangle(canvas.cr, box.x, box.y, box.w, box.h);
   cairo_fill(canvas.cr);
-  const DayNumberDate date = CivilFromDays(dayNumber);
-  const CalendarNames& names = *canvas.planner.names;
+  const CivilDate date = CivilDate::FromDayCount(dayNumber);
+  const CalendarNames& names = canvas.planner.names.get();
   const std::string text = std::string(names.shortWeekday[static_cast<std::size_t>(weekday)]) + " " +
-                           std::string(kDayNumbers[static_cast<std::size_t>(date.day)]) + " " +
-                           std::string(names.shortMonthInDate[static_cast<std::size_t>(date.month)]) + " " +
-                           std::to_string(date.year);
+                           std::string(kDayNumbers[static_cast<std::size_t>(date.Day())]) + " " +
+                           std::string(names.shortMonthInDate[static_cast<std::size_t>(date.Month())]) + " " +
+                           std::to_string(date.Year());
   SetGrey(canvas.cr, kOutsideTextGrey);
   canvas.text.Draw(canvas.cr, text, label, {canvas.Size()});
 }
@@ -53,7 +53,7 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   const double pad = size * kBoxPad;
   // Each day: its entry over the writing area on the left, its special dates
   // one a line on the right. The places stay whatever the dates.
-  const ClockText clock(*canvas.planner.names, canvas.planner.choices.clock);
+  const ClockText clock(canvas.planner.names.get(), canvas.planner.choices.clock);
   const double datesW = body.w * kWeekDatesShare;
   const double writingW = body.w - datesW;
   for (int column = 0; column < 7; ++column) {

@@ -38,12 +38,12 @@ bool HasHoliday(const PdfDay& day) {
 // shortened to fit.
 std::string MonthTitle(const PageCanvas& canvas, const PdfMonth& month, double width, bool withYear) {
   const auto m = static_cast<std::size_t>(month.month);
-  if (!withYear) return std::string(canvas.planner.names->monthAlone[m]);
+  if (!withYear) return std::string(canvas.planner.names.get().monthAlone[m]);
   // Appended: GCC 12 warns falsely of overlapping copies in " " + std::to_string(...).
   const std::string year = std::string(" ").append(std::to_string(month.year));
-  std::string title = std::string(canvas.planner.names->monthAlone[m]).append(year);
+  std::string title = std::string(canvas.planner.names.get().monthAlone[m]).append(year);
   if (canvas.text.Width(title, {canvas.Size(), true}) > width) {
-    title = std::string(canvas.planner.names->shortMonthAlone[m]).append(year);
+    title = std::string(canvas.planner.names.get().shortMonthAlone[m]).append(year);
   }
   return title;
 }
@@ -87,7 +87,7 @@ void DrawYearPage(const PageCanvas& canvas) {
     canvas.AddLink(Box{block.x, block.y, block.w, kTap}, index.PageShowingMonth(m));
     for (int column = 0; column < 7; ++column) {
       const int weekday = (weekStart - 1 + column) % 7 + 1;
-      canvas.text.Draw(canvas.cr, planner.names->narrowWeekday[static_cast<std::size_t>(weekday)],
+      canvas.text.Draw(canvas.cr, planner.names.get().narrowWeekday[static_cast<std::size_t>(weekday)],
                        Box{block.x + column * cellW, title.Bottom(), cellW, initialsH},
                        {std::min(numberSize, initialsH * 0.8), false, PANGO_ALIGN_CENTER});
     }
@@ -101,7 +101,7 @@ void DrawYearPage(const PageCanvas& canvas) {
         if (pdfDay.shade) Fill(canvas.cr, cell, *pdfDay.shade);
         canvas.InkOn(pdfDay.shade);
         const bool holiday = HasHoliday(pdfDay);
-        canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.day)], cell,
+        canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.date.Day())], cell,
                          {numberSize, holiday, PANGO_ALIGN_CENTER});
         if (holiday) {
           // Bold alone is faint at this size: a dark bar under the number too.

@@ -79,20 +79,20 @@ void OrgDateTreeWriter::WriteMonthNode(const MonthNode& month) {
 void OrgDateTreeWriter::WriteDayNode(const DayNode& day) {
   // "*** 2027-08-" starts every day of a month: the day record keeps it.
   std::string& out = dayRecord_.Text();
-  if (day.year != dayStartYear_ || day.month != dayStartMonth_) {
+  if (day.date.Year() != dayStartYear_ || day.date.Month() != dayStartMonth_) {
     out.assign("*** ");
-    AppendNumber(out, day.year, 4);
+    AppendNumber(out, day.date.Year(), 4);
     out.push_back('-');
-    AppendNumber(out, day.month, 2);
+    AppendNumber(out, day.date.Month(), 2);
     out.push_back('-');
     dayStartSize_ = out.size();
-    dayStartYear_ = day.year;
-    dayStartMonth_ = day.month;
+    dayStartYear_ = day.date.Year();
+    dayStartMonth_ = day.date.Month();
   }
   // The day's two digits and a blank, in one piece.
   char digits[13];
   digits[12] = ' ';
-  const char* const start = PutNumberBefore(digits + 12, day.day, 2);
+  const char* const start = PutNumberBefore(digits + 12, day.date.Day(), 2);
   out.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
   out.append(DayNames[static_cast<std::size_t>(day.weekday)]);
   out.push_back('\n');

@@ -7,7 +7,7 @@ namespace mwv {
 
 PdfPlannerCollector::PdfPlannerCollector(const PlannerChoices& choices, const CalendarNames& names) {
   planner_.choices = choices.pdf;
-  planner_.names = &names;
+  planner_.names = names;
   planner_.months.reserve(12);
 }
 
@@ -23,7 +23,7 @@ void PdfPlannerCollector::WriteMonthNode(const MonthNode& month) {
 
 void PdfPlannerCollector::WriteDayNode(const DayNode& day) {
   dates_.Start(planner_.months.back().days.emplace_back(
-      PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}, 0, {}}));
+      PdfDay{std::string(day.entry), day.date, day.weekday, day.highlight, {}, 0, {}}));
 }
 
 void PdfPlannerCollector::WriteEventNode(const EventNode& event) { dates_.Add(event); }

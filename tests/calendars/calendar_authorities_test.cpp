@@ -16,8 +16,8 @@
 namespace mwv {
 namespace {
 
-const std::int64_t kFirstDay = DaysFromCivil(1900, 1, 1);
-const std::int64_t kLastDay = DaysFromCivil(2100, 12, 31);
+const std::int64_t kFirstDay = CivilDate{1900, 1, 1}.DayCount();
+const std::int64_t kLastDay = CivilDate{2100, 12, 31}.DayCount();
 
 CalendarTable ReadTable(const std::string& path) {
   std::ifstream file(path);
@@ -65,9 +65,12 @@ TEST_P(AgainstAuthority, EveryDayOf1900To2100) {
     for (std::size_t i = 0; i < year.months.size(); ++i) {
       const CalendarMonth& month = made->months[i];
       const TableMonth& expected = year.months[i];
-      EXPECT_EQ(CivilFromDays(month.firstDay).year * 10000 + CivilFromDays(month.firstDay).month * 100 +
-                    CivilFromDays(month.firstDay).day,
-                CivilFromDays(first).year * 10000 + CivilFromDays(first).month * 100 + CivilFromDays(first).day)
+      // As yyyymmdd, so that a failure shows both dates.
+      const auto ymd = [](std::int64_t dayNumber) {
+        const CivilDate date = CivilDate::FromDayCount(dayNumber);
+        return date.Year() * 10000 + date.Month() * 100 + date.Day();
+      };
+      EXPECT_EQ(ymd(month.firstDay), ymd(first))
           << "first day of month " << i + 1 << " of " << year.year;
       EXPECT_EQ(month.length, expected.length) << "month " << i + 1 << " of " << year.year;
       EXPECT_EQ(month.number, expected.number) << "month " << i + 1 << " of " << year.year;
@@ -129,11 +132,11 @@ TEST_P(GregorianMonthsCalendar, EveryDayOf1900To2100) {
     ASSERT_EQ(made->months.size(), 12U);
     for (int month = 1; month <= 12; ++month) {
       const CalendarMonth& got = made->months[static_cast<std::size_t>(month - 1)];
-      ASSERT_EQ(got.firstDay, DaysFromCivil(gregorian, month, 1)) << gregorian << "-" << month;
+      ASSERT_EQ(got.firstDay, CivilDate::Make(gregorian, month, 1)->DayCount()) << gregorian << "-" << month;
       ASSERT_EQ(got.length, DaysInMonthOfYear(gregorian, month)) << gregorian << "-" << month;
       ASSERT_EQ(got.number, month);
       for (int day = 1; day <= got.length; ++day) {
-        ASSERT_EQ(load.calendar->Day(DaysFromCivil(gregorian, month, day)), (CalendarDay{year, month - 1, day}));
+        ASSERT_EQ(load.calendar->Day(CivilDate::Make(gregorian, month, day)->DayCount()), (CalendarDay{year, month - 1, day}));
       }
     }
   }

@@ -31,8 +31,8 @@ CalendarYear YearOf(CalendarKind kind, std::string_view tag, int number) {
 TEST(CalendarYears, PersianYear1406RunsFromNowruz2027) {
   const CalendarYear year = YearOf(CalendarKind::Persian, "fa", 1406);
   ASSERT_EQ(year.months.size(), 12U);
-  EXPECT_EQ(year.FirstDay(), DaysFromCivil(2027, 3, 21));
-  EXPECT_EQ(year.LastDay(), DaysFromCivil(2028, 3, 19));
+  EXPECT_EQ(year.FirstDay(), (CivilDate{2027, 3, 21}.DayCount()));
+  EXPECT_EQ(year.LastDay(), (CivilDate{2028, 3, 19}.DayCount()));
   EXPECT_EQ(year.months[0].name, "فروردین");
   EXPECT_EQ(year.months[11].name, "اسفند");
   EXPECT_EQ(year.months[0].yearText, "1406");
@@ -44,7 +44,7 @@ TEST(CalendarYears, HebrewLeapYearHasAdarIAndAdarII) {
                                                    "Adar II", "Nisan", "Iyar", "Sivan", "Tamuz", "Av", "Elul"}));
   ASSERT_EQ(year.months.size(), 13U);
   EXPECT_TRUE(year.months[5].leap);
-  EXPECT_EQ(year.FirstDay(), DaysFromCivil(2026, 9, 12));
+  EXPECT_EQ(year.FirstDay(), (CivilDate{2026, 9, 12}.DayCount()));
   const CalendarYear common = YearOf(CalendarKind::Hebrew, "he", 5788);
   ASSERT_EQ(common.months.size(), 12U);
   EXPECT_EQ(common.months[5].name, "אדר");
@@ -53,7 +53,7 @@ TEST(CalendarYears, HebrewLeapYearHasAdarIAndAdarII) {
 TEST(CalendarYears, EthiopianYearHasThirteenMonths) {
   const CalendarYear year = YearOf(CalendarKind::Ethiopic, "am", 2019);
   ASSERT_EQ(year.months.size(), 13U);
-  EXPECT_EQ(year.FirstDay(), DaysFromCivil(2026, 9, 11));
+  EXPECT_EQ(year.FirstDay(), (CivilDate{2026, 9, 11}.DayCount()));
   EXPECT_EQ(year.months[0].name, "መስከረም");
   EXPECT_EQ(year.months[12].length, 6);  // 2019 is a leap year
   EXPECT_EQ(year.months[12].name, "ጳጉሜን");
@@ -63,7 +63,7 @@ TEST(CalendarYears, ChineseLeapMonthIsNamedAsTheCalendarNamesIt) {
   // 2025's lunar year has a leap sixth month.
   const CalendarYear year = YearOf(CalendarKind::Chinese, "zh", 2025);
   ASSERT_EQ(year.months.size(), 13U);
-  EXPECT_EQ(year.FirstDay(), DaysFromCivil(2025, 1, 29));
+  EXPECT_EQ(year.FirstDay(), (CivilDate{2025, 1, 29}.DayCount()));
   EXPECT_EQ(year.months[6].name, "闰六月");
   EXPECT_EQ(year.months[6].number, 6);
   EXPECT_TRUE(year.months[6].leap);
@@ -78,8 +78,8 @@ TEST(CalendarYears, ChineseLeapMonthIsNamedAsTheCalendarNamesIt) {
 
 TEST(CalendarYears, ErasAndOffsetsNameTheYear) {
   EXPECT_EQ(YearOf(CalendarKind::Buddhist, "th", 2570).months[0].yearText, "2570");
-  EXPECT_EQ(YearOf(CalendarKind::Buddhist, "th", 2570).FirstDay(), DaysFromCivil(2027, 1, 1));
-  EXPECT_EQ(YearOf(CalendarKind::Roc, "zh-TW", 116).FirstDay(), DaysFromCivil(2027, 1, 1));
+  EXPECT_EQ(YearOf(CalendarKind::Buddhist, "th", 2570).FirstDay(), (CivilDate{2027, 1, 1}.DayCount()));
+  EXPECT_EQ(YearOf(CalendarKind::Roc, "zh-TW", 116).FirstDay(), (CivilDate{2027, 1, 1}.DayCount()));
   EXPECT_EQ(YearOf(CalendarKind::Japanese, "ja", 2027).months[0].yearText, "令和9年");
 }
 
@@ -98,8 +98,8 @@ TEST(CalendarYears, YearsLieWhollyInsideThePlannersGregorianYears) {
     EXPECT_FALSE(load.calendar->Year(c.first - 1));
     ASSERT_TRUE(load.calendar->Year(c.first));
     ASSERT_TRUE(load.calendar->Year(c.last));
-    EXPECT_GE(load.calendar->Year(c.first)->FirstDay(), DaysFromCivil(1753, 1, 1));
-    EXPECT_LE(load.calendar->Year(c.last)->LastDay(), DaysFromCivil(2199, 12, 31));
+    EXPECT_GE(load.calendar->Year(c.first)->FirstDay(), (CivilDate{1753, 1, 1}.DayCount()));
+    EXPECT_LE(load.calendar->Year(c.last)->LastDay(), (CivilDate{2199, 12, 31}.DayCount()));
   }
 }
 

@@ -22,13 +22,13 @@ TEST(CalendarTables, ReadYearsAndFindTheirDays) {
   EXPECT_EQ(table.years[0].months.size(), 13U);
   EXPECT_TRUE(table.years[0].months[2].leap);
   EXPECT_EQ(table.years[0].months[2].number, 2);
-  EXPECT_EQ(table.YearOfDay(DaysFromCivil(2023, 1, 21)), nullptr);
-  EXPECT_EQ(table.YearOfDay(DaysFromCivil(2023, 1, 22))->year, 2023);
-  EXPECT_EQ(table.YearOfDay(DaysFromCivil(2024, 2, 9))->year, 2023);
-  EXPECT_EQ(table.YearOfDay(DaysFromCivil(2024, 2, 10))->year, 2024);
-  EXPECT_EQ(table.YearOfDay(DaysFromCivil(2025, 1, 28))->year, 2024);
-  EXPECT_EQ(table.YearOfDay(DaysFromCivil(2025, 1, 29)), nullptr);
-  EXPECT_EQ(table.Year(2024)->firstDay, DaysFromCivil(2024, 2, 10));
+  EXPECT_EQ(table.YearOfDay(CivilDate{2023, 1, 21}.DayCount()), nullptr);
+  EXPECT_EQ(table.YearOfDay(CivilDate{2023, 1, 22}.DayCount())->year, 2023);
+  EXPECT_EQ(table.YearOfDay(CivilDate{2024, 2, 9}.DayCount())->year, 2023);
+  EXPECT_EQ(table.YearOfDay(CivilDate{2024, 2, 10}.DayCount())->year, 2024);
+  EXPECT_EQ(table.YearOfDay(CivilDate{2025, 1, 28}.DayCount())->year, 2024);
+  EXPECT_EQ(table.YearOfDay(CivilDate{2025, 1, 29}.DayCount()), nullptr);
+  EXPECT_EQ(table.Year(2024)->firstDay, (CivilDate{2024, 2, 10}.DayCount()));
   EXPECT_EQ(table.Year(2025), nullptr);
 }
 

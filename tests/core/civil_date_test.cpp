@@ -33,6 +33,7 @@ TEST(CivilDate, EveryDayOfMinus10000To10000IsStdChronosDayBothWays) {
     ASSERT_EQ(CivilDate::Make(date.Year(), date.Month(), date.Day()), date);
     ASSERT_LT(previous, date);
     ASSERT_EQ(previous.PlusDays(1), date);
+    ASSERT_EQ(previous.NextDay(), date);
     previous = date;
   }
 }
@@ -87,6 +88,7 @@ TEST(CivilDate, TheYearsOfIntRoundTripAndDayNumbersBeyondThemStopAtTheirEnds) {
 
   EXPECT_EQ(first.PlusDays(-1), first);
   EXPECT_EQ(last.PlusDays(1), last);
+  EXPECT_EQ(last.NextDay(), last);
   EXPECT_EQ(CivilDate::FromDayCount(std::numeric_limits<std::int64_t>::min()), first);
   EXPECT_EQ(CivilDate::FromDayCount(std::numeric_limits<std::int64_t>::max()), last);
   EXPECT_EQ(first.PlusDays(std::numeric_limits<std::int64_t>::min()), first);

@@ -50,7 +50,7 @@ TEST_P(WorkedExamples, GiveTheEntryAndWeekday) {
   choices.yearFormat = c.yearFormat;
   choices.dateLayout = c.style;
 
-  EXPECT_EQ(formatter.BuildDayEntry(choices, c.year, c.month, c.day).text, c.entry);
+  EXPECT_EQ(formatter.BuildDayEntry(choices, *CivilDate::Make(c.year, c.month, c.day)).text, c.entry);
   EXPECT_EQ(formatter.LastWeekday(), c.weekday);
   EXPECT_EQ(formatter.LastWeekdayName(), DayNames[static_cast<std::size_t>(c.weekday)]);
 }
@@ -111,22 +111,18 @@ TEST(Weekday, MatchesTheGregorianCalendarForEveryDayOfTheSupportedYears) {
   DayEntryFormatter formatter(separator);
   const PlannerChoices choices;
   for (sys_days date = sys_days{1753y / January / 1}; date <= sys_days{2199y / December / 31}; date += days{1}) {
-    const year_month_day ymd{date};
-    const int y = static_cast<int>(ymd.year());
-    const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    const DayEntry entry = formatter.BuildDayEntry(choices, y, m, d);
-    ASSERT_EQ(static_cast<unsigned>(entry.weekday), weekday{date}.iso_encoding()) << y << "-" << m << "-" << d;
+    const DayEntry entry = formatter.BuildDayEntry(choices, CivilDate::FromDays(date));
+    ASSERT_EQ(static_cast<unsigned>(entry.weekday), weekday{date}.iso_encoding()) << date.time_since_epoch().count();
     ASSERT_EQ(formatter.LastWeekday(), entry.weekday);
   }
 }
 
-TEST(Weekday, StaysExactForYearsOutsideTheTable) {
+TEST(Weekday, StaysExactForYearsFarFromThePlanners) {
   using namespace std::chrono;
   for (const int y : {-32001, -401, -1, 0, 1, 2, 20, 202, 1699, 2300, 3000, 32767}) {
     for (const int m : {1, 2, 3, 12}) {
       const sys_days date{year{y} / month{static_cast<unsigned>(m)} / 1};
-      EXPECT_EQ(static_cast<unsigned>(WeekdayOf(y, m, 1)), weekday{date}.iso_encoding()) << y << "-" << m;
+      EXPECT_EQ(static_cast<unsigned>(CivilDate::Make(y, m, 1)->Weekday()), weekday{date}.iso_encoding()) << y << "-" << m;
     }
   }
 }
@@ -134,8 +130,8 @@ TEST(Weekday, StaysExactForYearsOutsideTheTable) {
 TEST(Weekday, RepeatsEveryFourCenturiesUpToTheEdgesOfInt) {
   for (const int y : {2005, 2100, 2000}) {
     for (const int shift : {-5368704, -5, 5, 5368703}) {
-      EXPECT_EQ(WeekdayOf(y + 400 * shift, 3, 1), WeekdayOf(y, 3, 1)) << y << " " << shift;
-      EXPECT_EQ(WeekdayOf(y + 400 * shift, 2, 28), WeekdayOf(y, 2, 28)) << y << " " << shift;
+      EXPECT_EQ(CivilDate::Make(y + 400 * shift, 3, 1)->Weekday(), CivilDate::Make(y, 3, 1)->Weekday()) << y << " " << shift;
+      EXPECT_EQ(CivilDate::Make(y + 400 * shift, 2, 28)->Weekday(), CivilDate::Make(y, 2, 28)->Weekday()) << y << " " << shift;
     }
   }
 }
@@ -148,7 +144,7 @@ TEST(Weekday, IsStoredEvenWhenNothingIsShown) {
   PlannerChoices nothing;
   nothing.weekdayPlacement = WeekdayPlacement::None;
   nothing.dateLayout = DateLayout::Unselected;
-  EXPECT_EQ(formatter.BuildDayEntry(nothing, 2101, 5, 1).text, "");
+  EXPECT_EQ(formatter.BuildDayEntry(nothing, CivilDate{2101, 5, 1}).text, "");
   EXPECT_EQ(formatter.LastWeekday(), 7);
   EXPECT_EQ(formatter.LastWeekdayName(), "Sunday");
 }
@@ -171,10 +167,10 @@ TEST(DayEntry, TypedYearsOutsideTheRangeStillFormat) {
   const FixedDateSeparator separator("/");
   DayEntryFormatter formatter(separator);
   const PlannerChoices choices;
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2, 8, 6).text, "Tuesday 6/8/0002");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, -1, 8, 6).text, "Friday 6/8/999");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2, 8, 6}).text, "Tuesday 6/8/0002");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{-1, 8, 6}).text, "Friday 6/8/999");
   for (const int year : {INT_MIN, INT_MAX}) {
-    EXPECT_FALSE(formatter.BuildDayEntry(choices, year, 2, 28).text.empty());
+    EXPECT_FALSE(formatter.BuildDayEntry(choices, *CivilDate::Make(year, 2, 28)).text.empty());
     EXPECT_GE(formatter.LastWeekday(), 1);
     EXPECT_LE(formatter.LastWeekday(), 7);
   }
@@ -199,7 +195,7 @@ TEST(DayEntry, JoinsDatePartsWithoutASeparatorAtAnEdgeOrDoubled) {
     choices.dayFormat = c.day;
     choices.monthFormat = c.month;
     choices.yearFormat = c.year;
-    EXPECT_EQ(formatter.BuildDayEntry(choices, 2005, 8, 6).text, c.entry) << c.entry;
+    EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2005, 8, 6}).text, c.entry) << c.entry;
   }
 }
 
@@ -255,7 +251,7 @@ TEST(DateSeparator, FollowsTheLocaleAtEveryEntry) {
   const PlannerChoices choices;
   // The C locale's date format is %m/%d/%y.
   EXPECT_EQ(locale.DateSeparator(), "/");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2005, 8, 6).text, "Saturday 6/8/2005");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2005, 8, 6}).text, "Saturday 6/8/2005");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string Bytes(OutputFormat format, const PlannerOptions& options) {
   window.year = 2027;
   const PlannerChoices choices = ChoicesWithOptions(window, format, options);
   testing_support::FakeDayEvents events;
-  events.Add(2027, 8, 4, "Birthday");
+  events.Add(CivilDate{2027, 8, 4}, "Birthday");
   const FixedDateSeparator separator("/");
   DayEntryFormatter formatter(separator);
   testing_support::MemorySink sink;

@@ -23,7 +23,7 @@ using testing::SizeIs;
 
 // One drawing as the renderer was asked for it.
 struct Drawing {
-  PdfPlanner planner;      // its names pointer cleared: they belong to the preview
+  PdfPlanner planner;      // its names the built-in ones: the language's belong to the preview
   std::string fridayName;  // the planner's names, read while they lived
   PdfPageWanted page;
   int width = 0, height = 0;
@@ -40,8 +40,8 @@ class NotingRenderer final : public PdfRenderer {
   std::optional<std::string> Render(const PdfPlanner&, std::string&) noexcept override { return "not here"; }
   std::optional<std::string> DrawPage(const PdfPlanner& planner, const PdfPageWanted& wanted, int width, int height,
                                       PdfPixels& pixels) noexcept override {
-    Drawing draw{planner, std::string(planner.names->weekday[5]), wanted, width, height};
-    draw.planner.names = nullptr;
+    Drawing draw{planner, std::string(planner.names.get().weekday[5]), wanted, width, height};
+    draw.planner.names = EnglishNames();
     asked_.draws.push_back(std::move(draw));
     pixels = {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), 0xFFFFFF)};
     return std::nullopt;
@@ -102,24 +102,20 @@ TEST_F(PreviewTest, DrawsTheDayPageOf6AugustOrThisMonthsInThePlannersSpan) {
     PdfPageWanted wanted;
   };
   for (const Case& c :
-       {Case{"from January", 1, PreviewPage::August6, {false, 2027, 8, 6}},
-        Case{"a school year", 9, PreviewPage::August6, {false, 2028, 8, 6}},
-        Case{"from August", 8, PreviewPage::August6, {false, 2027, 8, 6}},
-        Case{"this month, from January", 1, PreviewPage::ThisMonth, {true, 2027, 3, 1}},
-        Case{"this month, in a school year's second year", 9, PreviewPage::ThisMonth, {true, 2028, 3, 1}},
-        Case{"this month, its start month", 3, PreviewPage::ThisMonth, {true, 2027, 3, 1}}}) {
+       {Case{"from January", 1, PreviewPage::August6, {false, CivilDate{2027, 8, 6}}},
+        Case{"a school year", 9, PreviewPage::August6, {false, CivilDate{2028, 8, 6}}},
+        Case{"from August", 8, PreviewPage::August6, {false, CivilDate{2027, 8, 6}}},
+        Case{"this month, from January", 1, PreviewPage::ThisMonth, {true, CivilDate{2027, 3, 1}}},
+        Case{"this month, in a school year's second year", 9, PreviewPage::ThisMonth, {true, CivilDate{2028, 3, 1}}},
+        Case{"this month, its start month", 3, PreviewPage::ThisMonth, {true, CivilDate{2027, 3, 1}}}}) {
     options.startMonth = c.startMonth;
     page = c.page;
     const PreviewDrawn drawn = Draw();
     EXPECT_EQ(drawn.pixels.width, 300) << c.name;
     EXPECT_THAT(drawn.note, IsEmpty()) << c.name;
     const PdfPageWanted& wanted = Last().page;
-    EXPECT_EQ(std::tie(wanted.wholeMonth, wanted.year, wanted.month),
-              std::tie(c.wanted.wholeMonth, c.wanted.year, c.wanted.month))
-        << c.name;
-    if (!c.wanted.wholeMonth) {
-      EXPECT_EQ(wanted.day, 6) << c.name;
-    }
+    EXPECT_EQ(wanted.wholeMonth, c.wanted.wholeMonth) << c.name;
+    EXPECT_EQ(wanted.date, c.wanted.date) << c.name;
   }
   EXPECT_EQ(asked.renderersMade, 1) << "the module is opened once";
   EXPECT_EQ(Last().width, 300);

@@ -61,7 +61,7 @@ class PdfWriterTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    events_.Add(2027, 9, 7, "Term starts").Add(2027, 9, 7, "Choir").Add(2028, 2, 29, "Leap day");
+    events_.Add(CivilDate{2027, 9, 7}, "Term starts").Add(CivilDate{2027, 9, 7}, "Choir").Add(CivilDate{2028, 2, 29}, "Leap day");
   }
 
   const FixedDateSeparator separator_{"/"};
@@ -112,9 +112,9 @@ TEST_F(PdfWriterTest, ShadesDaysAsTheOutlineColoursThemAndPassesThePdfChoices) {
 // they can show, and the number of the rest.
 TEST_F(PdfWriterTest, KeepsADaysFirstDatesOfEachKindAndCountsTheRest) {
   testing_support::FakeDayEvents crowded;
-  for (int n = 1; n <= kPdfDayDatesKept + 3; ++n) crowded.Add(2027, 10, 1, "Note " + std::to_string(n));
-  for (int n = 1; n <= kPdfDayDatesKept + 2; ++n) crowded.AddTimed(2027, 10, 1, "Timed " + std::to_string(n), n, n);
-  crowded.Add(2027, 10, 2, "Next day");
+  for (int n = 1; n <= kPdfDayDatesKept + 3; ++n) crowded.Add(CivilDate{2027, 10, 1}, "Note " + std::to_string(n));
+  for (int n = 1; n <= kPdfDayDatesKept + 2; ++n) crowded.AddTimed(CivilDate{2027, 10, 1}, "Timed " + std::to_string(n), n, n);
+  crowded.Add(CivilDate{2027, 10, 2}, "Next day");
   PlannerChoices choices = Choices();
   choices.format = OutputFormat::Pdf;
   DayEntryFormatter formatter(separator_);

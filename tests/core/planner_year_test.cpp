@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar.h"
+#include "week_rows.h"
 #include "core_bytes.h"
 #include "day_entry.h"
 #include "fake_day_events.h"
@@ -34,11 +35,8 @@ unsigned IsoWeekByThursday(std::chrono::sys_days date) {
 TEST(IsoWeek, MatchesTheThursdayRuleForEveryDayOfTheSupportedYears) {
   using namespace std::chrono;
   for (sys_days date = sys_days{1753y / January / 1}; date <= sys_days{2200y / December / 31}; date += days{1}) {
-    const year_month_day ymd{date};
-    const int y = static_cast<int>(ymd.year());
-    const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    ASSERT_EQ(static_cast<unsigned>(IsoWeekNumber(y, m, d)), IsoWeekByThursday(date)) << y << "-" << m << "-" << d;
+    ASSERT_EQ(static_cast<unsigned>(IsoWeekNumber(CivilDate::FromDays(date))), IsoWeekByThursday(date))
+        << date.time_since_epoch().count();
   }
 }
 
@@ -55,7 +53,7 @@ TEST(IsoWeek, AwkwardYearEnds) {
                         Case{"Sunday 1 January 2023 is in week 52 of 2022", 2023, 1, 1, 52},
                         Case{"Monday 29 December 2025 is week 1 of 2026", 2025, 12, 29, 1},
                         Case{"Tuesday 31 December 2024 is week 1 of 2025", 2024, 12, 31, 1}}) {
-    EXPECT_EQ(IsoWeekNumber(c.year, c.month, c.day), c.week) << c.name;
+    EXPECT_EQ(IsoWeekNumber(*CivilDate::Make(c.year, c.month, c.day)), c.week) << c.name;
   }
 }
 
@@ -64,14 +62,14 @@ TEST(WeekNumbers, EndOnlyMondaysEntries) {
   DayEntryFormatter formatter(separator);
   PlannerChoices choices;
   choices.weekNumbers = true;
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2026, 12, 28).text, "Monday 28/12/2026 W53");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 4).text, "Monday 4/1/2027 W01");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2026, 12, 28}).text, "Monday 28/12/2026 W53");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 1, 3}).text, "Sunday 3/1/2027");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 1, 4}).text, "Monday 4/1/2027 W01");
   choices.weekdayPlacement = WeekdayPlacement::ShortAfter;
   choices.comma.ticked = true;
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 8, 2).text, "2/8/2027, Mon W31");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 8, 2}).text, "2/8/2027, Mon W31");
   choices.weekNumbers = false;
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 8, 2).text, "2/8/2027, Mon");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 8, 2}).text, "2/8/2027, Mon");
 }
 
 // A PDF planner's weeks start on its week start and are numbered as its
@@ -86,16 +84,16 @@ TEST(WeekNumbers, EndTheFirstDayOfAPdfPlannersWeeks) {
   choices.weekNumbers = true;
   choices.format = OutputFormat::Pdf;
   choices.pdf.weekStart = 7;
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2026, 12, 27).text, "Sunday 27/12/2026 W01");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027 W02");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 4).text, "Monday 4/1/2027");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2026, 12, 27}).text, "Sunday 27/12/2026 W01");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 1, 3}).text, "Sunday 3/1/2027 W02");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 1, 4}).text, "Monday 4/1/2027");
   choices.pdf.weekStart = 1;  // Monday rows: ISO, whatever the language's first week
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 4).text, "Monday 4/1/2027 W01");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 1, 4}).text, "Monday 4/1/2027 W01");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 1, 3}).text, "Sunday 3/1/2027");
   choices.format = OutputFormat::Markdown;  // outlines keep ISO on Mondays whatever the week start
   choices.pdf.weekStart = 7;
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2027, 1, 3).text, "Sunday 3/1/2027");
-  EXPECT_EQ(formatter.BuildDayEntry(choices, 2026, 12, 28).text, "Monday 28/12/2026 W53");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2027, 1, 3}).text, "Sunday 3/1/2027");
+  EXPECT_EQ(formatter.BuildDayEntry(choices, CivilDate{2026, 12, 28}).text, "Monday 28/12/2026 W53");
 }
 
 // A text outline's lines, without their CR LF.
@@ -254,7 +252,7 @@ class SpecialDatesInTheWalk : public testing::Test {
   SpecialDatesInTheWalk() {
     choices.year = 2027;
     choices.highlight = Highlight::None;
-    events.Add(2027, 1, 1, "New Year").Add(2027, 1, 1, "Holiday").Add(2027, 1, 31, "Month end").Add(2027, 1, 2, "x");
+    events.Add(CivilDate{2027, 1, 1}, "New Year").Add(CivilDate{2027, 1, 1}, "Holiday").Add(CivilDate{2027, 1, 31}, "Month end").Add(CivilDate{2027, 1, 2}, "x");
   }
   MemorySink Write() {
     const FixedDateSeparator separator("/");

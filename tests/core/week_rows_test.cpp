@@ -107,7 +107,7 @@ TEST(PlannerWeeks, CoverTheSpanFromItsFirstToItsLastDay) {
                         Case{{2023, 1}, 7, 53}, Case{{2017, 1}, 7, 53}, Case{{2018, 1}, 1, 53}, Case{{2012, 1}, 7, 53},
                         Case{{2000, 1}, 7, 54}, Case{{2027, 9}, 1, 53}}) {
     const std::vector<WeekRow> weeks = PlannerWeeks(c.span, PlannerWeekNumbering(c.weekStart, 4));
-    const std::int64_t first = DaysFromCivil(c.span.year, c.span.startMonth, 1);
+    const std::int64_t first = c.span.First().DayCount();
     const std::int64_t last = first + SpanDayCount(c.span) - 1;
     EXPECT_EQ(weeks.size(), c.weeks) << c.span.year << "/" << c.span.startMonth << " start " << c.weekStart;
     ASSERT_FALSE(weeks.empty());
@@ -115,7 +115,7 @@ TEST(PlannerWeeks, CoverTheSpanFromItsFirstToItsLastDay) {
     EXPECT_GT(weeks.front().firstDay + 7, first);
     EXPECT_LE(weeks.back().firstDay, last);
     EXPECT_GT(weeks.back().firstDay + 7, last);
-    for (const WeekRow& week : weeks) EXPECT_EQ(WeekdayOfDayNumber(week.firstDay), c.weekStart);
+    for (const WeekRow& week : weeks) EXPECT_EQ(WeekdayOfDayCount(week.firstDay), c.weekStart);
   }
 }
 

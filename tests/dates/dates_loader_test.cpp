@@ -56,9 +56,9 @@ TEST(DatesLoader, OrdersADayAllDayFirstThenByStartThenByFileAndLine) {
   const std::vector<std::string> paths{"c.ics", "a.txt", "b.ics"};
   LoadedDates loaded = LoadSpecialDates(paths, {PlannerSpan{2027, 9}, PlannerTimeZone::Utc()}, files);
   ASSERT_TRUE(loaded.dates) << loaded.error;
-  EXPECT_THAT(TextsOn(*loaded.dates, 2027, 10, 1),
+  EXPECT_THAT(TextsOn(*loaded.dates, CivilDate{2027, 10, 1}),
               ElementsAre("C all day", "A first", "A second", "B all day", "C timed 9", "B timed 9", "B timed 10"));
-  const auto day = loaded.dates->On(2027, 10, 1);
+  const auto day = loaded.dates->On(CivilDate{2027, 10, 1});
   EXPECT_EQ(loaded.dates->Where(*day[1].event), "a.txt, line 1");
   EXPECT_EQ(loaded.dates->Where(*day[3].event), "b.ics, line 11");
   EXPECT_EQ(loaded.dates->Where(*day[4].event), "c.ics, line 2");
@@ -70,19 +70,19 @@ TEST(DatesLoader, HolidaysComeFirstInTheirOwnOrderThenTheFilesDates) {
       .Add("b.ics",
            "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:B timed\r\nDTSTART:20271225T090000\r\nEND:VEVENT\r\n"
            "BEGIN:VEVENT\r\nSUMMARY:B all day\r\nDTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-  const std::vector<HolidayDate> holidays{{2027, 12, 26, "Boxing Day"},
-                                          {2027, 12, 25, "Christmas Day"},
-                                          {2026, 12, 25, "Christmas before the span"},
-                                          {2027, 12, 25, "Second holiday"},
-                                          {2028, 9, 1, "After the span"}};
+  const std::vector<HolidayDate> holidays{{CivilDate{2027, 12, 26}, "Boxing Day"},
+                                          {CivilDate{2027, 12, 25}, "Christmas Day"},
+                                          {CivilDate{2026, 12, 25}, "Christmas before the span"},
+                                          {CivilDate{2027, 12, 25}, "Second holiday"},
+                                          {CivilDate{2028, 9, 1}, "After the span"}};
   const std::vector<std::string> paths{"b.ics", "a.txt"};
   LoadedDates loaded = LoadSpecialDates(paths, {PlannerSpan{2027, 9}, PlannerTimeZone::Utc()}, files, holidays);
   ASSERT_TRUE(loaded.dates) << loaded.error;
-  EXPECT_THAT(TextsOn(*loaded.dates, 2027, 12, 25),
+  EXPECT_THAT(TextsOn(*loaded.dates, CivilDate{2027, 12, 25}),
               ElementsAre("Christmas Day", "Second holiday", "B all day", "Family dinner", "B timed"));
   EXPECT_THAT(Listing(*loaded.dates), ElementsAre(testing::_, "2027-12-26 Boxing Day"));
   EXPECT_EQ(loaded.dates->EventCount(), 3u + 3u);
-  const auto day = loaded.dates->On(2027, 12, 25);
+  const auto day = loaded.dates->On(CivilDate{2027, 12, 25});
   EXPECT_EQ(day[0].event->kind, DayEventKind::Holiday);
   EXPECT_EQ(loaded.dates->Where(*day[0].event), "holidays");
   EXPECT_EQ(loaded.dates->Where(*day[2].event), "b.ics, line 6");
@@ -101,7 +101,7 @@ class DatesLoaderBadHolidays : public testing::TestWithParam<BadHoliday> {};
 // stops the load as a bad file would.
 TEST_P(DatesLoaderBadHolidays, FailTheLoadNamingTheHoliday) {
   const MemoryFiles files;
-  const std::vector<HolidayDate> holidays{{2027, 12, 25, "Christmas Day"}, GetParam().holiday};
+  const std::vector<HolidayDate> holidays{{CivilDate{2027, 12, 25}, "Christmas Day"}, GetParam().holiday};
   const LoadedDates loaded = LoadSpecialDates({}, {PlannerSpan{2027, 9}, PlannerTimeZone::Utc()}, files, holidays);
   EXPECT_FALSE(loaded.dates);
   EXPECT_EQ(loaded.error, GetParam().message);
@@ -109,18 +109,16 @@ TEST_P(DatesLoaderBadHolidays, FailTheLoadNamingTheHoliday) {
 
 INSTANTIATE_TEST_SUITE_P(
     DatesLoader, DatesLoaderBadHolidays,
-    testing::Values(BadHoliday{"NoSuchDate", {2027, 2, 29, "Leap"}, "holidays: 2027-02-29 is not a date"},
-                    BadHoliday{"MonthThirteen", {2027, 13, 1, "Thirteenth"}, "holidays: 2027-13-01 is not a date"},
-                    BadHoliday{"NoName", {2027, 12, 26, " "}, "holidays: the holiday on 2027-12-26 has no name"},
+    testing::Values(BadHoliday{"NoName", {CivilDate{2027, 12, 26}, " "}, "holidays: the holiday on 2027-12-26 has no name"},
                     BadHoliday{"LineBreak",
-                               {2027, 12, 26, "Boxing\nDay"},
+                               {CivilDate{2027, 12, 26}, "Boxing\nDay"},
                                "holidays: the name of the holiday on 2027-12-26 holds the control character U+000A"},
                     BadHoliday{"CutUtf8",
-                               {2027, 12, 26, "F\xC3"},
+                               {CivilDate{2027, 12, 26}, "F\xC3"},
                                "holidays: the name of the holiday on 2027-12-26 is not valid UTF-8"},
                     // Checked whether or not the planner shows it.
                     BadHoliday{"OutsideTheSpan",
-                               {2031, 12, 26, "Tab\tbed"},
+                               {CivilDate{2031, 12, 26}, "Tab\tbed"},
                                "holidays: the name of the holiday on 2031-12-26 holds the control character U+0009"}),
     [](const testing::TestParamInfo<BadHoliday>& param) { return std::string(param.param.name); });
 
@@ -152,12 +150,12 @@ TEST(DatesLoader, AsksOnlyForDaysOfTheSpan) {
   const LoadedDates loaded = LoadSpecialDates(paths, {PlannerSpan{2027, 9}, PlannerTimeZone::Utc()}, files);
   ASSERT_TRUE(loaded.dates);
   EXPECT_EQ(SpanDayCount(loaded.dates->Span()), 366);
-  EXPECT_THAT(TextsOn(*loaded.dates, 2027, 9, 1), ElementsAre("First"));
-  EXPECT_THAT(TextsOn(*loaded.dates, 2028, 8, 31), ElementsAre("Last"));
+  EXPECT_THAT(TextsOn(*loaded.dates, CivilDate{2027, 9, 1}), ElementsAre("First"));
+  EXPECT_THAT(TextsOn(*loaded.dates, CivilDate{2028, 8, 31}), ElementsAre("Last"));
   EXPECT_EQ(loaded.dates->On(365).size(), 1u);
-  for (const auto& [y, m, d] : {std::tuple{2027, 8, 31}, std::tuple{2028, 9, 1}, std::tuple{2026, 9, 1},
-                                std::tuple{2029, 8, 31}, std::tuple{1027, 9, 1}}) {
-    EXPECT_TRUE(loaded.dates->On(y, m, d).empty()) << y << "-" << m << "-" << d;
+  for (const CivilDate date : {CivilDate{2027, 8, 31}, CivilDate{2028, 9, 1}, CivilDate{2026, 9, 1},
+                               CivilDate{2029, 8, 31}, CivilDate{1027, 9, 1}}) {
+    EXPECT_TRUE(loaded.dates->On(date).empty()) << testing_support::DateName(date);
   }
   EXPECT_TRUE(loaded.dates->On(366).empty());
   EXPECT_TRUE(loaded.dates->On(-1).empty());

@@ -33,6 +33,7 @@ inline std::string DateName(int year, int month, int day) {
   std::snprintf(name, sizeof name, "%04d-%02d-%02d", year, month, day);
   return name;
 }
+inline std::string DateName(CivilDate date) { return DateName(date.Year(), date.Month(), date.Day()); }
 
 // Every day of the span that has events: "2027-10-25 Half term | Choir".
 inline std::vector<std::string> Listing(const SpecialDates& dates) {
@@ -41,17 +42,16 @@ inline std::vector<std::string> Listing(const SpecialDates& dates) {
   for (int day = 0; day < SpanDayCount(span); ++day) {
     const auto events = dates.On(day);
     if (events.empty()) continue;
-    const DayNumberDate date = CivilFromDays(DaysFromCivil(span.year, span.startMonth, 1) + day);
-    std::string line = DateName(static_cast<int>(date.year), date.month, date.day) + " ";
+    std::string line = DateName(span.First().PlusDays(day)) + " ";
     for (std::size_t i = 0; i < events.size(); ++i) line += (i == 0 ? "" : " | ") + events[i].event->text;
     lines.push_back(line);
   }
   return lines;
 }
 
-inline std::vector<std::string> TextsOn(const SpecialDates& dates, int year, int month, int day) {
+inline std::vector<std::string> TextsOn(const SpecialDates& dates, CivilDate date) {
   std::vector<std::string> texts;
-  for (const DayOccurrence& occurrence : dates.On(year, month, day)) texts.push_back(occurrence.event->text);
+  for (const DayOccurrence& occurrence : dates.On(date)) texts.push_back(occurrence.event->text);
   return texts;
 }
 

@@ -36,11 +36,11 @@ TEST(ICalendarFixtures, FamilyHasTheYearlyBirthdayAndTheFoldedSummary) {
                           "2028-07-22 Family reunion at the lake house, bring food; Zoë and Søren organise the games, "
                           "and everyone brings a folding chair"));
   // The to-do on 1 March is not an event.
-  EXPECT_THAT(TextsOn(dates, 2028, 3, 1), ElementsAre());
-  const SpecialEvent& birthday = *dates.On(2028, 3, 12)[0].event;
+  EXPECT_THAT(TextsOn(dates, CivilDate{2028, 3, 1}), ElementsAre());
+  const SpecialEvent& birthday = *dates.On(CivilDate{2028, 3, 12})[0].event;
   EXPECT_EQ(birthday.kind, DayEventKind::AllDay);
   EXPECT_EQ(dates.Where(birthday), Fixture("family.ics") + ", line 4");
-  EXPECT_EQ(dates.Where(*dates.On(2028, 7, 22)[0].event), Fixture("family.ics") + ", line 11");
+  EXPECT_EQ(dates.Where(*dates.On(CivilDate{2028, 7, 22})[0].event), Fixture("family.ics") + ", line 11");
 }
 
 TEST(ICalendarFixtures, SchoolHasTheWeeklyTermEventWithItsExceptionAndTheHalfTerm) {
@@ -63,7 +63,7 @@ TEST(ICalendarFixtures, SchoolHasTheWeeklyTermEventWithItsExceptionAndTheHalfTer
   }
   // The cancelled museum trip on 3 November is not shown.
   EXPECT_THAT(Listing(dates), ElementsAreArray(expected));
-  EXPECT_EQ(dates.On(2027, 9, 7)[0].event->kind, DayEventKind::Timed);
+  EXPECT_EQ(dates.On(CivilDate{2027, 9, 7})[0].event->kind, DayEventKind::Timed);
 }
 
 TEST(ICalendarFixtures, TravelShowsTheFlightOnItsDateInThePlannersZone) {
@@ -76,7 +76,7 @@ TEST(ICalendarFixtures, TravelShowsTheFlightOnItsDateInThePlannersZone) {
 TEST(ICalendarFixtures, AllThreeTogetherKeepEachFilesDates) {
   const SpecialDates dates = LoadFixtures({Fixture("travel.ics"), Fixture("school.ics"), Fixture("family.ics")});
   EXPECT_EQ(Listing(dates).size(), 14u + 5u + 1u + 2u);
-  EXPECT_EQ(dates.FileName(dates.On(2028, 3, 12)[0].event->file), Fixture("family.ics"));
+  EXPECT_EQ(dates.FileName(dates.On(CivilDate{2028, 3, 12})[0].event->file), Fixture("family.ics"));
 }
 
 }  // namespace

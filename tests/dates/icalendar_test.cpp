@@ -327,10 +327,10 @@ TEST_P(ClockChange, PlacesTheWallTimeAsTheStandardSays) {
   const PlannerSpan span = read.dates->Span();
   for (int day = 0; day < SpanDayCount(span); ++day)
     for (const DayOccurrence& o : read.dates->On(day)) {
-      const DayNumberDate date = CivilFromDays(DaysFromCivil(span.year, span.startMonth, 1) + day);
+      const CivilDate date = span.First().PlusDays(day);
       char minute[16];
       std::snprintf(minute, sizeof minute, " %02d:%02d", o.part.startSecond / 3600, o.part.startSecond / 60 % 60);
-      starts.push_back(DateName(static_cast<int>(date.year), date.month, date.day) + minute);
+      starts.push_back(DateName(date) + minute);
     }
   EXPECT_THAT(starts, ElementsAre(GetParam().utc));
 }
@@ -404,10 +404,10 @@ TEST(ICalendarOrder, TimedEventsAreOrderedByTheirStartInThePlannersZone) {
   }
   const Read utc = ReadCalendar(Calendar(lines), {2027, 9}, "UTC");
   ASSERT_TRUE(utc.dates) << utc.error;
-  EXPECT_THAT(TextsOn(*utc.dates, 2028, 1, 15), ElementsAre("Call", "Standup"));
+  EXPECT_THAT(TextsOn(*utc.dates, CivilDate{2028, 1, 15}), ElementsAre("Call", "Standup"));
   const Read berlin = ReadCalendar(Calendar(lines), {2027, 9}, "Europe/Berlin");  // the call is at 09:30
   ASSERT_TRUE(berlin.dates) << berlin.error;
-  EXPECT_THAT(TextsOn(*berlin.dates, 2028, 1, 15), ElementsAre("Standup", "Call"));
+  EXPECT_THAT(TextsOn(*berlin.dates, CivilDate{2028, 1, 15}), ElementsAre("Standup", "Call"));
 }
 
 // Walking a rule from just before the span must give the same days as
@@ -488,10 +488,10 @@ TEST(ICalendarOrder, AllDayFirstThenByStartWithCarriedOnEventsAtMidnight) {
   }
   const Read read = ReadCalendar(Calendar(lines));
   ASSERT_TRUE(read.dates) << read.error;
-  EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 2),
+  EXPECT_THAT(TextsOn(*read.dates, CivilDate{2027, 10, 2}),
               ElementsAre("Harvest festival", "Night shift", "Check the oven", "Breakfast"));
-  EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 1), ElementsAre("Night shift"));
-  const auto day = read.dates->On(2027, 10, 2);
+  EXPECT_THAT(TextsOn(*read.dates, CivilDate{2027, 10, 1}), ElementsAre("Night shift"));
+  const auto day = read.dates->On(CivilDate{2027, 10, 2});
   EXPECT_EQ(day[0].event->kind, DayEventKind::AllDay);
   EXPECT_EQ(day[1].event->kind, DayEventKind::Timed);
 }
@@ -500,7 +500,7 @@ TEST(ICalendarText, SummaryIsUnescapedAndKeptOnOneLine) {
   const Read read =
       ReadCalendar(Calendar(Event("Tea\\, cake\\; and \\\\ more\\nnext line\\Nlast", {"DTSTART;VALUE=DATE:20271001"})));
   ASSERT_TRUE(read.dates) << read.error;
-  EXPECT_THAT(TextsOn(*read.dates, 2027, 10, 1), ElementsAre("Tea, cake; and \\ more next line last"));
+  EXPECT_THAT(TextsOn(*read.dates, CivilDate{2027, 10, 1}), ElementsAre("Tea, cake; and \\ more next line last"));
 }
 
 TEST(ICalendarText, EventsWithoutSummaryCancelledEventsAndOtherComponentsAreLeftOut) {
@@ -527,7 +527,7 @@ TEST(ICalendarText, EventsWithoutSummaryCancelledEventsAndOtherComponentsAreLeft
   const Read read = ReadCalendar(Calendar(lines));
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-10-06 Kept"));
-  EXPECT_EQ(read.dates->Where(*read.dates->On(2027, 10, 6)[0].event), "dates.ics, line 25");
+  EXPECT_EQ(read.dates->Where(*read.dates->On(CivilDate{2027, 10, 6})[0].event), "dates.ics, line 25");
 }
 
 TEST(ICalendarText, ProblemsThatDoNotDecideTheDaysDoNotStopTheLoad) {

@@ -68,11 +68,11 @@ TEST(PlainList, SkipsCommentsAndBlankLinesAndTakesAByteOrderMarkAndCrLf) {
       "\xEF\xBB\xBF# our dates\r\n\r\n \t \r\n12-25\tChristmas Day  \r\n#12-26 Boxing Day\r\n12-31 Zoë's party");
   ASSERT_TRUE(read.dates) << read.error;
   EXPECT_THAT(Listing(*read.dates), ElementsAre("2027-12-25 Christmas Day", "2027-12-31 Zoë's party"));
-  const auto christmas = read.dates->On(2027, 12, 25);
+  const auto christmas = read.dates->On(CivilDate{2027, 12, 25});
   ASSERT_EQ(christmas.size(), 1u);
   EXPECT_EQ(christmas[0].event->kind, DayEventKind::AllDay);
   EXPECT_EQ(read.dates->Where(*christmas[0].event), "dates.txt, line 4");
-  EXPECT_EQ(read.dates->Where(*read.dates->On(2027, 12, 31)[0].event), "dates.txt, line 6");
+  EXPECT_EQ(read.dates->Where(*read.dates->On(CivilDate{2027, 12, 31})[0].event), "dates.txt, line 6");
 }
 
 TEST(PlainList, AnEmptyFileHasNoDates) {

@@ -33,12 +33,10 @@ std::string Clock(int minute) {
 // "2027-12-31 E 00:00-01:30 began earlier" for every special date of the span.
 std::vector<std::string> Shown(const PlannerDates& dates) {
   std::vector<std::string> shown;
-  const std::int64_t first = DaysFromCivil(kSpan.year, kSpan.startMonth, 1);
   for (int day = 0; day < SpanDayCount(kSpan); ++day) {
-    const DayNumberDate date = CivilFromDays(first + day);
-    const int year = static_cast<int>(date.year);
-    for (const DayEvent& e : dates.On(year, date.month, date.day)) {
-      std::string line = DateName(year, date.month, date.day) + " " + std::string(e.text) + " ";
+    const CivilDate date = kSpan.First().PlusDays(day);
+    for (const DayEvent& e : dates.On(date)) {
+      std::string line = DateName(date) + " " + std::string(e.text) + " ";
       if (e.kind == DayEventKind::Holiday) line += "holiday";
       if (e.kind == DayEventKind::AllDay) line += "all day";
       if (e.kind == DayEventKind::Timed) line += Clock(e.startMinute) + "-" + Clock(e.endMinute);
@@ -156,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlannerDatesHolidays, AreHolidaysOnTheirDayAndWarningsNameTheirList) {
   MemoryFiles files;
   files.Add("a.txt", "10-03 Tag der Deutschen Einheit, the long way\n");
-  const std::vector<HolidayDate> holidays{{2027, 10, 3, "Tag der Deutschen Einheit"}};
+  const std::vector<HolidayDate> holidays{{CivilDate{2027, 10, 3}, "Tag der Deutschen Einheit"}};
   const EventTextLimits narrow{"a test outline", 16, std::nullopt, nullptr};
   const Loaded loaded = Load(files, {"a.txt"}, "UTC", holidays, narrow);
   ASSERT_TRUE(loaded.dates) << loaded.error;

@@ -64,8 +64,7 @@ std::vector<std::string> DaysOf(const fs::path& calendar, const Expected& expect
     if (!loaded.dates) throw std::runtime_error(loaded.error);
     const SpecialDates& dates = *loaded.dates;
     for (int day = 0; day < SpanDayCount(dates.Span()); ++day) {
-      const DayNumberDate date = CivilFromDays(DaysFromCivil(year, 1, 1) + day);
-      const std::string name = testing_support::DateName(static_cast<int>(date.year), date.month, date.day);
+      const std::string name = testing_support::DateName(dates.Span().First().PlusDays(day));
       if (name < expected.first || name > expected.last) continue;
       for (const DayOccurrence& occurrence : dates.On(day)) {
         if (occurrence.event->kind != DayEventKind::Timed) {

@@ -54,7 +54,7 @@ TEST(SpecialDatesOrder, HolidaysThenAllDayThenTimedByStartInEveryOrderOfAdding) 
     const bool holidayFirst = std::find(order.begin(), order.end(), 0) < std::find(order.begin(), order.end(), 4);
     const std::vector<std::string> holidays = holidayFirst ? std::vector<std::string>{"Holiday", "Second holiday"}
                                                            : std::vector<std::string>{"Second holiday", "Holiday"};
-    EXPECT_THAT(TextsOn(Build(added), 2027, 10, 1),
+    EXPECT_THAT(TextsOn(Build(added), CivilDate{2027, 10, 1}),
                 ElementsAre(holidays[0], holidays[1], "All day", "Timed 07:00", "Timed 09:00"))
         << order[0] << order[1] << order[2] << order[3] << order[4];
   } while (std::next_permutation(order.begin(), order.end()));
@@ -65,7 +65,7 @@ TEST(SpecialDatesOrder, TiesKeepTheOrderOfAdding) {
                                     {"A all day", DayEventKind::AllDay, {}},
                                     {"B at nine", DayEventKind::Timed, {9 * 3600, 9 * 3600}},
                                     {"A at nine, longer", DayEventKind::Timed, {9 * 3600, 12 * 3600}}});
-  EXPECT_THAT(TextsOn(dates, 2027, 10, 1), ElementsAre("B all day", "A all day", "B at nine", "A at nine, longer"));
+  EXPECT_THAT(TextsOn(dates, CivilDate{2027, 10, 1}), ElementsAre("B all day", "A all day", "B at nine", "A at nine, longer"));
 }
 
 struct KeptCase {
@@ -115,7 +115,7 @@ TEST(SpecialDatesWhere, NamesTheFileAndLineOrForAHolidayItsList) {
   builder.AddOccurrence(builder.AddEvent("Christmas Day", DayEventKind::Holiday, holidays, 0), 115, {});
   builder.AddOccurrence(builder.AddEvent("Party", DayEventKind::Timed, file, 12), 115, {0, 60});
   const SpecialDates dates = std::move(builder).Build();
-  const auto day = dates.On(2027, 12, 25);
+  const auto day = dates.On(CivilDate{2027, 12, 25});
   ASSERT_EQ(day.size(), 2u);
   EXPECT_EQ(dates.Where(*day[0].event), "holidays");
   EXPECT_EQ(dates.Where(*day[1].event), "work.ics, line 12");

@@ -60,11 +60,11 @@ struct TrickyCase {
 const FakeDayEvents& TrickyDates() {
   static const FakeDayEvents dates = [] {
     FakeDayEvents events;
-    events.Add(2027, 1, 1, "New Year's Day")
-        .Add(2027, 3, 14, "*Pi* day: 3.14 <b>&amp;</b>")
-        .Add(2027, 3, 14, "TODO [#A] call_x(1) :tag:")
-        .Add(2027, 4, 30, "- end of April #1")
-        .Add(2027, 12, 31, "\\\\ $5 and \\alpha `x` \xC3\x89t\xC3\xA9");
+    events.Add(CivilDate{2027, 1, 1}, "New Year's Day")
+        .Add(CivilDate{2027, 3, 14}, "*Pi* day: 3.14 <b>&amp;</b>")
+        .Add(CivilDate{2027, 3, 14}, "TODO [#A] call_x(1) :tag:")
+        .Add(CivilDate{2027, 4, 30}, "- end of April #1")
+        .Add(CivilDate{2027, 12, 31}, "\\\\ $5 and \\alpha `x` \xC3\x89t\xC3\xA9");
     return events;
   }();
   return dates;
@@ -339,7 +339,7 @@ TEST(RealReaders, OrgReadsEveryShortTextOverItsMarkupCharactersAsPlainText) {
   TemporaryFolder folder;
   MemorySink sink;
   OrgOutlineWriter writer(sink);
-  for (const std::string& text : texts) writer.WriteDayNode({text, 2027, 1, 1, 5, true, std::nullopt});
+  for (const std::string& text : texts) writer.WriteDayNode({text, CivilDate{2027, 1, 1}, 5, true, std::nullopt});
   const std::string file = folder.Path("short.org");
   WriteFile(file, sink.Bytes());
   const std::vector<OrgHeadline> headlines = ReadOrgFiles({file}).at(file);
@@ -373,7 +373,7 @@ TEST(RealReaders, OrgSeesAFormulaExactlyWhereTheDollarCheckSaysSo) {
   TemporaryFolder folder;
   MemorySink sink;
   OrgOutlineWriter writer(sink);
-  for (const Case& c : cases) writer.WriteDayNode({c.text, 2027, 1, 1, 5, true, std::nullopt});
+  for (const Case& c : cases) writer.WriteDayNode({c.text, CivilDate{2027, 1, 1}, 5, true, std::nullopt});
   const std::string file = folder.Path("dollars.org");
   WriteFile(file, sink.Bytes());
   const std::vector<OrgHeadline> headlines = ReadOrgFiles({file}).at(file);

@@ -199,7 +199,7 @@ TEST(OrgDateTree, APlannerAcrossTwoYearsGetsAYearHeadlineForEach) {
     const auto d = static_cast<int>(static_cast<unsigned>(date.day()));
     const bool first = d == 1;
     if (first) writer.WriteMonthNode({"", y, m, y == 2027 && m == 9});
-    writer.WriteDayNode({"", y, m, d, static_cast<int>(weekday(day).iso_encoding()), first, std::nullopt});
+    writer.WriteDayNode({"", CivilDate::FromDays(day), static_cast<int>(weekday(day).iso_encoding()), first, std::nullopt});
   }
   writer.WriteOutlineEnd();
   const std::string bytes = sink.Bytes();

@@ -39,7 +39,7 @@ HolidayLoad Load(std::vector<std::string> codes, int first, int last, HolidayTyp
 std::vector<std::string> DatesAndNames(const HolidayLoad& load, int month) {
   std::vector<std::string> out;
   for (const Holiday& holiday : load.holidays) {
-    if (holiday.month == month) out.push_back(std::to_string(holiday.day) + " " + holiday.name);
+    if (holiday.date.Month() == month) out.push_back(std::to_string(holiday.date.Day()) + " " + holiday.name);
   }
   return out;
 }
@@ -160,7 +160,7 @@ TEST(LoadHolidays, TwoCodesAddUpAndSharedHolidaysAppearOnce) {
   EXPECT_THAT(DatesAndNames(both, 10),
               ::testing::ElementsAre("3 Tag der Deutschen Einheit (DE-BY)", "26 Nationalfeiertag (AT)"));
   EXPECT_TRUE(std::is_sorted(both.holidays.begin(), both.holidays.end(), [](const Holiday& a, const Holiday& b) {
-    return std::tie(a.month, a.day) < std::tie(b.month, b.day);
+    return a.date < b.date;
   }));
   // A code named twice adds nothing.
   EXPECT_EQ(Load({"DE-BY", "DE-BY", "DE"}, 2027, 2027).holidays.size(), Load({"DE-BY"}, 2027, 2027).holidays.size());
@@ -186,7 +186,7 @@ TEST_P(HolidayLooks, HaveTheirTypeAndTime) {
   ASSERT_EQ(load.problem, HolidayProblem::None) << load.error;
   std::vector<const Holiday*> onTheDay;
   for (const Holiday& holiday : load.holidays)
-    if (holiday.month == c.month && holiday.day == c.day) onTheDay.push_back(&holiday);
+    if (holiday.date.Month() == c.month && holiday.date.Day() == c.day) onTheDay.push_back(&holiday);
   const auto ofType =
       std::find_if(onTheDay.begin(), onTheDay.end(), [&c](const Holiday* holiday) { return holiday->type == c.type; });
   ASSERT_NE(ofType, onTheDay.end()) << "no " << HolidayTypeName(c.type) << " holiday (" << c.source << ")";
@@ -237,8 +237,8 @@ TEST(LoadHolidays, YearsInARowComeInOrder) {
   const HolidayLoad span = Load({"GB-ENG"}, 2027, 2028);
   ASSERT_EQ(span.problem, HolidayProblem::None) << span.error;
   ASSERT_FALSE(span.holidays.empty());
-  EXPECT_EQ(span.holidays.front().year, 2027);
-  EXPECT_EQ(span.holidays.back().year, 2028);
+  EXPECT_EQ(span.holidays.front().date.Year(), 2027);
+  EXPECT_EQ(span.holidays.back().date.Year(), 2028);
 }
 
 // A folder with copies of some of the real files, to damage.

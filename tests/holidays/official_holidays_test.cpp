@@ -106,7 +106,7 @@ TEST_P(OfficialHolidays, MatchTheAnnouncement) {
   ASSERT_EQ(load.problem, HolidayProblem::None) << load.error;
   std::vector<std::string> names;
   for (const Holiday& holiday : load.holidays) {
-    if (holiday.month == row.month && holiday.day == row.day) names.push_back(holiday.name);
+    if (holiday.date.Month() == row.month && holiday.date.Day() == row.day) names.push_back(holiday.name);
   }
   if (!row.holiday) {
     EXPECT_TRUE(names.empty()) << row.code << " " << row.year << "-" << row.month << "-" << row.day << " has "

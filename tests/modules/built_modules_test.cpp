@@ -75,8 +75,8 @@ TEST(BuiltModules, ICalendarReadsAnEventInThePlannersZone) {
       file, builder, kiritimati, warnings);
   ASSERT_FALSE(error) << *error;
   const SpecialDates dates = std::move(builder).Build();
-  ASSERT_EQ(dates.On(2027, 8, 6).size(), 1u) << "20:00 UTC is the next day in the planner's zone";
-  EXPECT_EQ(dates.On(2027, 8, 6)[0].event->text, "Harvest party");
+  ASSERT_EQ(dates.On(CivilDate{2027, 8, 6}).size(), 1u) << "20:00 UTC is the next day in the planner's zone";
+  EXPECT_EQ(dates.On(CivilDate{2027, 8, 6})[0].event->text, "Harvest party");
   EXPECT_TRUE(warnings.empty());
 }
 

@@ -96,14 +96,14 @@ TEST_P(IcuWeekNumbers, AgreeOnEveryDayOfFourteenYears) {
   const CalendarNames& names = loaded.names->Names();
   const WeekNumbering numbering{c.weekStart != 0 ? c.weekStart : names.firstWeekday, names.minimalDaysInFirstWeek};
   const std::unique_ptr<icu::GregorianCalendar> calendar = IcuCalendar(c.tag, c.weekStart);
-  for (std::int64_t day = DaysFromCivil(2019, 1, 1); day < DaysFromCivil(2033, 1, 1); ++day) {
+  for (std::int64_t day = CivilDate{2019, 1, 1}.DayCount(); day < CivilDate{2033, 1, 1}.DayCount(); ++day) {
     UErrorCode status = U_ZERO_ERROR;
     calendar->setTime((static_cast<double>(day) + 0.5) * U_MILLIS_PER_DAY, status);
     const YearWeek icu{calendar->get(UCAL_YEAR_WOY, status), calendar->get(UCAL_WEEK_OF_YEAR, status)};
     ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
-    const DayNumberDate date = CivilFromDays(day);
+    const CivilDate date = CivilDate::FromDayCount(day);
     ASSERT_EQ(WeekOfDay(day, numbering), icu)
-        << date.year << "-" << date.month << "-" << date.day << ": ICU says " << icu.year << "-W" << icu.week;
+        << date.Year() << "-" << date.Month() << "-" << date.Day() << ": ICU says " << icu.year << "-W" << icu.week;
   }
 }
 

@@ -68,7 +68,7 @@ TEST_P(PdfTextOnShade, ReadsInWhiteOnDarkAndInBlackOnLight) {
   const RenderedPdf pdf(choices, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
   // Twelve month pages, then the weeks from Monday 28 December 2026.
   const int monthPage = 8;
-  const int weekPage = 13 + static_cast<int>((DaysFromCivil(2027, 8, 9) - DaysFromCivil(2026, 12, 28)) / 7);
+  const int weekPage = 13 + static_cast<int>((CivilDate{2027, 8, 9}.DayCount() - CivilDate{2026, 12, 28}.DayCount()) / 7);
   for (const auto& [page, text] :
        {std::pair{monthPage, std::string("9")}, std::pair{weekPage, std::string("Monday")}}) {
     const Raster raster = RenderPage(pdf.Path(), page, kDpi, true);

@@ -38,16 +38,17 @@ PlannerChoices WeeksAndDays(int year) {
 
 constexpr int kWeeksOf2027 = 53;
 
-int DayPage(int year, int month, int day) {
-  return 1 + kWeeksOf2027 + static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1));
+// A day of 2027.
+int DayPage(CivilDate date) {
+  return 1 + kWeeksOf2027 + static_cast<int>(date.DayCount() - CivilDate{2027, 1, 1}.DayCount());
 }
 
 const FakeDayEvents& BusyDates() {
   static const FakeDayEvents events = [] {
     FakeDayEvents added;
-    added.Add(2027, 8, 6, "Foundersday", {{}, DayEventKind::Holiday}).Add(2027, 8, 6, "Anniversary");
-    added.AddTimed(2027, 8, 6, "Breakfast", 6 * 60, 6 * 60 + 45).AddTimed(2027, 8, 6, "Review", 14 * 60, 15 * 60);
-    for (int n = 1; n <= 10; ++n) added.Add(2027, 6, 17, "Crowd" + std::to_string(n));
+    added.Add(CivilDate{2027, 8, 6}, "Foundersday", {{}, DayEventKind::Holiday}).Add(CivilDate{2027, 8, 6}, "Anniversary");
+    added.AddTimed(CivilDate{2027, 8, 6}, "Breakfast", 6 * 60, 6 * 60 + 45).AddTimed(CivilDate{2027, 8, 6}, "Review", 14 * 60, 15 * 60);
+    for (int n = 1; n <= 10; ++n) added.Add(CivilDate{2027, 6, 17}, "Crowd" + std::to_string(n));
     return added;
   }();
   return events;
@@ -82,7 +83,7 @@ std::vector<std::string> HourLabels(const std::vector<Word>& words, const PdfCho
 
 TEST(PdfDayPage, ATimedEventStandsAtItsHourAndOneBeforeTheHoursAboveThem) {
   const RenderedPdf& pdf = BusyDays();
-  const std::vector<Word> words = PageWords(pdf.Path(), DayPage(2027, 8, 6));
+  const std::vector<Word> words = PageWords(pdf.Path(), DayPage(CivilDate{2027, 8, 6}));
   const Word& review = Only(words, "Review");
   const Word& reviewTime = Only(words, "14:00\u201315:00");
   // The labels are the words "14" and "15" left of the event.
@@ -112,7 +113,7 @@ TEST(PdfDayPage, ACrowdedDayStaysOnePageAndCountsWhatItLeavesOut) {
   ASSERT_EQ(pdf.PageCount(), kWeeksOf2027 + 365);
   std::set<std::string> shown;
   std::string more;
-  for (const Word& word : PageWords(pdf.Path(), DayPage(2027, 6, 17))) {
+  for (const Word& word : PageWords(pdf.Path(), DayPage(CivilDate{2027, 6, 17}))) {
     if (word.text.rfind("Crowd", 0) == 0) shown.insert(word.text);
     if (word.text[0] == '+') more = word.text;
   }
@@ -122,7 +123,7 @@ TEST(PdfDayPage, ACrowdedDayStaysOnePageAndCountsWhatItLeavesOut) {
   for (std::size_t n = 1; n <= shown.size(); ++n) EXPECT_TRUE(shown.count("Crowd" + std::to_string(n))) << n;
   EXPECT_EQ(more, "+" + std::to_string(10 - shown.size()));
   // The day after is not crowded: nothing left out there.
-  for (const Word& word : PageWords(pdf.Path(), DayPage(2027, 6, 18))) EXPECT_NE(word.text[0], '+') << word.text;
+  for (const Word& word : PageWords(pdf.Path(), DayPage(CivilDate{2027, 6, 18}))) EXPECT_NE(word.text[0], '+') << word.text;
 }
 
 // Events at one time side by side keep their names whole; what has no room
@@ -141,11 +142,11 @@ class PdfCrowdedSchedule : public testing::TestWithParam<CrowdCase> {};
 TEST_P(PdfCrowdedSchedule, ShowsTheNamesOrCountsThemInTheirHour) {
   const CrowdCase& c = GetParam();
   FakeDayEvents events;
-  for (int n = 1; n <= c.atTen; ++n) events.AddTimed(2027, 8, 6, "Meeting " + std::to_string(n), 600, 660);
-  for (int n = 1; n <= c.atHalfPastNine; ++n) events.AddTimed(2027, 8, 6, "Late" + std::to_string(n), 1290, 1320);
+  for (int n = 1; n <= c.atTen; ++n) events.AddTimed(CivilDate{2027, 8, 6}, "Meeting " + std::to_string(n), 600, 660);
+  for (int n = 1; n <= c.atHalfPastNine; ++n) events.AddTimed(CivilDate{2027, 8, 6}, "Late" + std::to_string(n), 1290, 1320);
   const RenderedPdf pdf(DaysOnly(2027), EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
-  const std::vector<Word> words = PageWords(pdf.Path(), 1 + static_cast<int>(DaysFromCivil(2027, 8, 6) -
-                                                                               DaysFromCivil(2027, 1, 1)));
+  const std::vector<Word> words = PageWords(pdf.Path(), 1 + static_cast<int>(CivilDate{2027, 8, 6}.DayCount() -
+                                                                               CivilDate{2027, 1, 1}.DayCount()));
   const auto label = [&](const char* hour) {
     for (const Word& word : words)
       if (word.text == hour && word.xMin < 80) return word.yMin;
@@ -237,7 +238,7 @@ TEST(PdfDayPage, ANightScheduleMarksMidnightAndCountsTheDaysEventsAtItsStart) {
 
 TEST(PdfDayPage, AHolidayStandsOutInBoldAndOtherDatesDoNot) {
   const RenderedPdf& pdf = BusyDays();
-  const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(2027, 8, 6));
+  const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(CivilDate{2027, 8, 6}));
   ASSERT_TRUE(fonts.count("Foundersday")) << "no holiday text on the page";
   ASSERT_TRUE(fonts.count("Anniversary"));
   EXPECT_NE(fonts.at("Foundersday").find("Bold"), std::string::npos) << fonts.at("Foundersday");
@@ -254,13 +255,13 @@ TEST(PdfDayPage, OnlyAPublicHolidayOfTheWholeDayIsBold) {
     return shown;
   };
   // Bold between the others: pypdf reads runs of one font as one text.
-  events.Add(2027, 12, 24, "Eve", holiday(false, 14 * 60))
-      .Add(2027, 12, 24, "Founding", holiday(true, 0))
-      .Add(2027, 12, 24, "Banks", holiday(false, 0))
-      .Add(2027, 12, 24, "Liberation", holiday(true, 0))
-      .Add(2027, 12, 24, "Parade", holiday(true, 18 * 60 + 30));
+  events.Add(CivilDate{2027, 12, 24}, "Eve", holiday(false, 14 * 60))
+      .Add(CivilDate{2027, 12, 24}, "Founding", holiday(true, 0))
+      .Add(CivilDate{2027, 12, 24}, "Banks", holiday(false, 0))
+      .Add(CivilDate{2027, 12, 24}, "Liberation", holiday(true, 0))
+      .Add(CivilDate{2027, 12, 24}, "Parade", holiday(true, 18 * 60 + 30));
   const RenderedPdf pdf(WeeksAndDays(2027), EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
-  const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(2027, 12, 24));
+  const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(CivilDate{2027, 12, 24}));
   for (const char* text : {"Founding", "Banks", "14:00\u2013 Eve", "18:30\u2013 Parade"})
     ASSERT_TRUE(fonts.count(text)) << text << " is not on the page";
   EXPECT_NE(fonts.at("Founding").find("Bold"), std::string::npos) << fonts.at("Founding");
@@ -333,7 +334,7 @@ TEST(PdfPagesStayPut, EveryNamedPageIsWhereItWasWithoutTheDates) {
   EXPECT_EQ(dated.PageCount(), plain.PageCount());
   EXPECT_EQ(datedPages.size(), static_cast<std::size_t>(plain.PageCount()));
   EXPECT_EQ(datedPages, plainPages);
-  EXPECT_EQ(plainPages.at("2027-08-06"), DayPage(2027, 8, 6));
+  EXPECT_EQ(plainPages.at("2027-08-06"), DayPage(CivilDate{2027, 8, 6}));
   EXPECT_EQ(plainPages.at("2027-W31"), 32);  // after 2026-W53, the row of 1 January
 }
 

@@ -121,7 +121,7 @@ TEST_P(PdfDirection, WeekPageNavigationHeadingsAndBarFollowTheReading) {
   for (const PdfMonth& month : planner.months) {
     for (const PdfDay& day : month.days) {
       const std::string date =
-          std::to_string(day.day) + "/" + std::to_string(day.month) + "/" + std::to_string(day.year);
+          std::to_string(day.date.Day()) + "/" + std::to_string(day.date.Month()) + "/" + std::to_string(day.date.Year());
       const std::optional<Word> heading = WordOf(words, date);
       if (!heading) continue;
       ++headings;

@@ -61,7 +61,7 @@ TEST(PdfWeekPage, DaysOutsideThePlannerAreGreyedWithTheirDatesAndNoLines) {
   const PlannerChoices choices = YearAndWeeks(2027, 9);
   const RenderedPdf pdf(choices, EnglishNames(), nullptr, RenderedPdf::Reading::FileOnly);
   // The year page, then the week rows from Monday 30 August 2027 to Monday 28 August 2028.
-  const int first = 2, last = 2 + static_cast<int>((DaysFromCivil(2028, 8, 28) - DaysFromCivil(2027, 8, 30)) / 7);
+  const int first = 2, last = 2 + static_cast<int>((CivilDate{2028, 8, 28}.DayCount() - CivilDate{2027, 8, 30}.DayCount()) / 7);
   const std::string firstText = PageText(pdf.Path(), first), lastText = PageText(pdf.Path(), last);
   for (const char* date : {"Mon 30 Aug 2027", "Tue 31 Aug 2027"}) {
     EXPECT_NE(firstText.find(date), std::string::npos) << date << "\nin\n" << firstText;
@@ -113,18 +113,18 @@ Shown ShownOn(const std::string& path, int page, const std::string& prefix) {
 TEST(PdfCrowdedDay, DatesPastWhatThePlannerKeepsAreCountedOnEveryPageAndInTheBookmarks) {
   constexpr int kLeftOut = 30;
   FakeDayEvents events;
-  for (int n = 1; n <= kPdfDayDatesKept + kLeftOut; ++n) events.Add(2027, 8, 6, "Crowd" + std::to_string(n));
-  events.AddTimed(2027, 8, 6, "Review", 14 * 60, 15 * 60).AddTimed(2027, 8, 6, "Call", 16 * 60, 16 * 60 + 30);
+  for (int n = 1; n <= kPdfDayDatesKept + kLeftOut; ++n) events.Add(CivilDate{2027, 8, 6}, "Crowd" + std::to_string(n));
+  events.AddTimed(CivilDate{2027, 8, 6}, "Review", 14 * 60, 15 * 60).AddTimed(CivilDate{2027, 8, 6}, "Call", 16 * 60, 16 * 60 + 30);
   const long long total = kPdfDayDatesKept + kLeftOut + 2;
   PlannerChoices choices = Choices(2027);
   choices.pdf.pages = PdfPageKinds();
   for (PdfPageKind kind : {PdfPageKind::Month, PdfPageKind::Week, PdfPageKind::Day}) choices.pdf.pages.Add(kind);
   const RenderedPdf pdf(choices, EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
   // Twelve month pages, the week rows from Monday 28 December 2026, then the days.
-  const std::int64_t firstRow = DaysFromCivil(2026, 12, 28), day = DaysFromCivil(2027, 8, 6);
+  const std::int64_t firstRow = CivilDate{2026, 12, 28}.DayCount(), day = CivilDate{2027, 8, 6}.DayCount();
   const int weekPage = 13 + static_cast<int>((day - firstRow) / 7);
-  const int dayPage = 13 + static_cast<int>((DaysFromCivil(2027, 12, 31) - firstRow) / 7 + 1) +
-                      static_cast<int>(day - DaysFromCivil(2027, 1, 1));
+  const int dayPage = 13 + static_cast<int>((CivilDate{2027, 12, 31}.DayCount() - firstRow) / 7 + 1) +
+                      static_cast<int>(day - CivilDate{2027, 1, 1}.DayCount());
 
   // The month's cell and the week's list: the first dates, then "+N" for all the others.
   for (const int page : {8, weekPage}) {

@@ -114,7 +114,7 @@ const PageCase kPages[] = {
     {"ADayPage",
      [](PlannerChoices& c) { c.pdf.pages = OnlyPagesOf(PdfPageKind::Day); },
      false,
-     {false, 2027, 8, 6},
+     {false, CivilDate{2027, 8, 6}},
      "2027-08-06",
      "2027-08-07"},
     {"AMonthPageRightToLeft",
@@ -123,13 +123,13 @@ const PageCase kPages[] = {
        c.pdf.pages = OnlyPagesOf(PdfPageKind::Month);
      },
      true,
-     {true, 2027, 3, 1},
+     {true, CivilDate{2027, 3, 1}},
      "2027-03",
      "2027-04"},
     {"TheWeekPageOfADayWithoutDayPages",
      [](PlannerChoices& c) { c.pdf.pages = OnlyPagesOf(PdfPageKind::Week); },
      false,
-     {false, 2027, 8, 6},
+     {false, CivilDate{2027, 8, 6}},
      "2027-W31",
      "2027-W32"},
     {"ATabletsMonthPage",
@@ -138,7 +138,7 @@ const PageCase kPages[] = {
        c.pdf.pages = OnlyPagesOf(PdfPageKind::Month);
      },
      false,
-     {true, 2027, 8, 1},
+     {true, CivilDate{2027, 8, 1}},
      "2027-08",
      "2027-09"},
 };
@@ -185,7 +185,7 @@ TEST(DrawPage, FitsThePageToTheBoxKeepingItsShape) {
     choices.pdf.pages = OnlyPagesOf(PdfPageKind::Year);
     const PdfPlanner planner = BuildPdfPlanner(choices);
     PdfPixels pixels;
-    ASSERT_EQ(load.renderer->DrawPage(planner, {true, 2027, 1, 1}, c.boxWidth, c.boxHeight, pixels), std::nullopt)
+    ASSERT_EQ(load.renderer->DrawPage(planner, {true, CivilDate{2027, 1, 1}}, c.boxWidth, c.boxHeight, pixels), std::nullopt)
         << c.page;
     EXPECT_NEAR(pixels.width, c.width, 1) << c.page << " in " << c.boxWidth << " x " << c.boxHeight;
     EXPECT_NEAR(pixels.height, c.height, 1) << c.page << " in " << c.boxWidth << " x " << c.boxHeight;
@@ -198,18 +198,16 @@ TEST(DrawPage, RefusesADateOutsideThePlannerAndABoxOfNoPixels) {
   PdfRendererLoad load = LoadPdfRenderer();
   ASSERT_TRUE(load.renderer) << load.error;
   PdfPixels pixels;
-  EXPECT_EQ(load.renderer->DrawPage(planner, {false, 2027, 8, 6}, 300, 424, pixels),
+  EXPECT_EQ(load.renderer->DrawPage(planner, {false, CivilDate{2027, 8, 6}}, 300, 424, pixels),
             "the planner has no page that shows that date");
   EXPECT_TRUE(pixels.rgb.empty());
-  EXPECT_EQ(load.renderer->DrawPage(planner, {true, 2029, 1, 1}, 300, 424, pixels),
-            "the planner has no page that shows that date");
-  EXPECT_EQ(load.renderer->DrawPage(planner, {false, 2028, 2, 30}, 300, 424, pixels),
+  EXPECT_EQ(load.renderer->DrawPage(planner, {true, CivilDate{2029, 1, 1}}, 300, 424, pixels),
             "the planner has no page that shows that date");
   for (const auto& [width, height] : {std::pair{0, 100}, std::pair{100, -1}, std::pair{kMaxPdfPixelSide + 1, 10}}) {
-    EXPECT_EQ(load.renderer->DrawPage(planner, {false, 2028, 8, 6}, width, height, pixels),
+    EXPECT_EQ(load.renderer->DrawPage(planner, {false, CivilDate{2028, 8, 6}}, width, height, pixels),
               "a page cannot be drawn into " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
   }
-  EXPECT_EQ(load.renderer->DrawPage(planner, {false, 2028, 8, 6}, 30, 40, pixels), std::nullopt);
+  EXPECT_EQ(load.renderer->DrawPage(planner, {false, CivilDate{2028, 8, 6}}, 30, 40, pixels), std::nullopt);
   EXPECT_EQ(pixels.height, 40);
 }
 

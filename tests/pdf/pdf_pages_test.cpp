@@ -60,8 +60,10 @@ FakeDayEvents& SampleDates(int year) {
   auto& events = byYear[year];
   if (!events) {
     events = std::make_unique<FakeDayEvents>();
-    events->Add(year, 1, 1, "New year").Add(year, 8, 6, "Team meeting").Add(year, 8, 6, "Dentist");
-    events->Add(year, 12, 31, "Last day");
+    events->Add(*CivilDate::Make(year, 1, 1), "New year")
+        .Add(*CivilDate::Make(year, 8, 6), "Team meeting")
+        .Add(*CivilDate::Make(year, 8, 6), "Dentist");
+    events->Add(*CivilDate::Make(year, 12, 31), "Last day");
   }
   return *events;
 }
@@ -70,7 +72,7 @@ FakeDayEvents& SampleDates(int year) {
 struct ExpectedPages {
   explicit ExpectedPages(const PlannerChoices& choices)
       : span{choices.year, choices.startMonth},
-        first(DaysFromCivil(choices.year, choices.startMonth, 1)),
+        first(span.First().DayCount()),
         weeks(PlannerWeeks(span, PlannerWeekNumbering(choices.pdf.weekStart, 4))) {}
   int Month(int year, int month) const { return 2 + ((year - span.year) * 12 + month - span.startMonth); }
   int Week(std::int64_t dayNumber) const { return 14 + static_cast<int>((dayNumber - weeks.front().firstDay) / 7); }
@@ -181,19 +183,19 @@ TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParentsAndTabs) {
 
   const std::int64_t last = pages.first + SpanDayCount(pages.span) - 1;
   for (std::int64_t day = pages.first; day <= last; ++day) {
-    const DayNumberDate date = CivilFromDays(day);
-    std::multiset<int> expected{1, pages.Month(static_cast<int>(date.year), date.month), pages.Week(day)};
+    const CivilDate date = CivilDate::FromDayCount(day);
+    std::multiset<int> expected{1, pages.Month(date.Year(), date.Month()), pages.Week(day)};
     if (day > pages.first) expected.insert(pages.Day(day - 1));
     if (day < last) expected.insert(pages.Day(day + 1));
     ASSERT_EQ(linksOf[pages.Day(day)], WithTabs(expected, pages.Day(day)))
-        << date.year << "-" << date.month << "-" << date.day;
+        << date.Year() << "-" << date.Month() << "-" << date.Day();
   }
   for (std::size_t w = 0; w < pages.weeks.size(); ++w) {
     std::multiset<int> expected{1};
     const std::int64_t firstDay = pages.weeks[w].firstDay;
     const std::int64_t fourth = std::clamp(firstDay + 3, pages.first, last);
-    const DayNumberDate date = CivilFromDays(fourth);
-    expected.insert(pages.Month(static_cast<int>(date.year), date.month));
+    const CivilDate date = CivilDate::FromDayCount(fourth);
+    expected.insert(pages.Month(date.Year(), date.Month()));
     if (w > 0) expected.insert(pages.Week(firstDay - 7));
     if (w + 1 < pages.weeks.size()) expected.insert(pages.Week(firstDay + 7));
     for (std::int64_t day = firstDay; day < firstDay + 7; ++day) {
@@ -205,9 +207,9 @@ TEST(PdfLinks, EachPageLinksExactlyToItsNeighboursAndParentsAndTabs) {
     const int y = choices.year + (choices.startMonth + m - 1) / 12, month = (choices.startMonth + m - 1) % 12 + 1;
     std::multiset<int> expected{1};
     std::set<int> weeks;
-    for (int d = 1; d <= DaysInMonthOfYear(y, month); ++d) {
-      expected.insert(pages.Day(DaysFromCivil(y, month, d)));
-      weeks.insert(pages.Week(DaysFromCivil(y, month, d)));
+    for (CivilDate date = *CivilDate::Make(y, month, 1); date.Month() == month; date = date.NextDay()) {
+      expected.insert(pages.Day(date.DayCount()));
+      weeks.insert(pages.Week(date.DayCount()));
     }
     expected.insert(weeks.begin(), weeks.end());
     EXPECT_EQ(linksOf[pages.Month(y, month)], WithTabs(expected, pages.Month(y, month))) << y << "-" << month;
@@ -218,10 +220,10 @@ TEST(PdfLabels, EveryPageHasItsLabelAndANamedDestination) {
   const RenderedPdf& pdf = FullEnglish();
   const ExpectedPages pages(Choices(2027, 9));
   std::map<int, std::string> expected{{1, "2027"}, {2, "2027-09"}, {6, "2028-01"}, {13, "2028-08"}};
-  expected[pages.Day(DaysFromCivil(2028, 2, 29))] = "2028-02-29";
+  expected[pages.Day(CivilDate{2028, 2, 29}.DayCount())] = "2028-02-29";
   expected[pages.Day(pages.first)] = "2027-09-01";
-  expected[pages.Week(DaysFromCivil(2028, 1, 1))] = "2027-W52";
-  expected[pages.Week(DaysFromCivil(2028, 1, 3))] = "2028-W01";
+  expected[pages.Week(CivilDate{2028, 1, 1}.DayCount())] = "2027-W52";
+  expected[pages.Week(CivilDate{2028, 1, 3}.DayCount())] = "2028-W01";
   std::map<int, std::string> labels;
   for (const Json& page : pdf.Read()["pages"]) labels[page["pageposfrom1"]] = Text(page["label"]["/P"]);
   for (const auto& [page, label] : expected) EXPECT_EQ(labels[page], label) << "page " << page;
@@ -392,12 +394,12 @@ TEST_P(PdfText, DayWeekAndMonthPagesReadBack) {
   const PdfPlanner& planner = pdf.Planner();
   const PdfDay& day = planner.months[7].days[5];  // 6 August, with two special dates
 
-  const std::string dayText = PageText(pdf.Path(), pages.Day(DaysFromCivil(2027, 8, 6)));
+  const std::string dayText = PageText(pdf.Path(), pages.Day(CivilDate{2027, 8, 6}.DayCount()));
   for (const std::string& expected :
        {day.entry, planner.months[7].heading, planner.rootText, day.events[0].text, day.events[1].text}) {
     EXPECT_TRUE(Shows(dayText, expected)) << expected << "\nin\n" << dayText;
   }
-  const std::string weekText = PageText(pdf.Path(), pages.Week(DaysFromCivil(2027, 8, 6)));
+  const std::string weekText = PageText(pdf.Path(), pages.Week(CivilDate{2027, 8, 6}.DayCount()));
   for (int d = 1; d <= 7; ++d) {  // the week of Monday 2 August
     const std::string& entry = planner.months[7].days[static_cast<std::size_t>(d)].entry;
     EXPECT_TRUE(Shows(weekText, entry)) << entry << "\nin\n" << weekText;
@@ -438,14 +440,14 @@ TEST(PdfHeadings, SayTheYearOnceTheWeeksDaysAndKeepTheYearOfALongTitle) {
       if (word.yMax <= bottom && word.xMax <= geometry.body.Right()) above.push_back(word.text);
     return above;
   };
-  for (const int page : {pages.Day(DaysFromCivil(2027, 8, 6)), pages.Week(DaysFromCivil(2027, 8, 6))}) {
+  for (const int page : {pages.Day(CivilDate{2027, 8, 6}.DayCount()), pages.Week(CivilDate{2027, 8, 6}.DayCount())}) {
     const std::vector<std::string> row = wordsAbove(page, geometry.body.y + pdf::kTap);
     EXPECT_EQ(std::count(row.begin(), row.end(), "2027"), 1) << "page " << page;
     EXPECT_EQ(std::count(row.begin(), row.end(), "August"), 1) << "page " << page;
   }
   // The first week page is 2026's 53rd, from 28 December to 3 January.
-  EXPECT_TRUE(Shows(PageText(pdf.Path(), pages.Week(DaysFromCivil(2027, 1, 1))), "W53 2026 28 Dec 2026 \u2013 3 Jan 2027"))
-      << PageText(pdf.Path(), pages.Week(DaysFromCivil(2027, 1, 1)));
+  EXPECT_TRUE(Shows(PageText(pdf.Path(), pages.Week(CivilDate{2027, 1, 1}.DayCount())), "W53 2026 28 Dec 2026 \u2013 3 Jan 2027"))
+      << PageText(pdf.Path(), pages.Week(CivilDate{2027, 1, 1}.DayCount()));
   const std::vector<std::string> title = wordsAbove(1, geometry.body.y + 2 * geometry.text * pdf::kHeadingHeight);
   EXPECT_EQ(std::count(title.begin(), title.end(), "2027"), 1);
   EXPECT_EQ(std::count(title.begin(), title.end(), "Kingfisher"), 1);
@@ -461,10 +463,9 @@ TEST(PdfRenderer, RefusesPlannersItCannotDraw) {
   const Case cases[] = {
       {"EleventhMonthMissing", [](PdfPlanner& p) { p.months.pop_back(); }, "twelve months"},
       {"DayMissing", [](PdfPlanner& p) { p.months[3].days.erase(p.months[3].days.begin() + 4); }, "whole months"},
-      {"DayPastTheMonthsEnd", [](PdfPlanner& p) { p.months[0].days[30].day = 32; }, "whole months"},
+      {"DayOfTheNextMonth", [](PdfPlanner& p) { p.months[0].days[30].date = p.months[0].days[30].date.NextDay(); },
+       "whole months"},
       {"MonthOutOfOrder", [](PdfPlanner& p) { std::swap(p.months[4], p.months[5]); }, "whole months"},
-      {"FirstDayNotADate", [](PdfPlanner& p) { p.months[0].days[0].day = 40; }, "not a date"},
-      {"NoNames", [](PdfPlanner& p) { p.names = nullptr; }, "names"},
       {"WeekStartZero", [](PdfPlanner& p) { p.choices.weekStart = 0; }, "week start"},
       {"NoPageKinds", [](PdfPlanner& p) { p.choices.pages = PdfPageKinds(); }, "no kind of page"},
       {"PageTooSmall", [](PdfPlanner& p) { p.choices.page.width = 10; }, "page size"},

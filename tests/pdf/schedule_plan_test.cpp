@@ -23,7 +23,7 @@ PdfEvent Timed(std::string text, int start, int end, bool beganEarlier = false, 
 
 PdfEvent OfKind(std::string text, DayEventKind kind) { return {std::move(text), kind}; }
 
-PdfDay DayWith(std::vector<PdfEvent> events) { return {"day", 2027, 6, 6, 7, std::nullopt, std::move(events), 0, {}}; }
+PdfDay DayWith(std::vector<PdfEvent> events) { return {"day", CivilDate{2027, 6, 6}, 7, std::nullopt, std::move(events), 0, {}}; }
 
 PdfHours Hours(int from, int to, bool shown = true) { return {shown, from, to, 30}; }
 

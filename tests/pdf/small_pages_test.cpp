@@ -75,7 +75,7 @@ PlannerChoices ChoicesOn(const SizeCase& c, std::initializer_list<PdfPageKind> k
 const FakeDayEvents& CrowdedDay() {
   static const FakeDayEvents events = [] {
     FakeDayEvents crowded;
-    for (int n = 1; n <= 6; ++n) crowded.Add(2027, 3, 10, "Meeting number " + std::to_string(n) + " of a long day");
+    for (int n = 1; n <= 6; ++n) crowded.Add(CivilDate{2027, 3, 10}, "Meeting number " + std::to_string(n) + " of a long day");
     return crowded;
   }();
   return events;

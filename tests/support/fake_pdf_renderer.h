@@ -42,13 +42,13 @@ class FakePdfRenderer final : public PdfRenderer {
                   c.pages.Contains(PdfPageKind::Day), c.page.width, c.page.height, c.page.toolbarMargin, c.weekStart,
                   static_cast<int>(c.paper), c.leftHanded);
     text += line;
-    text += "names " + std::string(planner.names != nullptr ? planner.names->monthAlone[8] : "none") + "\n";
+    text += "names " + std::string(planner.names.get().monthAlone[8]) + "\n";
     text += "0\t" + planner.rootText + "\n";
     for (const PdfMonth& month : planner.months) {
       std::snprintf(line, sizeof line, "%04d-%02d", month.year, month.month);
       text += "1\t" + month.heading + "\t" + line + "\n";
       for (const PdfDay& day : month.days) {
-        std::snprintf(line, sizeof line, "%04d-%02d-%02d %d", day.year, day.month, day.day, day.weekday);
+        std::snprintf(line, sizeof line, "%04d-%02d-%02d %d", day.date.Year(), day.date.Month(), day.date.Day(), day.weekday);
         text += "2\t" + day.entry + "\t" + line;
         if (day.shade) {
           std::snprintf(line, sizeof line, " #%02X%02X%02X", day.shade->red, day.shade->green, day.shade->blue);

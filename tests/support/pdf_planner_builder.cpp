@@ -16,7 +16,7 @@ class CollectingWriter final : public OutlineWriter {
   }
   void WriteDayNode(const DayNode& day) override {
     dates_.Start(planner_.months.back().days.emplace_back(
-        PdfDay{std::string(day.entry), day.year, day.month, day.day, day.weekday, day.highlight, {}, 0, {}}));
+        PdfDay{std::string(day.entry), day.date, day.weekday, day.highlight, {}, 0, {}}));
   }
   void WriteEventNode(const EventNode& event) override { dates_.Add(event); }
   void WriteOutlineEnd() override {}
@@ -32,7 +32,7 @@ PdfPlanner BuildPdfPlanner(const PlannerChoices& choices, const CalendarNames& n
                            const std::string& separator) {
   PdfPlanner planner;
   planner.choices = choices.pdf;
-  planner.names = &names;
+  planner.names = names;
   planner.creator = "mwvcalgen tests";
   const FixedDateSeparator dateSeparator(separator);
   DayEntryFormatter formatter(dateSeparator, names);
