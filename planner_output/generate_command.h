@@ -4,7 +4,7 @@
 // writers/) and writes it safely (file_output.h). The window's Generate
 // command runs those steps with its save dialog and messages, and for the
 // formats beyond the window's two with the options dialog and the sources
-// it names (planner_options.h, planner_sources.h).
+// it names, prepared once (planner_options.h, planner_preparation.h).
 #pragma once
 
 #include <functional>

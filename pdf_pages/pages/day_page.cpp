@@ -101,7 +101,7 @@ void DrawListed(const PageCanvas& canvas, const PdfDay& day, const DayPlan& plan
 // that runs past it: "Sat 7 Aug".
 std::string NextDayText(const PageCanvas& canvas, int d) {
   const PdfDay& day = canvas.index.Day(d);
-  const CivilDate next = CivilDate::FromDayCount(canvas.index.FirstDay() + d + 1);
+  const CivilDate next = day.date.NextDay();
   const CalendarNames& names = canvas.planner.names.get();
   return std::string(names.shortWeekday[static_cast<std::size_t>(day.weekday % 7 + 1)]) + " " +
          std::string(kDayNumbers[static_cast<std::size_t>(next.Day())]) + " " +

@@ -64,7 +64,8 @@ TEST(ListItems, KeepsEveryItemEmptyOnesIncluded) {
 TEST(ListOf, CollectsItemsInOrderUntilTheFirstRefused) {
   const ValueReader<std::vector<std::string>> readCodes =
       ListOf<std::vector<std::string>>([](std::string_view item) -> Parsed<std::string> {
-        if (item.size() != 2) return Refused{"'" + std::string(item) + "' is not a code"};
+        // Appended: GCC 12 warns falsely of overlapping copies in "'" + std::string at -O2.
+        if (item.size() != 2) return Refused{std::string("'").append(item).append("' is not a code")};
         return std::string(item);
       });
   const Parsed<std::vector<std::string>> codes = readCodes("de,fr,de");

@@ -111,9 +111,10 @@ TEST_P(BadHolidayCode, IsRefusedNamingItAndItsPlace) {
   EXPECT_EQ(load.problem, GetParam().problem);
   EXPECT_TRUE(IsRequestProblem(load.problem));
   EXPECT_TRUE(load.holidays.empty());
+  // Appended: GCC 12 warns falsely of overlapping copies in "'" + std::string at -O2.
+  const std::string quoted = std::string("'").append(GetParam().text).append("'");
   EXPECT_THAT(load.error,
-              HasSubstr(GetParam().problem == HolidayProblem::UnknownCode ? std::string(GetParam().text)
-                                                                          : "'" + std::string(GetParam().text) + "'"));
+              HasSubstr(GetParam().problem == HolidayProblem::UnknownCode ? std::string(GetParam().text) : quoted));
   // Where the codes are listed is for each front end to say.
   EXPECT_THAT(load.error, testing::Not(HasSubstr("--holidays")));
   EXPECT_EQ(load.codeIndex, 1u);

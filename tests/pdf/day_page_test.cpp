@@ -201,13 +201,13 @@ INSTANTIATE_TEST_SUITE_P(Crowds, PdfCrowdedSchedule,
 // listed above it as far as there is room, the rest counted at its start.
 TEST(PdfDayPage, ANightScheduleMarksMidnightAndCountsTheDaysEventsAtItsStart) {
   FakeDayEvents events;
-  for (int n = 1; n <= 13; ++n) events.AddTimed(2027, 8, 6, "Chore " + std::to_string(n), 8 * 60 + n * 30, 9 * 60 + n * 30);
-  events.AddTimed(2027, 8, 6, "Late show", 23 * 60, 23 * 60 + 30).AddTimed(2027, 8, 7, "Night bus", 60, 120);
+  for (int n = 1; n <= 13; ++n) events.AddTimed(CivilDate{2027, 8, 6}, "Chore " + std::to_string(n), 8 * 60 + n * 30, 9 * 60 + n * 30);
+  events.AddTimed(CivilDate{2027, 8, 6}, "Late show", 23 * 60, 23 * 60 + 30).AddTimed(CivilDate{2027, 8, 7}, "Night bus", 60, 120);
   PlannerChoices choices = DaysOnly(2027);
   choices.pdf.hours = {true, 20, 4, 30};
   const RenderedPdf pdf(choices, EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
   const std::vector<Word> words =
-      PageWords(pdf.Path(), 1 + static_cast<int>(DaysFromCivil(2027, 8, 6) - DaysFromCivil(2027, 1, 1)));
+      PageWords(pdf.Path(), 1 + static_cast<int>(CivilDate{2027, 8, 6}.DayCount() - CivilDate{2027, 1, 1}.DayCount()));
   const auto label = [&](const char* hour) {
     for (const Word& word : words)
       if (word.text == hour && word.xMin < 80) return word;
