@@ -1,9 +1,12 @@
 #include "icu_calendar_names.h"
 
+#include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
+#include <unicode/numsys.h>
 #include <unicode/ucal.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
@@ -32,6 +35,8 @@ struct IcuCalendarNames::Storage {
   std::array<std::string, 8> weekday, shortWeekday, narrowWeekday;
   std::array<std::string, 2> dayPeriods;
   std::string textLanguage;
+  std::array<std::string, 10> digits;
+  std::string shortDateSeparator;
   CalendarNames names;
 };
 
@@ -196,6 +201,98 @@ void CopyScript(const icu::Locale& locale, std::string& textLanguage, CalendarNa
   names.textLanguage = textLanguage;
 }
 
+// The digits of the language's default numbering system, where it is one of
+// ten digits in a row; an algorithmic one (Hebrew letters, Roman numerals)
+// or one ICU cannot tell keeps ASCII.
+void CopyDigits(const icu::Locale& locale, std::array<std::string, 10>& texts, CalendarNames& names) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::NumberingSystem> system(icu::NumberingSystem::createInstance(locale, status));
+  if (U_FAILURE(status) || !system || system->isAlgorithmic() || system->getRadix() != 10) return;
+  const icu::UnicodeString description = system->getDescription();
+  if (description.countChar32() != 10) return;
+  std::array<std::string, 10> digits;
+  int32_t at = 0;
+  for (std::string& digit : digits) {
+    const int32_t next = description.moveIndex32(at, 1);
+    description.tempSubStringBetween(at, next).toUTF8String(digit);
+    at = next;
+  }
+  texts = std::move(digits);
+  for (std::size_t i = 0; i < 10; ++i) names.digits[i] = texts[i];
+}
+
+// The order, separator and widths of the language's short date, read from
+// its pattern ("dd.MM.yy"); a pattern that is not three numbers leaves none.
+void CopyShortDate(const icu::Locale& locale, std::string& separator, CalendarNames& names) {
+  const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+  const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get());
+  if (simple == nullptr) return;
+  icu::UnicodeString pattern;
+  simple->toPattern(pattern);
+  std::string order;  // the fields' letters in turn: "dMy"
+  int dayWidth = 0, monthWidth = 0;
+  icu::UnicodeString between;  // the literal text after the first field
+  bool quoted = false;
+  for (int32_t i = 0; i < pattern.length();) {
+    const char16_t c = pattern.charAt(i);
+    if (c == u'\'') {
+      quoted = !quoted;
+      ++i;
+      continue;
+    }
+    const bool field = !quoted && (c == u'd' || c == u'M' || c == u'L' || c == u'y' || c == u'G' || c == u'E');
+    if (!field) {
+      if (order.size() == 1) between.append(c);
+      ++i;
+      continue;
+    }
+    int32_t width = 0;
+    while (i < pattern.length() && pattern.charAt(i) == c) ++i, ++width;
+    if (c == u'd') dayWidth = width;
+    if (c == u'M' || c == u'L') monthWidth = width;
+    if (c == u'd' || c == u'M' || c == u'L' || c == u'y') order.push_back(c == u'L' ? 'M' : static_cast<char>(c));
+    else return;  // an era or weekday: not the plain numbers a day entry writes
+  }
+  if (monthWidth > 2) return;
+  if (order == "dMy") {
+    names.shortDateLayout = DateLayout::DayMonthYear;
+  } else if (order == "Mdy") {
+    names.shortDateLayout = DateLayout::MonthDayYear;
+  } else if (order == "yMd") {
+    names.shortDateLayout = DateLayout::YearMonthDay;
+  } else {
+    return;
+  }
+  // Direction marks around the separator are for a bidirectional text's
+  // display; the pages and outlines order their text themselves.
+  icu::UnicodeString plain;
+  for (int32_t i = 0; i < between.length(); ++i) {
+    const char16_t c = between.charAt(i);
+    if (c != u'\u200E' && c != u'\u200F' && c != u'\u061C') plain.append(c);
+  }
+  if (plain.isEmpty()) return;
+  plain.toUTF8String(separator);
+  names.shortDateSeparator = separator;
+  names.shortDateTwoDigitDay = dayWidth == 2;
+  names.shortDateTwoDigitMonth = monthWidth == 2;
+  names.hasShortDate = true;
+}
+
+// The days the language's region rests on, as ICU's calendar has them.
+void CopyWeekend(const icu::Locale& locale, CalendarNames& names) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::GregorianCalendar calendar(locale, status);
+  if (U_FAILURE(status)) return;
+  WeekdaySet weekend;
+  for (int weekday = 1; weekday <= 7; ++weekday) {
+    const UCalendarWeekdayType type =
+        calendar.getDayOfWeekType(static_cast<UCalendarDaysOfWeek>(IcuWeekday(weekday)), status);
+    if (U_FAILURE(status)) return;
+    if (type == UCAL_WEEKEND) weekend.Add(weekday);
+  }
+  if (!weekend.Empty()) names.weekend = weekend;
+}
+
 }  // namespace
 
 // No tag that has names is refused for its clock, week or script.
@@ -266,6 +363,9 @@ IcuNamesResult IcuCalendarNames::Read(std::string_view tag, bool withClockAndWee
     CopyClock(locale, symbols, storage->dayPeriods, storage->names);
     CopyWeek(locale, storage->names);
     CopyScript(locale, storage->textLanguage, storage->names);
+    CopyDigits(locale, storage->digits, storage->names);
+    CopyShortDate(locale, storage->shortDateSeparator, storage->names);
+    CopyWeekend(locale, storage->names);
   }
   return {IcuCalendarNames(std::move(storage)), {}};
 }

@@ -27,8 +27,8 @@ class IcuCalendarNames {
   explicit IcuCalendarNames(std::unique_ptr<const Storage> storage);
   friend IcuNamesResult LoadIcuCalendarNames(std::string_view tag);
   friend bool HasIcuCalendarNames(std::string_view tag);
-  // Both of them; the clock's words, the week and the script, the dearest
-  // part, only when asked.
+  // Both of them; the clock's words, the week, the script and the digits,
+  // the dearest part, only when asked.
   static IcuNamesResult Read(std::string_view tag, bool withClockAndWeek);
 
   std::unique_ptr<const Storage> storage_;

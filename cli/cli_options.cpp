@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -78,10 +79,13 @@ CLI::Option* AddTextOption(CLI::App& app, const std::string& flags, const std::s
 // choice of that name.
 template <class Choice>
 void AddListOption(CLI::App& app, const std::string& flags, Choice& choice, const ChoiceNames<Choice>& names,
-                   const std::string& description) {
+                   const std::string& description, bool* given = nullptr) {
   AddValueOption<Choice>(app, flags, Joined(names.names, "|"),
                          description + " (default " + std::string(names.Of(choice)) + ")", OneOf(names),
-                         [&choice](Choice named) { choice = named; });
+                         [&choice, given](Choice named) {
+                           choice = named;
+                           if (given != nullptr) *given = true;
+                         });
 }
 
 // What a parse of the arguments fills in before the choices are settled.
@@ -97,6 +101,9 @@ struct RawOptions {
   bool highlightGiven = false, colourGiven = false;
   std::vector<std::string> pdfOptionsGiven;  // refused with any other format
   bool holidayTypesGiven = false;            // refused without --holidays
+  // Else the planner's language decides them (PlannerOptions' language* fields).
+  bool titleGiven = false, layoutGiven = false, dayFormatGiven = false, monthFormatGiven = false;
+  bool weekendNamed = false;  // --highlight named the weekend, which is the language's
   std::vector<std::string> notes;            // for standard error, when the run goes ahead
 };
 
@@ -113,8 +120,11 @@ void DeclarePlanner(CLI::App& app, RawOptions& raw) {
                           " (default " + std::to_string(choices.year) + ": this year, next year from July on)",
                       WholeNumberIn(kFirstYear, kLastYear, "year"), [&choices](int year) { choices.year = year; });
   CLI::Option* title =
-      AddTextOption(app, "-t,--title", "TEXT", "The title put before the year (default " + choices.titleText + ")",
-                    [&choices](const std::string& text) {
+      AddTextOption(app, "-t,--title", "TEXT",
+                    "The title put before the year (default " + choices.titleText +
+                        ", or the language's own word with --language)",
+                    [&choices, &raw](const std::string& text) {
+                      raw.titleGiven = true;
                       choices.title = TitleChoice::Diary;  // any choice that shows the typed text
                       choices.titleText = text;
                     });
@@ -149,9 +159,14 @@ void DeclareWording(CLI::App& app, RawOptions& raw) {
   app.add_flag("--comma", raw.comma,
                "A comma after whichever comes first, weekday name or date (needs a weekday name)");
   AddListOption(app, "--layout", choices.dateLayout, kLayoutNames,
-                "The date's parts in order: the day alone, day-month-year, month-day-year or year-month-day");
-  AddListOption(app, "--day-format", choices.dayFormat, kDayFormatNames, "The day of the month: none, 6 or 06");
-  AddListOption(app, "--month-format", choices.monthFormat, kMonthFormatNames, "The month: none, 8, 08, Aug or August");
+                "The date's parts in order: the day alone, day-month-year, month-day-year or year-month-day; with "
+                "--language and no --layout or --separator, the language's short date decides the order, the "
+                "separator and whether day and month take two digits",
+                &raw.layoutGiven);
+  AddListOption(app, "--day-format", choices.dayFormat, kDayFormatNames, "The day of the month: none, 6 or 06",
+                &raw.dayFormatGiven);
+  AddListOption(app, "--month-format", choices.monthFormat, kMonthFormatNames, "The month: none, 8, 08, Aug or August",
+                &raw.monthFormatGiven);
   AddListOption(app, "--year-format", choices.yearFormat, kYearFormatNames,
                 "The year in entries and headings: none (headings keep four digits), 05 or 2005");
   AddValueOption<int>(app, "--heading", "N",
@@ -174,9 +189,14 @@ void DeclareHighlight(CLI::App& app, RawOptions& raw) {
       app, "--highlight", Joined(kHighlightNames.names, "|"),
       "The weekdays whose entries stand out (coloured in a Mindweave model or mind map, bold in Markdown, "
       "tagged :highlight: in an Org outline, shaded in a PDF), as a comma-separated list such as sat,sun or "
-      "mon,wed,fri; weekend is sat,sun (default " +
+      "mon,wed,fri; weekend is sat,sun, or the language's weekend with --language (fri,sat in Hebrew) (default " +
           std::string(kHighlightNames.Of(choices.highlight)) + "; a PDF's: weekend)",
-      ReadWeekdays, [&options, &raw](const WeekdaySet& days) {
+      [&raw](std::string_view text) {
+        const std::vector<std::string_view> items = ListItems(text);
+        raw.weekendNamed = std::find(items.begin(), items.end(), kHighlightNames.Of(Highlight::Weekend)) != items.end();
+        return ReadWeekdays(text);
+      },
+      [&options, &raw](const WeekdaySet& days) {
         raw.highlightGiven = true;
         options.highlightDays = days;
       });
@@ -199,8 +219,15 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
   AddTextOption(app, "--language", "TAG",
                 "Month and weekday names in this language, a BCP 47 tag such as de, fr, pl or pt-BR, from ICU: "
                 "the forms a date uses in day entries, the forms a month has on its own in headings "
-                "(default: the built-in English names)",
+                "(default: the built-in English names). The planner's own words (headings, week labels, "
+                "the title) are in the language where it has a catalogue: " MWV_CATALOGUE_TAGS
+                "; other languages keep English words",
                 [&sources](const std::string& tag) { sources.language = tag; });
+  AddValueOption<bool>(app, "--digits", Joined(NamesIn(kDigitsNames), "|"),
+                       "The digits of dates, years, week numbers and hours: the language's own (Persian, "
+                       "Arabic-Indic, Bengali, Devanagari where the language writes them), or latin for 0 to 9 "
+                       "(default: language)",
+                       NamedIn(kDigitsNames), [&sources](bool latin) { sources.latinDigits = latin; });
   app.add_option(
          "--dates", sources.datesFiles,
          "Special dates shown under their days: an iCalendar file such as holidays.ics, or a plain list with one "
@@ -436,9 +463,24 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
   if (!pdf && !raw.pdfOptionsGiven.empty()) {
     return raw.pdfOptionsGiven.front() + " only applies to the PDF format (-f pdf or -o name.pdf)";
   }
+  if (!sources.language.empty()) {
+    PlannerOptions& options = settings.request.options;
+    options.languageTitle = !raw.titleGiven;
+    options.languageDateOrder = !raw.layoutGiven && !settings.separator;
+    options.languageDayWidth = options.languageDateOrder && !raw.dayFormatGiven;
+    options.languageMonthWidth = options.languageDateOrder && !raw.monthFormatGiven;
+    options.languageWeekend = raw.weekendNamed || (pdf && !raw.highlightGiven);
+  }
   PlannerPreparation chosen = PrepareChoices(settings.request, lookups);
   if (!chosen.planner) return OptionProblem(*chosen.problem);
   settings.chosen = std::move(*chosen.planner);
+  for (const std::string& warning : settings.chosen.warnings) raw.notes.push_back("--language: " + warning);
+  settings.chosen.warnings.clear();
+  // The language's short date has its own separator.
+  const CalendarNames& names = settings.chosen.Names();
+  if (settings.request.options.languageDateOrder && names.hasShortDate) {
+    settings.separator = std::string(names.shortDateSeparator);
+  }
   const PlannerChoices& choices = settings.chosen.choices;
   if (pdf && choices.pdf.leftHanded && choices.pdf.page.toolbarMargin <= 0) {
     raw.notes.push_back("--left-handed: " + LeftHandOnPaperNote(choices.pdf));

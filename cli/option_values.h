@@ -119,6 +119,8 @@ inline constexpr NameTable<PdfPaper, 4> kPaperNames{
     {{"lined", PdfPaper::Lined}, {"dotted", PdfPaper::Dotted}, {"grid", PdfPaper::Grid}, {"blank", PdfPaper::Blank}}};
 inline constexpr NameTable<int, 3> kSlotNames{{{"15", 15}, {"30", 30}, {"60", 60}}};
 inline constexpr NameTable<PdfClock, 2> kClockNames{{{"12", PdfClock::TwelveHour}, {"24", PdfClock::TwentyFourHour}}};
+// --digits: the language's own (CLDR's default numbering system) or ASCII.
+inline constexpr NameTable<bool, 2> kDigitsNames{{{"language", false}, {"latin", true}}};
 // What --hours takes for a day page without its schedule.
 inline constexpr std::string_view kNoHours = "none";
 

@@ -3,7 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "planner_choices.h"
+#include "planner_words.h"
+
 namespace mwv {
+
+inline constexpr std::array<std::string_view, 10> kLatinDigits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 // Month and weekday names as one language writes them. Filled once per run
 // and then only read, so an entry costs no lookup. Index 0 is unused; months
@@ -35,6 +40,21 @@ struct CalendarNames {
   // The language and region its texts are shaped and their fonts picked for,
   // such as "he-IL" or "zh-TW".
   std::string_view textLanguage = "en";
+  // The digits 0 to 9 the language writes numbers with by default (CLDR's
+  // numbering system: ASCII for most, Arabic-Indic, Persian, Bengali, ...).
+  std::array<std::string_view, 10> digits = kLatinDigits;
+  // The language's short date (CLDR's: "dd.MM.yy" in German, "M/d/yy" in
+  // US English): the order of its parts, the text between the first two,
+  // and whether day and month take two digits. Only a language from ICU has one.
+  bool hasShortDate = false;
+  DateLayout shortDateLayout = DateLayout::DayMonthYear;
+  std::string_view shortDateSeparator = "/";
+  bool shortDateTwoDigitDay = false;
+  bool shortDateTwoDigitMonth = false;
+  // The days of the language's weekend (CLDR's, by its likely region).
+  WeekdaySet weekend = WeekdaysOf(Highlight::Weekend);
+  // The planner's own words in the language, where it has a catalogue; else English.
+  PlannerWordsView words;
 };
 
 // The window's own English tables; each short form is the first three letters.

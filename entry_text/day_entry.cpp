@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "calendar.h"
+#include "local_digits.h"
+#include "word_text.h"
 #include "week_rows.h"
 
 namespace mwv {
@@ -162,15 +164,26 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, CivilDate da
   entry.clear();
   entry.reserve(besideSize + dateSize + (weekNumber ? kWeekNumberSize : 0));
   if (before) entry.append(weekdayName).append(comma).append(" ");
+  const bool latinDigits = HasLatinDigits(names_);
   for (std::size_t i = 0; i < partCount; ++i) {
     if (i > 0) entry.append(separator);
-    entry.append(parts[i]);
+    if (latinDigits) {
+      entry.append(parts[i]);
+    } else {
+      AppendLocalDigits(entry, parts[i], names_);
+    }
   }
   if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
     const int week = WeekOfDay(date.DayCount(), numbering).week;
-    entry.append(" W").push_back(static_cast<char>('0' + week / 10));
-    entry.push_back(static_cast<char>('0' + week % 10));
+    if (choices.format != OutputFormat::Pdf) {
+      // Outlines carry ISO's own label.
+      const char digits[2] = {static_cast<char>('0' + week / 10), static_cast<char>('0' + week % 10)};
+      entry.append(" W");
+      AppendLocalDigits(entry, std::string_view(digits, 2), names_);
+    } else {
+      entry.append(" ").append(WordWithNumber(names_.words.week, week, names_));
+    }
   }
   return lastWeekday_;
 }

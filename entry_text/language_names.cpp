@@ -1,6 +1,7 @@
 #include "language_names.h"
 
 #include <optional>
+#include <utility>
 
 #include "ascii_text.h"
 #include "utf8_text.h"
@@ -15,7 +16,36 @@ TypedModuleLoad<LanguageNamesModule> NamesModule() {
   return LoadModule(kLanguageNamesModule, "names in other languages", MWV_MODULE_PACKAGE_NAMES_ICU);
 }
 
+// A language's names with some of their parts replaced.
+class AdjustedNames final : public LanguageNames {
+ public:
+  explicit AdjustedNames(std::shared_ptr<const LanguageNames> base, std::shared_ptr<const PlannerWords> words = nullptr)
+      : base_(std::move(base)), words_(std::move(words)), names_(base_->Names()) {
+    if (words_) names_.words = words_->View();
+  }
+  CalendarNames& Adjust() { return names_; }
+  const CalendarNames& Names() const noexcept override { return names_; }
+
+ private:
+  std::shared_ptr<const LanguageNames> base_;  // own the texts names_ points into
+  std::shared_ptr<const PlannerWords> words_;
+  CalendarNames names_;
+};
+
 }  // namespace
+
+std::shared_ptr<const LanguageNames> WithLatinDigits(std::shared_ptr<const LanguageNames> names) {
+  if (!names) return names;
+  auto adjusted = std::make_shared<AdjustedNames>(std::move(names));
+  adjusted->Adjust().digits = kLatinDigits;
+  return adjusted;
+}
+
+std::shared_ptr<const LanguageNames> WithPlannerWords(std::shared_ptr<const LanguageNames> names,
+                                                      std::shared_ptr<const PlannerWords> words) {
+  if (!names || !words) return names;
+  return std::make_shared<const AdjustedNames>(std::move(names), std::move(words));
+}
 
 LanguageNamesResult LoadLanguageNames(std::string_view tag) {
   const auto module = NamesModule();

@@ -19,6 +19,12 @@ class LanguageNames {
   virtual const CalendarNames& Names() const noexcept = 0;
 };
 
+// The same names with numbers in ASCII digits (--digits latin); `names` is kept alive.
+std::shared_ptr<const LanguageNames> WithLatinDigits(std::shared_ptr<const LanguageNames> names);
+// The same names with the planner's words of a catalogue; both are kept alive.
+std::shared_ptr<const LanguageNames> WithPlannerWords(std::shared_ptr<const LanguageNames> names,
+                                                      std::shared_ptr<const PlannerWords> words);
+
 struct LanguageNamesResult {
   std::unique_ptr<const LanguageNames> names;  // set when the language has names
   std::string error;                           // otherwise: what is wrong, for the user

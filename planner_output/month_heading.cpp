@@ -1,6 +1,7 @@
 #include "month_heading.h"
 
 #include "calendar.h"
+#include "local_digits.h"
 
 namespace mwv {
 namespace {
@@ -38,6 +39,8 @@ std::string MonthHeading(HeadingForm form, int month, std::string_view yearText,
   } else {
     heading.append(monthPart).append(separator).append(yearText);
   }
+  // Month names hold no ASCII digits, so every digit is the year's or the month's.
+  if (!HasLatinDigits(names)) return LocalDigits(heading, names);
   return heading;
 }
 

@@ -92,7 +92,7 @@ struct PdfPlanner {
   std::string rootText;
   std::vector<PdfMonth> months;  // twelve, from the start month
   PdfChoices choices;
-  // The planner's language: month names, weekday initials.
+  // The planner's language: month names, weekday initials, digits and words.
   std::reference_wrapper<const CalendarNames> names = EnglishNames();
   std::string creator;  // the program and its version
 };

@@ -87,6 +87,27 @@ PlannerChoices ChoicesWithOptions(const PlannerChoices& window, OutputFormat for
   written.colour = options.colour;
   written.datesColour = options.datesColour;
   written.pdf = PdfChoices{};
+  if (options.languageTitle && !names.words.catalogue.empty()) written.titleText = names.words.title;
+  if (names.hasShortDate) {
+    if (options.languageDateOrder) written.dateLayout = names.shortDateLayout;
+    if (options.languageDayWidth && names.shortDateTwoDigitDay && written.dayFormat == DayFormat::Plain) {
+      written.dayFormat = DayFormat::TwoDigit;
+    }
+    if (options.languageMonthWidth && names.shortDateTwoDigitMonth && written.monthFormat == MonthFormat::Plain) {
+      written.monthFormat = MonthFormat::TwoDigit;
+    }
+  }
+  if (options.languageWeekend) {
+    // Saturday and Sunday stood for the weekend; the language's takes their place.
+    WeekdaySet days;
+    for (int weekday = 1; weekday <= 5; ++weekday) {
+      if (options.highlightDays.Contains(weekday)) days.Add(weekday);
+    }
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+      if (names.weekend.Contains(weekday)) days.Add(weekday);
+    }
+    written.highlightDays = days;
+  }
   if (format == OutputFormat::Pdf) {
     written.pdf = options.pdf;
     written.pdf.page = PdfPageSizeNamed(options.page).size.value_or(written.pdf.page);

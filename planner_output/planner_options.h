@@ -28,6 +28,15 @@ struct PlannerOptions {
   // --week-start; none: the language's first day of the week.
   std::optional<int> weekStart;
   PdfChoices pdf;  // read by the PDF format only, its page and week start from `page` and `weekStart`
+  // What the planner's language decides in place of the window's choices:
+  // the title (the word of its catalogue), the date's order, and whether day
+  // and month take two digits (its short date); and the weekend among the
+  // highlighted days (its weekend in place of Saturday and Sunday).
+  bool languageTitle = false;
+  bool languageDateOrder = false;
+  bool languageDayWidth = false;
+  bool languageMonthWidth = false;
+  bool languageWeekend = false;
   friend bool operator==(const PlannerOptions&, const PlannerOptions&) = default;
 };
 

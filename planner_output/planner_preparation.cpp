@@ -21,13 +21,25 @@ PlannerProblem Problem(ProblemKind kind, std::string message, std::string value 
 struct NamesRead {
   std::shared_ptr<const LanguageNames> names;
   std::optional<PlannerProblem> problem;
+  std::string warning;  // a catalogue of words that could not be used
 };
 
-NamesRead ReadNames(const std::string& tag, const SourceLookups& lookups) {
+// The language's names from ICU with the planner's words of its catalogue,
+// where it has one, and its digits or ASCII ones.
+NamesRead ReadNames(const PlannerSources& sources, const SourceLookups& lookups) {
+  const std::string& tag = sources.language;
   if (tag.empty()) return {};
   LanguageNamesResult loaded = lookups.languageNames(tag);
-  if (!loaded.names) return {nullptr, Problem(ProblemKind::Language, std::move(loaded.error), tag)};
-  return {std::move(loaded.names), std::nullopt};
+  if (!loaded.names) return {nullptr, Problem(ProblemKind::Language, std::move(loaded.error), tag), {}};
+  NamesRead read;
+  std::shared_ptr<const LanguageNames> names = std::move(loaded.names);
+  if (lookups.plannerWords) {
+    PlannerWordsLoad words = lookups.plannerWords(tag);
+    if (!words.warning.empty()) read.warning = words.warning + "; its words are English";
+    names = WithPlannerWords(std::move(names), std::move(words.words));
+  }
+  read.names = sources.latinDigits ? WithLatinDigits(std::move(names)) : std::move(names);
+  return read;
 }
 
 PlannerProblem RuleProblem(PdfRule rule, const PdfChoices& pdf) {
@@ -167,10 +179,11 @@ PlannerPreparation Stopped(PlannerProblem problem) { return {std::nullopt, std::
 }  // namespace
 
 PlannerPreparation PrepareChoices(const PlannerRequest& request, const SourceLookups& lookups) {
-  NamesRead names = ReadNames(request.options.sources.language, lookups);
+  NamesRead names = ReadNames(request.options.sources, lookups);
   if (names.problem) return Stopped(std::move(*names.problem));
   PreparedPlanner chosen;
   chosen.language = std::move(names.names);
+  if (!names.warning.empty()) chosen.warnings.push_back(std::move(names.warning));
   ChoicesMade made = MakeChoices(request, chosen.Names());
   if (made.problem) return Stopped(std::move(*made.problem));
   chosen.choices = std::move(made.choices);
@@ -187,7 +200,7 @@ PlannerPreparation ReadPlannerSources(PreparedPlanner chosen, const PlannerSourc
   chosen.zone = std::move(zone.zone);
   chosen.zoneRules = std::move(zone.rules);
   chosen.dates = std::move(dates.dates);
-  chosen.warnings = std::move(dates.warnings);
+  chosen.warnings.insert(chosen.warnings.end(), dates.warnings.begin(), dates.warnings.end());
   return {std::move(chosen), std::nullopt};
 }
 
@@ -266,7 +279,7 @@ const PlannerWithProblems& LeavingOutPreparer::Prepare(const PlannerRequest& req
     read_->year = request.window.year;
     read_->startMonth = request.options.startMonth;
     read_->format = request.format;
-    read_->names = ReadNames(request.options.sources.language, files_.lookups);
+    read_->names = ReadNames(request.options.sources, files_.lookups);
   }
   last_ = PlannerWithProblems{};
   if (read_->names.problem) last_.problems.push_back(*read_->names.problem);

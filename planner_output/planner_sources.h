@@ -11,6 +11,7 @@
 #include "output_formats.h"
 #include "planner_dates.h"
 #include "planner_time_zone.h"
+#include "planner_words.h"
 #include "zone_rules.h"
 
 namespace mwv {
@@ -24,6 +25,7 @@ struct PlannerSources {
   std::string timeZone;                   // an IANA name, as typed; empty: the system's
   std::vector<std::string> holidayCodes;  // as typed, "DE-BY" or "at"; each adds its holidays
   HolidayTypes holidayTypes = HolidayTypes::DaysOff();
+  bool latinDigits = false;  // the language's names with ASCII digits (--digits latin)
   friend bool operator==(const PlannerSources&, const PlannerSources&) = default;
 };
 
@@ -31,10 +33,14 @@ struct PlannerSources {
 EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format);
 
 // What only the system can tell of a source: a language's names, a zone's
-// rules. Each opens the module that brings its library; tests hand in fakes.
+// rules, the planner's words in the language. Each opens the module or the
+// file that brings them; tests hand in fakes.
 struct SourceLookups {
   std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
   std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
+  std::function<PlannerWordsLoad(std::string_view tag)> plannerWords = [](std::string_view tag) {
+    return LoadPlannerWords(tag, WordsFolder());
+  };
 };
 
 // Where the sources are read from: how the dates files are read, the folder

@@ -1,21 +1,27 @@
 #include "year_walk.h"
 
 #include "calendar.h"
+#include "local_digits.h"
 #include "month_heading.h"
 #include "output_formats.h"
 
 namespace mwv {
 
-std::string RootText(const PlannerChoices& choices) {
-  std::string years = std::to_string(choices.year);
-  if (LastYearOf(choices) != choices.year) years.append("-").append(std::to_string(LastYearOf(choices)));
+std::string RootText(const PlannerChoices& choices, const CalendarNames& names) {
+  std::string years = NumberText(choices.year, names);
+  if (LastYearOf(choices) != choices.year) years.append("-").append(NumberText(LastYearOf(choices), names));
   if (choices.title > TitleChoice::None) return choices.titleText + " " + years;
   return years;
 }
 
+std::string RootText(const PlannerChoices& choices) { return RootText(choices, EnglishNames()); }
+
 void WriteYear(const PlannerChoices& choices, DayEntryFormatter& formatter, OutlineWriter& writer,
                const DayEvents* events) {
-  writer.WriteTitleNode(RootText(choices));
+  // The checks bound the title in ASCII digits; one that fits only so keeps them.
+  std::string root = RootText(choices, formatter.Names());
+  if (root.size() > FactsOf(choices.format).maxRootTextBytes) root = RootText(choices);
+  writer.WriteTitleNode(root);
   // Both highlights are made once, whole: an optional assembled field by field
   // for every day costs a stalled load when the writer reads it back.
   const std::optional<Rgb> highlightColour = choices.colour;

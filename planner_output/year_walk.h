@@ -12,8 +12,10 @@
 
 namespace mwv {
 
-// The title node's text and the proposed file name: the title, a blank and
-// the year, or the year alone when no title is chosen.
+// The title node's text: the title, a blank and the year in the language's
+// digits, or the year alone when no title is chosen.
+std::string RootText(const PlannerChoices& choices, const CalendarNames& names);
+// The same in ASCII digits: the proposed file name, and the bound the checks hold it to.
 std::string RootText(const PlannerChoices& choices);
 
 // Walks the whole year through one writer: the title node, each month's

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick hyperfine time
   fonts-liberation fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk libcairo2-dev libpango1.0-dev zlib1g-dev qpdf poppler-utils python3-pypdf
-  locales-all libc-l10n
+  locales-all libc-l10n gettext
   clang libclang-rt-dev
   help2man man-db bash-completion desktop-file-utils appstream dpkg-dev file lintian
 )

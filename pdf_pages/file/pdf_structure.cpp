@@ -9,6 +9,7 @@
 #include "incremental_update.h"
 #include "text_encoding.h"
 #include "to_unicode.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 namespace {
@@ -99,7 +100,7 @@ int AddOutline(IncrementalUpdate& update, const DrawnFile& file, const PdfPlanne
       for (const PdfEvent& event : pdfDay.events) outline.Add(dayItem, event.text, page);
       // The dates the planner left out, as the pages count them.
       if (pdfDay.datesLeftOut > 0)
-        outline.Add(dayItem, std::string("+").append(std::to_string(pdfDay.datesLeftOut)), page);
+        outline.Add(dayItem, MoreText(pdfDay.datesLeftOut, planner.names.get()), page);
       outline[dayItem].count = static_cast<long long>(pdfDay.events.size()) + (pdfDay.datesLeftOut > 0 ? 1 : 0);
       hidden += 1 + outline[dayItem].count;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "event_lines.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 namespace {
@@ -152,7 +153,7 @@ void ScheduleLayout::DrawBlocks(const PageCanvas& canvas, const DayPlan& plan) c
   // leaves for it, or at the schedule's right for what the planner left out.
   const TextDrawer::Style countStyle{eventSize_, true, PANGO_ALIGN_RIGHT};
   for (const ScheduleCount& count : plan.counts) {
-    const std::string text = "+" + std::to_string(count.count);
+    const std::string text = MoreText(count.count, canvas.planner.names.get());
     const double columnW = area_.w / count.columns;
     const double w = std::min(columnW - 2, canvas.text.Width(text, countStyle) + eventSize_);
     const double lineH = eventSize_ * kLineHeight;

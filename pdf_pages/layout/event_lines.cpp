@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "word_text.h"
+
 namespace mwv::pdf {
 
 std::string Isolated(std::string_view summary) {
@@ -55,7 +57,7 @@ void DrawEventLines(const PageCanvas& canvas, const std::vector<EventLine>& line
     canvas.text.Draw(canvas.cr, line.text, place(i), {size, line.holiday});
   }
   if (shown < count || alsoHidden > 0) {
-    canvas.text.Draw(canvas.cr, std::string("+").append(std::to_string(count - shown + alsoHidden)), place(shown),
+    canvas.text.Draw(canvas.cr, MoreText(count - shown + alsoHidden, canvas.planner.names.get()), place(shown),
                      {size, true});
   }
 }

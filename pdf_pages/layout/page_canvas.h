@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "page_geometry.h"
+#include "local_digits.h"
 #include "page_index.h"
 #include "pdf_planner.h"
 #include "stamps.h"
@@ -59,10 +60,6 @@ inline void Stroke(cairo_t* cr, double width, double grey) {
   cairo_stroke(cr);
 }
 
-inline constexpr std::array<std::string_view, 32> kDayNumbers{
-    "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15",
-    "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
-
 // What every kind of page draws with: the planner, where its pages go, the
 // page's geometry, the shared text layouts and stamps, and the page being
 // drawn with the links it collects.
@@ -92,6 +89,12 @@ struct PageCanvas {
   double Size() const { return geometry.text; }
   const Box& Body() const { return geometry.body; }
   const PdfMonth& Month(int month) const { return planner.months[static_cast<std::size_t>(month)]; }
+  // A day of the month, 1..31, in the language's digits.
+  std::string DayNumber(int day) const { return NumberText(day, planner.names.get()); }
+  // Any number in the language's digits.
+  std::string Number(long long value, int minimumDigits = 1) const {
+    return NumberText(value, planner.names.get(), minimumDigits);
+  }
 };
 
 }  // namespace mwv::pdf

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calendar.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 
@@ -65,10 +66,8 @@ double Heading(const PageCanvas& canvas, std::string_view text, double top, doub
   return box.Bottom();
 }
 
-std::string WeekText(const WeekRow& week) {
-  char text[8];
-  std::snprintf(text, sizeof text, "W%02d", week.week % 100);
-  return text;
+std::string WeekText(const PageCanvas& canvas, const WeekRow& week) {
+  return WordWithNumber(canvas.planner.names.get().words.week, week.week % 100, canvas.planner.names.get());
 }
 
 std::string MonthName(const PageCanvas& canvas, int month) {
@@ -79,12 +78,12 @@ std::string WeekHeading(const PageCanvas& canvas, const WeekRow& week) {
   const CalendarNames& names = canvas.planner.names.get();
   const CivilDate first = CivilDate::FromDayCount(week.firstDay), last = first.PlusDays(6);
   const auto date = [&](CivilDate day, bool withYear) {
-    std::string text = std::string(kDayNumbers[static_cast<std::size_t>(day.Day())]) + " " +
+    std::string text = canvas.DayNumber(day.Day()) + " " +
                        std::string(names.shortMonthInDate[static_cast<std::size_t>(day.Month())]);
-    if (withYear) text.append(" ").append(std::to_string(day.Year()));
+    if (withYear) text.append(" ").append(canvas.Number(day.Year()));
     return text;
   };
-  return WeekText(week) + " " + std::to_string(week.weekYear) + "  " + date(first, first.Year() != last.Year()) +
+  return WeekText(canvas, week) + " " + canvas.Number(week.weekYear) + "  " + date(first, first.Year() != last.Year()) +
          " \u2013 " + date(last, true);
 }
 

@@ -29,8 +29,8 @@ void DrawKeepingLastWord(const PageCanvas& canvas, std::string_view text, const 
 // A page's heading across the body from `top`; returns its bottom.
 double Heading(const PageCanvas& canvas, std::string_view text, double top, double size);
 
-// "W31".
-std::string WeekText(const WeekRow& week);
+// The week's label in the planner's language: "W31", "KW 31", "第31周".
+std::string WeekText(const PageCanvas& canvas, const WeekRow& week);
 
 // A month of the span by its name alone, for a navigation row whose first
 // link already names the year: "August", not "2027 August" after "Diary 2027".

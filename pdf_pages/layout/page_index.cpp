@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "page_geometry.h"
+#include "pdf_page_sizes.h"
 #include "pdf_rules.h"
 #include "schedule_fit.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 
@@ -154,9 +156,8 @@ std::string PageIndex::Label(int page) const {
     }
     case Kind::NotesIndex:
       // Not "Notes 2": that is the heading of notes page 2.
-      if (what.item == 0) return "Notes index";
-      std::snprintf(text, sizeof text, "Notes index %d", what.item + 1);
-      break;
+      if (what.item == 0) return std::string(planner_->names.get().words.notesIndex);
+      return WordWithNumber(planner_->names.get().words.notesIndexPage, what.item + 1, planner_->names.get());
     case Kind::Notes:
       std::snprintf(text, sizeof text, "notes-%d", what.item + 1);
       break;

@@ -20,8 +20,8 @@ std::vector<Tab> TabsOf(const PageCanvas& canvas) {
   std::vector<Tab> tabs;
   if (index.YearPage() >= 0) {
     // A school year's tab names both its years, as its year page does.
-    std::string years = std::to_string(canvas.Month(0).year);
-    if (canvas.Month(11).year != canvas.Month(0).year) years.append("\n").append(std::to_string(canvas.Month(11).year));
+    std::string years = canvas.Number(canvas.Month(0).year);
+    if (canvas.Month(11).year != canvas.Month(0).year) years.append("\n").append(canvas.Number(canvas.Month(11).year));
     tabs.push_back({years, index.YearPage()});
   }
   for (int month = 0; month < 12; ++month) {
@@ -29,7 +29,7 @@ std::vector<Tab> TabsOf(const PageCanvas& canvas) {
         {std::string(canvas.planner.names.get().shortMonthAlone[static_cast<std::size_t>(canvas.Month(month).month)]),
          index.PageShowingMonth(month)});
   }
-  if (index.NotesPageCount() > 0) tabs.push_back({"Notes", index.NotesIndexPage()});
+  if (index.NotesPageCount() > 0) tabs.push_back({std::string(canvas.planner.names.get().words.notesTab), index.NotesIndexPage()});
   return tabs;
 }
 

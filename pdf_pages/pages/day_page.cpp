@@ -19,7 +19,7 @@ constexpr double kCheckBoxShare = 0.42;  // of a to-do line
 constexpr double kTitleShare = 0.85;     // of the text size: the to-do list's and the notes' titles
 
 // A titled frame; returns what lies under its title.
-Box TitledFrame(cairo_t* cr, TextDrawer& text, const Box& box, const char* title, double size) {
+Box TitledFrame(cairo_t* cr, TextDrawer& text, const Box& box, std::string_view title, double size) {
   const double titleH = size * kTitleShare * kLineHeight * 1.3;
   cairo_rectangle(cr, box.x, box.y, box.w, box.h);
   Stroke(cr, kFrameWidth, kFrameGrey);
@@ -28,8 +28,8 @@ Box TitledFrame(cairo_t* cr, TextDrawer& text, const Box& box, const char* title
   return {box.x, box.y + titleH, box.w, box.h - titleH};
 }
 
-void DrawToDo(cairo_t* cr, TextDrawer& text, const Box& box, double size) {
-  const Box lines = TitledFrame(cr, text, box, "To do", size);
+void DrawToDo(cairo_t* cr, TextDrawer& text, const Box& box, double size, std::string_view title) {
+  const Box lines = TitledFrame(cr, text, box, title, size);
   const double side = kLineSpacing * kCheckBoxShare;
   const double pad = size * 0.5;
   for (double y = lines.y; y + kLineSpacing <= lines.Bottom() + 0.01; y += kLineSpacing) {
@@ -39,8 +39,8 @@ void DrawToDo(cairo_t* cr, TextDrawer& text, const Box& box, double size) {
   Stroke(cr, kRuleWidth, kRuleGrey);
 }
 
-void DrawNotes(cairo_t* cr, TextDrawer& text, const Box& box, double size, PdfPaper paper) {
-  const Box area = TitledFrame(cr, text, box, "Notes", size);
+void DrawNotes(cairo_t* cr, TextDrawer& text, const Box& box, double size, PdfPaper paper, std::string_view title) {
+  const Box area = TitledFrame(cr, text, box, title, size);
   const SavedState saved(cr);
   cairo_translate(cr, area.x, area.y);
   DrawPaper(cr, paper, area.w, area.h);
@@ -104,8 +104,7 @@ std::string NextDayText(const PageCanvas& canvas, int d) {
   const CivilDate next = day.date.NextDay();
   const CalendarNames& names = canvas.planner.names.get();
   return std::string(names.shortWeekday[static_cast<std::size_t>(day.weekday % 7 + 1)]) + " " +
-         std::string(kDayNumbers[static_cast<std::size_t>(next.Day())]) + " " +
-         std::string(names.shortMonthInDate[static_cast<std::size_t>(next.Month())]);
+         canvas.DayNumber(next.Day()) + " " + std::string(names.shortMonthInDate[static_cast<std::size_t>(next.Month())]);
 }
 
 }  // namespace
@@ -118,15 +117,15 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
   const int week = index.WeekOfDay(d);
   const double size = canvas.Size();
   const std::string previous =
-      d > 0 ? "\u2039 " + std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d - 1).date.Day())]) : "";
+      d > 0 ? "\u2039 " + canvas.DayNumber(index.Day(d - 1).date.Day()) : "";
   const std::string next = d + 1 < index.DayCount()
-                               ? std::string(kDayNumbers[static_cast<std::size_t>(index.Day(d + 1).date.Day())]) + " \u203A"
+                               ? canvas.DayNumber(index.Day(d + 1).date.Day()) + " \u203A"
                                : "";
   NavigationRow(
       canvas,
       {{planner.rootText, index.YearPage()},
        {MonthName(canvas, month), index.MonthPage(month)},
-       {WeekText(index.Week(week)), index.WeekPage(week)}},
+       {WeekText(canvas, index.Week(week)), index.WeekPage(week)}},
       {{previous, d > 0 ? index.DayPage(d - 1) : -1}, {next, d + 1 < index.DayCount() ? index.DayPage(d + 1) : -1}});
   const Box& body = canvas.Body();
   const PdfHours& hours = planner.choices.hours;
@@ -161,8 +160,8 @@ void DrawDayPage(const PageCanvas& canvas, int d) {
     // closes the list above it, the to-do list's frame beside it.
     cairo_translate(cr, -area.x, -area.y);
     schedule.DrawGrid(cr, canvas.text);
-    DrawToDo(cr, canvas.text, boxes.toDo, size);
-    DrawNotes(cr, canvas.text, boxes.notes, size, paper);
+    DrawToDo(cr, canvas.text, boxes.toDo, size, canvas.planner.names.get().words.toDo);
+    DrawNotes(cr, canvas.text, boxes.notes, size, paper, canvas.planner.names.get().words.notes);
   });
   const PdfDay* following = d + 1 < index.DayCount() ? &index.Day(d + 1) : nullptr;
   const DayPlan plan = PlanDay(day, following, hours, schedule.Columns(), schedule.ShortestMinutes());

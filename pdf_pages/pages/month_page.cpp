@@ -49,7 +49,7 @@ void DrawMonthPage(const PageCanvas& canvas, int m) {
       const double ink = InkGreyOn(pdfDay.shade);
       SetGrey(canvas.cr, ink);
       const Box number{cell.x + pad, cell.y + pad * 0.5, cell.w - 2 * pad, size * 1.5};
-      canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.date.Day())], number, {size, true});
+      canvas.text.Draw(canvas.cr, canvas.DayNumber(pdfDay.date.Day()), number, {size, true});
       const Box dates{number.x, number.Bottom(), number.w + pad, cell.Bottom() - number.Bottom() - pad * 0.5};
       DrawDayDates(canvas, pdfDay, dates, size * kCellDates, nullptr, ink);
       canvas.AddLink(cell, index.PageShowingDay(day));
@@ -58,7 +58,7 @@ void DrawMonthPage(const PageCanvas& canvas, int m) {
       const int week = index.WeekOfDay(dayInRow);
       const Box weekBox{grid.x, y, weekW, rowH};
       canvas.Ink();
-      canvas.text.Draw(canvas.cr, WeekText(index.Week(week)), weekBox, {size * 0.9, false, PANGO_ALIGN_CENTER});
+      canvas.text.Draw(canvas.cr, WeekText(canvas, index.Week(week)), weekBox, {size * 0.9, false, PANGO_ALIGN_CENTER});
       canvas.AddLink(weekBox, index.WeekPage(week));
     }
   }

@@ -4,11 +4,14 @@
 #include "page_header.h"
 #include "page_kinds.h"
 #include "paper_pattern.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 namespace {
 
-std::string NoteTitle(int note) { return "Notes " + std::to_string(note + 1); }
+std::string NoteTitle(const PageCanvas& canvas, int note) {
+  return WordWithNumber(canvas.planner.names.get().words.notesPage, note + 1, canvas.planner.names.get());
+}
 
 }  // namespace
 
@@ -31,13 +34,13 @@ void DrawNotesIndexPage(const PageCanvas& canvas, int indexPage) {
   const TextDrawer::Style style{size};
   // As wide as its longest title, so every number shows whole.
   double titleW = 0;
-  for (int note = first; note < last; ++note) titleW = std::max(titleW, canvas.text.Width(NoteTitle(note), style));
+  for (int note = first; note < last; ++note) titleW = std::max(titleW, canvas.text.Width(NoteTitle(canvas, note), style));
   titleW = std::min(titleW + size, columnW / 2);
   for (int note = first; note < last; ++note) {
     const int place = note - first;
     const Box line{body.x + (place / rows) * columnW, top + (place % rows) * kTap, columnW - size, kTap};
     canvas.Ink();
-    canvas.text.Draw(canvas.cr, NoteTitle(note), Box{line.x, line.y, titleW, line.h}, style);
+    canvas.text.Draw(canvas.cr, NoteTitle(canvas, note), Box{line.x, line.y, titleW, line.h}, style);
     HorizontalLine(canvas.cr, line.x + titleW, line.Right(), line.Bottom() - kTap * 0.25);
     canvas.AddLink(line, index.NotesPage(note));
   }
@@ -53,7 +56,7 @@ void DrawNotesPage(const PageCanvas& canvas, int note) {
       canvas,
       {{canvas.planner.rootText, index.YearPage()}, {index.Label(index.NotesIndexPage()), index.IndexPageOfNote(note)}},
       right);
-  const double top = Heading(canvas, NoteTitle(note), navBottom + size * 0.3, canvas.geometry.HeadingSize());
+  const double top = Heading(canvas, NoteTitle(canvas, note), navBottom + size * 0.3, canvas.geometry.HeadingSize());
   const Box& body = canvas.Body();
   const Box area{body.x, top, body.w, body.Bottom() - top};
   HorizontalLine(canvas.cr, body.x, body.Right(), top);

@@ -8,6 +8,7 @@
 #include "page_header.h"
 #include "page_kinds.h"
 #include "paper_pattern.h"
+#include "word_text.h"
 
 namespace mwv::pdf {
 namespace {
@@ -25,11 +26,7 @@ void DrawDayOutside(const PageCanvas& canvas, std::int64_t dayNumber, int weekda
   cairo_rectangle(canvas.cr, box.x, box.y, box.w, box.h);
   cairo_fill(canvas.cr);
   const CivilDate date = CivilDate::FromDayCount(dayNumber);
-  const CalendarNames& names = canvas.planner.names.get();
-  const std::string text = std::string(names.shortWeekday[static_cast<std::size_t>(weekday)]) + " " +
-                           std::string(kDayNumbers[static_cast<std::size_t>(date.Day())]) + " " +
-                           std::string(names.shortMonthInDate[static_cast<std::size_t>(date.Month())]) + " " +
-                           std::to_string(date.Year());
+  const std::string text = OutsideDayText(canvas.planner.names.get(), weekday, date.Day(), date.Month(), date.Year());
   SetGrey(canvas.cr, kOutsideTextGrey);
   canvas.text.Draw(canvas.cr, text, label, {canvas.Size()});
 }
@@ -41,8 +38,8 @@ void DrawWeekPage(const PageCanvas& canvas, int w) {
   const WeekRow& week = index.Week(w);
   const int month = index.MonthOfWeek(w);
   const double size = canvas.Size();
-  const std::string previous = w > 0 ? "\u2039 " + WeekText(index.Week(w - 1)) : std::string();
-  const std::string next = w + 1 < index.WeekCount() ? WeekText(index.Week(w + 1)) + " \u203A" : std::string();
+  const std::string previous = w > 0 ? "\u2039 " + WeekText(canvas, index.Week(w - 1)) : std::string();
+  const std::string next = w + 1 < index.WeekCount() ? WeekText(canvas, index.Week(w + 1)) + " \u203A" : std::string();
   const double navBottom = NavigationRow(
       canvas, {{canvas.planner.rootText, index.YearPage()}, {MonthName(canvas, month), index.MonthPage(month)}},
       {{previous, w > 0 ? index.WeekPage(w - 1) : -1}, {next, w + 1 < index.WeekCount() ? index.WeekPage(w + 1) : -1}});

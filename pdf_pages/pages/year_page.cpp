@@ -39,8 +39,8 @@ bool HasHoliday(const PdfDay& day) {
 std::string MonthTitle(const PageCanvas& canvas, const PdfMonth& month, double width, bool withYear) {
   const auto m = static_cast<std::size_t>(month.month);
   if (!withYear) return std::string(canvas.planner.names.get().monthAlone[m]);
-  // Appended: GCC 12 warns falsely of overlapping copies in " " + std::to_string(...).
-  const std::string year = std::string(" ").append(std::to_string(month.year));
+  // Appended: GCC 12 warns falsely of overlapping copies in " " + std::string(...).
+  const std::string year = std::string(" ").append(canvas.Number(month.year));
   std::string title = std::string(canvas.planner.names.get().monthAlone[m]).append(year);
   if (canvas.text.Width(title, {canvas.Size(), true}) > width) {
     title = std::string(canvas.planner.names.get().shortMonthAlone[m]).append(year);
@@ -101,7 +101,7 @@ void DrawYearPage(const PageCanvas& canvas) {
         if (pdfDay.shade) Fill(canvas.cr, cell, *pdfDay.shade);
         canvas.InkOn(pdfDay.shade);
         const bool holiday = HasHoliday(pdfDay);
-        canvas.text.Draw(canvas.cr, kDayNumbers[static_cast<std::size_t>(pdfDay.date.Day())], cell,
+        canvas.text.Draw(canvas.cr, canvas.DayNumber(pdfDay.date.Day()), cell,
                          {numberSize, holiday, PANGO_ALIGN_CENTER});
         if (holiday) {
           // Bold alone is faint at this size: a dark bar under the number too.

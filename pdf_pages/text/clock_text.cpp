@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "local_digits.h"
+
 namespace mwv::pdf {
 
 ClockText::ClockText(const CalendarNames& names, PdfClock clock)
@@ -14,8 +16,8 @@ std::string ClockText::WithPeriod(std::string time, int hour) const {
 
 std::string ClockText::Hour(int hour) const {
   hour %= 24;
-  if (!twelveHour_) return std::to_string(hour);
-  return WithPeriod(std::to_string(hour % 12 == 0 ? 12 : hour % 12), hour);
+  if (!twelveHour_) return NumberText(hour, names_);
+  return WithPeriod(NumberText(hour % 12 == 0 ? 12 : hour % 12, names_), hour);
 }
 
 std::string ClockText::Time(int minute) const {
@@ -23,10 +25,10 @@ std::string ClockText::Time(int minute) const {
   char text[16];
   if (!twelveHour_) {
     std::snprintf(text, sizeof text, "%02d:%02d", hour, rest);
-    return text;
+    return LocalDigits(text, names_);
   }
   std::snprintf(text, sizeof text, "%d:%02d", hour % 12 == 0 ? 12 : hour % 12, rest);
-  return WithPeriod(text, hour);
+  return WithPeriod(LocalDigits(text, names_), hour);
 }
 
 }  // namespace mwv::pdf

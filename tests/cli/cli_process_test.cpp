@@ -483,6 +483,63 @@ TEST_F(CliProcess, ALanguageGivesItsNamesInEntriesAndHeadings) {
   EXPECT_TRUE(Entries().empty());
 }
 
+// A language with a catalogue titles its planner in its own word, dates
+// follow its short date and "weekend" is its weekend; --title, --layout and
+// --separator keep what they say, and a language without a catalogue keeps English words.
+TEST_F(CliProcess, ALanguagesTitleShortDateAndWeekendComeWithIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string firstLines;
+  };
+  const std::vector<Case> cases{
+      {"German", {"--language", "de"}, "Kalender 2027\r\n\t2027 Januar\r\n\t\tFreitag 01.01.2027\r\n"},
+      {"German with a title", {"--language", "de", "-t", "Plan"}, "Plan 2027\r\n"},
+      {"German with a layout", {"--language", "de", "--layout", "ymd"}, "Kalender 2027\r\n\t2027 Januar\r\n\t\tFreitag 2027/1/1\r\n"},
+      {"US English has no catalogue", {"--language", "en-US"}, "Diary 2027\r\n\t2027 January\r\n\t\tFriday 1/1/2027\r\n"},
+      {"Icelandic has no catalogue", {"--language", "is"}, "Diary 2027\r\n"},
+      {"Brazilian Portuguese", {"--language", "pt-BR"}, "Agenda 2027\r\n\t2027 janeiro\r\n\t\tsexta-feira 01/01/2027\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"-y", "2027", "-f", "txt", "-o", "-"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Finished finished = Run(arguments);
+    ASSERT_EQ(finished.exitCode, 0) << c.name << ": " << finished.err;
+    EXPECT_EQ(finished.out.substr(0, c.firstLines.size()), c.firstLines) << c.name;
+  }
+  // Friday and Saturday rest in Israel; Sunday does not.
+  const Finished hebrew = Run({"-y", "2027", "--language", "he", "--highlight", "weekend", "-f", "md", "-o", "-"});
+  ASSERT_EQ(hebrew.exitCode, 0) << hebrew.err;
+  EXPECT_NE(hebrew.out.find("- **\u05D9\u05D5\u05DD \u05E9\u05D9\u05E9\u05D9 1.1.2027**"), std::string::npos)
+      << hebrew.out.substr(0, 300);
+  EXPECT_NE(hebrew.out.find("- \u05D9\u05D5\u05DD \u05E8\u05D0\u05E9\u05D5\u05DF 3.1.2027\n"), std::string::npos);
+}
+
+// Persian writes its own digits in entries, headings and the title; --digits
+// latin keeps ASCII, and Org's date tree keeps its ISO dates either way.
+TEST_F(CliProcess, ALanguagesDigitsGoIntoEntriesButNotIntoIsoDates) {
+  const Finished persian =
+      Run({"-y", "2027", "--language", "fa", "-t", "Diary", "--separator", "/", "-f", "txt", "-o", "-"});
+  ASSERT_EQ(persian.exitCode, 0) << persian.err;
+  EXPECT_EQ(persian.out.substr(0, persian.out.find("\r\n")), "Diary \u06F2\u06F0\u06F2\u06F7");
+  EXPECT_NE(persian.out.find("\t\t\u062C\u0645\u0639\u0647 \u06F6/\u06F8/\u06F2\u06F0\u06F2\u06F7\r\n"),
+            std::string::npos);
+
+  const Finished latin =
+      Run({"-y", "2027", "--language", "fa", "--digits", "latin", "-t", "Diary", "--separator", "/", "-f", "txt", "-o", "-"});
+  ASSERT_EQ(latin.exitCode, 0) << latin.err;
+  EXPECT_EQ(latin.out.substr(0, latin.out.find("\r\n")), "Diary 2027");
+  EXPECT_NE(latin.out.find("\t\t\u062C\u0645\u0639\u0647 6/8/2027\r\n"), std::string::npos);
+
+  const Finished tree = Run({"-y", "2027", "--language", "fa", "-f", "org-datetree", "-o", "-"});
+  ASSERT_EQ(tree.exitCode, 0) << tree.err;
+  EXPECT_NE(tree.out.find("\n*** 2027-08-06 "), std::string::npos);
+
+  const Finished bad = Run({"-y", "2027", "--digits", "roman", "--preview"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("--digits"), std::string::npos) << bad.err;
+}
+
 }  // namespace
 }  // namespace mwv
 

@@ -60,7 +60,10 @@ for module in names_icu dates_icalendar zone_rules pdf_cairo; do
   readelf -d "$file" | grep -E 'RPATH|RUNPATH' >/dev/null && fail "$module.so carries a library search path"
 done
 got=$("$prefix/bin/mwvcalgen-cli" -y 2027 --language de --preview 2>&1)
-[ "$got" = "Freitag 6/8/2027" ] || fail "the installed --language de previews '$got'"
+[ "$got" = "Freitag 06.08.2027" ] || fail "the installed --language de previews '$got'"
+# The installed German catalogue: the title is German.
+got=$("$prefix/bin/mwvcalgen-cli" -y 2027 --language de -f txt -o - 2>&1 | head -n 1 | tr -d '\r')
+[ "$got" = "Kalender 2027" ] || fail "the installed --language de titles its planner '$got'"
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270101T000000Z\r\nDTSTART;VALUE=DATE:20270806\r\nSUMMARY:Harvest party\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >"$prefix/party.ics"
 "$prefix/bin/mwvcalgen-cli" -y 2027 --separator / --dates "$prefix/party.ics" -o "$prefix/party.txt" ||
   fail "the installed program cannot read an iCalendar file"

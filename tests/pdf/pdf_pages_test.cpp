@@ -341,49 +341,6 @@ void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 
 class PdfText : public testing::TestWithParam<LanguageCase> {};
 
-std::u32string CodePoints(const std::string& text) {
-  std::u32string points;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    char32_t point = static_cast<char32_t>(length == 1 ? byte : byte & (0x7F >> length));
-    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k) {
-      point =
-          point << 6 | static_cast<char32_t>(static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-    }
-    points.push_back(point);
-    i += static_cast<std::size_t>(length);
-  }
-  return points;
-}
-
-// pdftotext breaks lines where the page does and wraps right-to-left runs in
-// direction marks; both are left out of the comparison.
-std::u32string Readable(const std::string& text) {
-  std::u32string points = CodePoints(text);
-  std::erase_if(points, [](char32_t c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\f' || c == 0x200E || c == 0x200F ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-  });
-  return points;
-}
-
-bool IsRightToLeft(char32_t c) { return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFEFF); }
-
-// Whether the page shows `expected`: in order for left-to-right text. Right
-// to left, pdftotext gives runs in the page's visual order and splits
-// ligatures its own way, so there every character must be on the page.
-bool Shows(const std::string& page, const std::string& expected) {
-  const std::u32string shown = Readable(page), wanted = Readable(expected);
-  if (std::none_of(wanted.begin(), wanted.end(), IsRightToLeft)) return shown.find(wanted) != std::u32string::npos;
-  std::map<char32_t, int> left;
-  for (char32_t c : shown) ++left[c];
-  for (char32_t c : wanted) {
-    if (--left[c] < 0) return false;
-  }
-  return true;
-}
-
 TEST_P(PdfText, DayWeekAndMonthPagesReadBack) {
   const CalendarNames& names = NamesOf(GetParam().tag);
   PlannerChoices choices = Choices(2027);

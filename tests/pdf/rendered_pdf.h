@@ -74,6 +74,12 @@ Json Bookmarks(const std::string& path);
 // A page's text as pdftotext reads it, 1-based.
 std::string PageText(const std::string& path, int page);
 
+// Whether pdftotext's text of a page shows `expected`: in order for
+// left-to-right text. Right to left, pdftotext gives runs in the page's
+// visual order and splits ligatures its own way, so there every character
+// must be on the page. Blanks, line breaks and direction marks do not count.
+bool Shows(const std::string& page, const std::string& expected);
+
 // The words pdftotext -bbox finds on a page, with their boxes (y down).
 struct Word {
   std::string text;
