@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -133,6 +135,33 @@ class OptionsDialogBench : public QObject {
     language->lineEdit()->setCursorPosition(1);
     dialog->RefreshPreview();
     RedrawAfterEach(*dialog, language->lineEdit(), {Qt::Key_E, Qt::Key_Backspace});
+  }
+  // The paper picked in turn with a 24 MB dates file added: the file is read
+  // once, and each redraw takes the dates read.
+  void previewAfterThePaperPickedWithA24MbDatesFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("dates.txt"));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QByteArray lines;
+      for (int i = 0; lines.size() < 24 * 1024 * 1024; ++i) {
+        lines += QStringLiteral("%1-%2 Appointment number %3 with a text of some length\n")
+                     .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                     .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                     .arg(i)
+                     .toLatin1();
+      }
+      file.write(lines);
+    }
+    mwv::PlannerOptions options;
+    options.sources.datesFiles = {path.toStdString()};
+    const std::unique_ptr<PlannerOptionsDialog> dialog = Make(mwv::OutputFormat::Pdf, options);
+    dialog->show();
+    dialog->RefreshPreview();
+    RedrawAfterEach(*dialog, dialog->findChild<QWidget*>(QStringLiteral("paper"))->findChild<QComboBox*>(),
+                    {Qt::Key_Down, Qt::Key_Up});
   }
   // A holiday code's last letter typed and taken back: DE-BY and DE-B.
   void previewAfterAHolidayCodeTyped() {

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -352,7 +353,11 @@ PlannerOptionsDialog::PlannerOptionsDialog(const mwv::OptionsRequest& request, m
   optionsScroll_->setWidget(column);
   // However the focus comes to a field (Tab, its letter, a click), it is shown.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && optionsScroll_->widget()->isAncestorOf(now)) optionsScroll_->ensureWidgetVisible(now, 8, 8);
+    if (now == nullptr || !optionsScroll_->widget()->isAncestorOf(now)) return;
+    // After the scroll area's own scrolling on Tab, which centres a wide control.
+    QTimer::singleShot(0, this, [this, shown = QPointer<QWidget>(now)] {
+      if (shown != nullptr) ShowInOptions(*shown);
+    });
   });
 
   // The page beside the options, headed as the sections are.
@@ -433,6 +438,26 @@ void PlannerOptionsDialog::paintEvent(QPaintEvent* event) {
     if (task) task();
   });
   afterFirstPaint_ = nullptr;
+}
+
+void PlannerOptionsDialog::ShowInOptions(const QWidget& control) {
+  const QRect place(control.mapTo(optionsScroll_->widget(), QPoint(0, 0)), control.size());
+  const QSize view = optionsScroll_->viewport()->size();
+  constexpr int kMargin = 8;
+  QScrollBar* down = optionsScroll_->verticalScrollBar();
+  if (place.top() - kMargin < down->value() || place.height() + 2 * kMargin > view.height()) {
+    down->setValue(place.top() - kMargin);
+  } else if (place.bottom() + kMargin >= down->value() + view.height()) {
+    down->setValue(place.bottom() + kMargin - view.height() + 1);
+  }
+  // Across only as far as the control's middle needs, so the labels stay in sight.
+  QScrollBar* across = optionsScroll_->horizontalScrollBar();
+  const int middle = place.center().x();
+  if (middle < view.width() - kMargin) {
+    across->setValue(0);
+  } else if (middle < across->value() || middle >= across->value() + view.width()) {
+    across->setValue(middle - view.width() / 2);
+  }
 }
 
 void PlannerOptionsDialog::FieldsChanged() {

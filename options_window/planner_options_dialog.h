@@ -83,6 +83,8 @@ class PlannerOptionsDialog : public QDialog {
  private:
   // After a field's change: each field follows the options, and the page is drawn again.
   void FieldsChanged();
+  // Scrolls the options so the control is in sight, its middle at least.
+  void ShowInOptions(const QWidget& control);
 
   mwv::OptionsRequest request_;
   mwv::OptionsCheck check_;

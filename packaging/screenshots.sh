@@ -3,23 +3,82 @@
 # display and writes docs/window.png (the options panel as it opens),
 # docs/information_panel.png (after a click on the bare background), and the
 # options dialog as Generate opens it for a PDF and for an OPML outline
-# (docs/options_dialog_pdf.png, docs/options_dialog_opml.png).
-# Usage: packaging/screenshots.sh [build dir]   (needs Xvfb, xdotool, ImageMagick)
+# (docs/options_dialog_pdf.png, docs/options_dialog_opml.png); then on a
+# 1024 x 600 screen with a window manager, the whole screen with the PDF's
+# dialog (docs/options_dialog_small.png), and on a larger one the dialog with
+# a good and a bad dates file, an unknown holiday code and an unknown zone,
+# three problems listed under the page (docs/options_dialog_problems.png).
+# Usage: packaging/screenshots.sh [build dir]   (needs Xvfb, xdotool, ImageMagick, openbox)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-if [ "${1:-}" != --on-display ]; then
+if [ "${1:-}" != --on-display ] && [ "${1:-}" != --on-small-display ] && [ "${1:-}" != --with-problems ]; then
   build=${1:-$root/build/screenshots}
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DMWV_BUILD_TESTS=OFF -DMWV_BUILD_BENCH=OFF >/dev/null
   cmake --build "$build" -j2 --target mwvcalgen names_icu dates_icalendar zone_rules pdf_cairo
   mkdir -p "$root/docs"
   # A display of our own, so nothing else on the screen can get in the picture.
-  exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+  xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
     "${BASH_SOURCE[0]}" --on-display "$build"
+  xvfb-run --auto-servernum --server-args="-screen 0 1024x600x24" \
+    "${BASH_SOURCE[0]}" --on-small-display "$build"
+  exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+    "${BASH_SOURCE[0]}" --with-problems "$build"
 fi
 build=$2
+
+if [ "$1" != --on-display ]; then
+  cd "$(mktemp -d)"
+  printf '08-06 Dentist at 10\n08-06 Birthday of Ada\n' >good.txt
+  printf '08-06 Party\nnot a date\n' >bad.txt
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  sleep 1
+  "$build/options_window/mwvcalgen" &
+  program=$!
+  trap 'kill "$program" "$manager" 2>/dev/null || true' EXIT
+  shown() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+  shown '^Mindweave year planner$' >/dev/null
+  xdotool mousemove 0 0
+  sleep 1
+  xdotool key Return
+  shown '^Save calendar as \.\.\.$' >/dev/null
+  sleep 0.5
+  xdotool key Tab
+  xdotool type PDF
+  xdotool key Return
+  dialog=$(shown '^Planner options$')
+  sleep 2
+  if [ "$1" = --on-small-display ]; then
+    import -window root "$root/docs/options_dialog_small.png"
+    echo "wrote docs/options_dialog_small.png"
+    exit 0
+  fi
+  # The dates files through Add..., two names at once in its file dialog.
+  xdotool key alt+a
+  shown '^Add special dates$' >/dev/null
+  sleep 0.5
+  xdotool type '"good.txt" "bad.txt"'
+  xdotool key Return
+  sleep 1
+  xdotool key alt+i
+  sleep 0.3
+  xdotool type --delay 80 'DE-BY, XX'
+  sleep 0.8
+  xdotool key alt+t
+  sleep 0.3
+  xdotool key ctrl+a
+  xdotool type --delay 80 'Mars/Olympus'
+  sleep 0.8
+  # The language's list again, so no offers are open in the picture.
+  xdotool key alt+l
+  sleep 1.5
+  import -window "$dialog" "$root/docs/options_dialog_problems.png"
+  echo "wrote docs/options_dialog_problems.png"
+  exit 0
+fi
 
 # Its save dialog opens on the current folder; nothing is written there.
 cd "$(mktemp -d)"

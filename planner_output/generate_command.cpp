@@ -5,8 +5,8 @@
 #include "file_extension.h"
 #include "output_formats.h"
 #include "planner_file.h"
-#include "planner_refusal.h"
 #include "planner_preparation.h"
+#include "planner_refusal.h"
 #include "year_walk.h"
 
 namespace mwv {
@@ -42,6 +42,20 @@ bool IsWindowFormat(OutputFormat format) {
 }
 
 namespace {
+
+// Every problem of the options, one a line, so that OK names them all at
+// once: the preparation stops at its first.
+std::string EveryProblemMessage(const PlannerRequest& request, const SourceFiles& files, const PlannerProblem& first) {
+  LeavingOutPreparer everything(files);
+  std::vector<PlannerProblem> problems = everything.Prepare(request).problems;
+  if (std::find(problems.begin(), problems.end(), first) == problems.end()) problems.insert(problems.begin(), first);
+  std::string message;
+  for (const PlannerProblem& problem : problems) {
+    if (!message.empty()) message += "\r\n";
+    message += OptionsProblemMessage(problem);
+  }
+  return message;
+}
 
 std::string CompletionMessage(const std::string& path, const std::vector<std::string>& warnings) {
   std::string message = path + "\r\n" + std::string(kWrittenSuffix);
@@ -141,7 +155,8 @@ GenerateOutcome GenerateCommand::RunOtherFormat(const PlannerChoices& choices, S
                  ", and would be replaced by it. Remove it from the dates files, or cancel and choose another name.";
         }
         PlannerPreparation preparation = PreparePlanner({choices, format, options}, sourceFiles);
-        if (!preparation.planner) return OptionsProblemMessage(*preparation.problem);
+        if (!preparation.planner)
+          return EveryProblemMessage({choices, format, options}, sourceFiles, *preparation.problem);
         prepared = std::move(preparation.planner);
         checked = options;
         return std::nullopt;

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libcli11-dev libicu-dev libical-dev libabsl-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   pandoc emacs-nox libxml2-utils nlohmann-json3-dev
-  xvfb xauth x11-utils xdotool imagemagick hyperfine time
+  xvfb xauth x11-utils xdotool imagemagick hyperfine time openbox
   fonts-liberation fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk libcairo2-dev libpango1.0-dev zlib1g-dev qpdf poppler-utils python3-pypdf
   locales-all libc-l10n gettext

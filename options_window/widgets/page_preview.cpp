@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "calendar.h"
@@ -32,6 +34,9 @@ PagePreview::PagePreview(const mwv::CivilDate& today, QWidget* parent)
   problems_->setObjectName(QStringLiteral("previewProblems"));
   pages_->addItems({QStringLiteral("The day page of 6 August"),
                     QStringLiteral("The page of this month (%1)").arg(MonthName(today.Month()))});
+  // Narrow, so the options beside it have the room on a small screen.
+  pages_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  pages_->setMinimumContentsLength(12);
   pages_->setToolTip(
       QStringLiteral("The page shown, or the one that shows its day or month best among those there are"));
   // The room decides the picture's size, never the picture the room's.
@@ -46,7 +51,10 @@ PagePreview::PagePreview(const mwv::CivilDate& today, QWidget* parent)
   problems_->setFocusPolicy(Qt::NoFocus);
   problems_->setSelectionMode(QAbstractItemView::NoSelection);
   problems_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  problems_->setFixedHeight(problems_->fontMetrics().lineSpacing() * 4 + 2 * problems_->frameWidth() + 4);
+  // Six lines where the screen has the room, four on a small one.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int lines = screen != nullptr && screen->availableGeometry().height() >= 700 ? 6 : 4;
+  problems_->setFixedHeight(problems_->fontMetrics().lineSpacing() * lines + 2 * problems_->frameWidth() + 4);
   problems_->setToolTip(QStringLiteral("What the page is drawn without; OK names it too"));
   QPalette ink = problems_->palette();
   ink.setColor(QPalette::Text, QColor(0x99, 0, 0));

@@ -435,6 +435,27 @@ TEST_F(Generate, AnAddedTypeBringsTheSaveDialogBackWithTheNameKept) {
   EXPECT_THAT(FolderContents(folder), ElementsAre("other.md", "plan.md"));
 }
 
+// OK names every problem at once, each dates file its own, one a line.
+TEST_F(Generate, TheOptionsCheckNamesEveryProblemAtOnce) {
+  std::ofstream(folder / "good.txt") << "08-06 Birthday\n";
+  std::ofstream(folder / "bad.txt") << "08-06 Birthday\nnot a date\n";
+  std::ofstream(folder / "worse.txt") << "13-40 Nothing\n";
+  const std::vector<std::string> files{(folder / "good.txt").string(), (folder / "bad.txt").string(),
+                                       (folder / "worse.txt").string()};
+  dialogs.answer = (folder / "plan").string();
+  dialogs.answerType = TypeOf(OutputFormat::Markdown);
+  options.edits = {[&files](PlannerOptions& o) { o.sources.datesFiles = files; }};
+  EXPECT_EQ(Run(), GenerateOutcome::Cancelled);
+  ASSERT_EQ(options.problems.size(), 1u);
+  const std::string& said = options.problems[0];
+  const std::size_t lineBreak = said.find("\r\n");
+  ASSERT_NE(lineBreak, std::string::npos) << said;
+  EXPECT_THAT(said.substr(0, lineBreak), HasSubstr((folder / "bad.txt").string() + ", line 2"));
+  EXPECT_THAT(said.substr(lineBreak + 2), HasSubstr((folder / "worse.txt").string() + ", line 1"));
+  EXPECT_EQ(said.find("good.txt"), std::string::npos) << said;
+  EXPECT_THAT(FolderContents(folder), ElementsAre("bad.txt", "good.txt", "worse.txt"));
+}
+
 TEST_F(Generate, AFileThatCannotBeCreatedIsReported) {
   dialogs.answer = (folder / "gone" / "plan").string();
   EXPECT_EQ(Run(), GenerateOutcome::Failed);

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -806,6 +807,44 @@ TEST_F(OptionsDialogTest, ThePreviewNamesTheSourceItIsDrawnWithout) {
   EXPECT_FALSE(PreviewPicture(*dialog_).isNull());
   EXPECT_THAT(Problems(), ElementsAre(HasSubstr("no holidays for the code XX.")));
   EXPECT_THAT(checked, IsEmpty()) << "nothing is checked before OK";
+}
+
+// A dates file with a bad line leaves the others in the page: only it is
+// left out, and every problem is listed under the page, each its own.
+TEST_F(OptionsDialogTest, ABadDatesFileLeavesTheGoodOnesDatesInThePreview) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto write = [&folder](const char* name, const char* text) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return file.fileName();
+  };
+  const QString good = write("good.txt", "08-06 Dentist\n08-06 Birthday\n");
+  const QString bad = write("bad.txt", "08-06 Party\nnot a date\n");
+  const QString worse = write("worse.txt", "13-40 Nothing\n");
+  withPreview = true;
+  Open();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !PreviewPicture(*dialog_).isNull(); }));
+  const QImage none = PreviewPicture(*dialog_);
+  filePicker.answer = {good};
+  QTest::mouseClick(Get<QPushButton>("addDatesFiles"), Qt::LeftButton);
+  const QImage goodOnly = PreviewPicture(*dialog_);
+  EXPECT_NE(goodOnly, none) << "the good file's dates are on the day page";
+  EXPECT_THAT(Problems(), IsEmpty());
+
+  filePicker.answer = {bad, worse};
+  QTest::mouseClick(Get<QPushButton>("addDatesFiles"), Qt::LeftButton);
+  EXPECT_EQ(PreviewPicture(*dialog_), goodOnly) << "the bad files alone are left out";
+  EXPECT_THAT(Problems(), ElementsAre(HasSubstr(bad.toStdString() + ", line 2"),
+                                      HasSubstr(worse.toStdString() + ", line 1")));
+  const auto* list = Get<QListWidget>("previewProblems");
+  QTest::qWait(100);  // laid out, and the page drawn again for its smaller room
+  ASSERT_TRUE(list->isVisible());
+  const QRect page(Get<QLabel>("previewPicture")->mapTo(dialog_.get(), QPoint(0, 0)),
+                   Get<QLabel>("previewPicture")->size());
+  const QRect listed(list->mapTo(dialog_.get(), QPoint(0, 0)), list->size());
+  EXPECT_FALSE(page.intersects(listed)) << "the list is below the page, never over it";
 }
 
 // --- OK and Cancel ---
