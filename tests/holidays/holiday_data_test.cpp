@@ -131,7 +131,8 @@ TEST_P(HolidayNames, FollowTheLanguageChain) {
   ASSERT_TRUE(days) << error;
   std::string names;
   for (const StoredHoliday& day : *days) {
-    names += (names.empty() ? "" : "|") + HolidayName(*parse.file, 0, day, GetParam().language);
+    if (!names.empty()) names += '|';
+    names += HolidayName(*parse.file, 0, day, GetParam().language);
   }
   EXPECT_EQ(names, GetParam().expected);
 }
@@ -170,7 +171,7 @@ std::vector<DamageCase> DamageCases() {
   };
   // Damage behind a correct checksum, as a fuzzer makes it: found by the checks of the content.
   std::string badName = good;
-  badName.replace(badName.find("Exland"), 1, "\t");
+  badName[badName.find("Exland")] = '\t';
   cases.push_back({"ControlCharacterInAName", FixedChecksum(badName), "name is malformed"});
   std::string badCode = good;
   badCode.replace(badCode.find("XX-AA-B"), 7, "XX-AA/B");
