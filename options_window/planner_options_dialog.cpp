@@ -22,9 +22,9 @@
 
 #include "calendar.h"
 #include "format_options.h"
-#include "pdf_page_sizes.h"
 #include "holidays.h"
 #include "output_formats.h"
+#include "pdf_page_sizes.h"
 #include "widgets/field_label.h"
 #include "widgets/option_fields.h"
 #include "widgets/page_preview.h"

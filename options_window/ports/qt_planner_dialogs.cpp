@@ -1,10 +1,10 @@
 #include "qt_planner_dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>

@@ -571,7 +571,8 @@ TEST(QtSaveDialogTest, AnAddedTypeTakesItsSuffixAndLeavesTheReplaceQuestion) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (dialog == nullptr) return;
     dialog->selectNameFilter(pdfType);
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("dup"));
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      name->setText(QStringLiteral("dup"));
     answer.stop();
     static_cast<QDialog*>(dialog)->accept();
   });

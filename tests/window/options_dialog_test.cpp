@@ -515,7 +515,8 @@ TEST_F(OptionsDialogTest, TheSidesFollowThePagePickedAndTheLeftHandOnPaperIsNote
   EXPECT_FALSE(note->isVisibleTo(dialog_.get()));
   Tick(In<QCheckBox>("leftHanded"));
   EXPECT_TRUE(note->isVisibleTo(dialog_.get()));
-  EXPECT_EQ(note->text().toStdString(), "Left-handed: paper has no toolbar to keep clear; only the tabs go on the left");
+  EXPECT_EQ(note->text().toStdString(),
+            "Left-handed: paper has no toolbar to keep clear; only the tabs go on the left");
   PickStarting(Get<QComboBox>("pageList"), "remarkable ");
   EXPECT_FALSE(note->isVisibleTo(dialog_.get())) << "a tablet has a toolbar to keep clear";
 }
@@ -551,8 +552,7 @@ TEST_F(OptionsDialogTest, TheRowsOfTheFormatEachWithItsLabelInReadingOrder) {
   const std::vector<std::string> pdf{"page", "paper", "pages", "weekStart", "hours",
                                      "slot", "clock", "notes", "leftHanded"};
   const std::vector<std::pair<mwv::OutputFormat, std::vector<std::string>>> cases{
-      {mwv::OutputFormat::MindMap,
-       {"language", "startMonth", "weekNumbers", "highlightDays", "colour", "datesColour"}},
+      {mwv::OutputFormat::MindMap, {"language", "startMonth", "weekNumbers", "highlightDays", "colour", "datesColour"}},
       {mwv::OutputFormat::Pdf, {"language", "startMonth", "weekNumbers", "highlightDays", "colour", "datesColour"}},
       // OPML marks no day; Markdown and Org mark them without a colour; the
       // date tree's headlines are Org's own.
@@ -836,8 +836,8 @@ TEST_F(OptionsDialogTest, ABadDatesFileLeavesTheGoodOnesDatesInThePreview) {
   filePicker.answer = {bad, worse};
   QTest::mouseClick(Get<QPushButton>("addDatesFiles"), Qt::LeftButton);
   EXPECT_EQ(PreviewPicture(*dialog_), goodOnly) << "the bad files alone are left out";
-  EXPECT_THAT(Problems(), ElementsAre(HasSubstr(bad.toStdString() + ", line 2"),
-                                      HasSubstr(worse.toStdString() + ", line 1")));
+  EXPECT_THAT(Problems(),
+              ElementsAre(HasSubstr(bad.toStdString() + ", line 2"), HasSubstr(worse.toStdString() + ", line 1")));
   const auto* list = Get<QListWidget>("previewProblems");
   QTest::qWait(100);  // laid out, and the page drawn again for its smaller room
   ASSERT_TRUE(list->isVisible());
