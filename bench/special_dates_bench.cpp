@@ -116,7 +116,7 @@ void BM_LoadAndAskEveryDay(benchmark::State& state) {
 
 std::optional<std::string> ReadCalendar(std::string_view text, std::uint32_t file, mwv::SpecialDatesBuilder& dates) {
   std::vector<std::string> warnings;
-  mwv::ZoneRulesOnFirstUse utc(mwv::PlannerTimeZone::Utc());
+  mwv::PlannerTimeZone utc = mwv::PlannerTimeZone::Utc();
   return mwv::ReadICalendar(text, file, dates, utc, warnings);
 }
 
@@ -132,7 +132,7 @@ void BM_AskEveryDay(benchmark::State& state) {
   mwv::SpecialDatesBuilder builder(kSpan);
   const std::uint32_t file = builder.AddFile("bench");
   std::vector<std::string> warnings;
-  mwv::ZoneRulesOnFirstUse utc(mwv::PlannerTimeZone::Utc());
+  mwv::PlannerTimeZone utc = mwv::PlannerTimeZone::Utc();
   if (const auto error = mwv::ReadICalendar(text, file, builder, utc, warnings)) {
     state.SkipWithError(error->c_str());
     return;

@@ -412,9 +412,9 @@ void Settle(RawOptions& raw) {
 // rules are kept for the run. Returns why the zone cannot be used.
 std::optional<std::string> CheckTimeZone(RawOptions& raw, const SystemLookups& lookups) {
   if (!raw.zone) return std::nullopt;
-  ZoneRulesLoad load = lookups.zoneRules(*raw.zone);
-  if (!load.rules) return "--time-zone: " + load.error;
-  raw.settings.zoneRules = std::move(load.rules);
+  PlannerTimeZone zone = *raw.zone;
+  if (const std::optional<std::string> unread = lookups.readZone(zone)) return "--time-zone: " + *unread;
+  raw.settings.zone = std::move(zone);
   return std::nullopt;
 }
 

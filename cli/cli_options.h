@@ -43,9 +43,9 @@ struct CliSettings {
   std::string outputPath;                // the file to write, or "-" for standard output
   std::optional<std::string> separator;  // none: the locale's, read for every entry
   bool preview = false;                  // print one entry instead of writing
-  // The rules of the zone the sources name, read when its name was checked,
-  // so a run reads them once.
-  std::shared_ptr<const ZoneRules> zoneRules;
+  // The zone the sources name, with the rules read when its name was
+  // checked, so a run reads them once.
+  std::optional<PlannerTimeZone> zone;
   bool listHolidays = false;  // print every holiday code instead of writing
 
   const PlannerChoices& Choices() const { return chosen.choices; }

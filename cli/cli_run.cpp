@@ -43,18 +43,6 @@ int ListHolidayCodes(const CliPlatform& platform) {
   return kExitSuccess;
 }
 
-// The zone's rules as read when its name was checked.
-class KeptZoneRules final : public ZoneRules {
- public:
-  explicit KeptZoneRules(std::shared_ptr<const ZoneRules> rules) : rules_(std::move(rules)) {}
-  std::int64_t WallSeconds(std::int64_t unixSeconds) const noexcept override {
-    return rules_->WallSeconds(unixSeconds);
-  }
-
- private:
-  std::shared_ptr<const ZoneRules> rules_;
-};
-
 // What the command line adds to a problem of the sources: the option it is
 // about and, for a code, where the codes are listed. The exit code: 2 for a
 // problem in what was asked, 1 for one in the installation.
@@ -104,9 +92,10 @@ int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlat
   // written; the language was read with the options, and the zone's rules
   // when its name was checked.
   SourceLookups lookups;
-  if (settings.zoneRules) {
-    lookups.zoneRules = [&settings](const PlannerTimeZone&) {
-      return ZoneRulesLoad{std::make_unique<KeptZoneRules>(settings.zoneRules), {}};
+  if (settings.zone) {
+    lookups.readZone = [&settings](PlannerTimeZone& zone) -> std::optional<std::string> {
+      zone = *settings.zone;
+      return std::nullopt;
     };
   }
   const PlannerPreparation prepared = ReadPlannerSources(settings.chosen, settings.request.options.sources,

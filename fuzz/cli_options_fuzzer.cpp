@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 ++languageLookups;
                                 return LoadLanguageNames(tag);
                               },
-                              [&zoneLookups](const PlannerTimeZone& zone) {
+                              [&zoneLookups](PlannerTimeZone& zone) {
                                 ++zoneLookups;
-                                return LoadZoneRules(zone);
+                                return ReadZoneRules(zone);
                               }};
   const CliParse parse = ParseCliOptions(arguments, 2027, lookups);
   MWV_FUZZ_CHECK(languageLookups <= 1 && zoneLookups <= 1, "a value looked up twice");
@@ -88,8 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MWV_FUZZ_CHECK(!RefusalOf(settings.Choices()), RootText(settings.Choices()));
   MWV_FUZZ_CHECK(!settings.outputPath.empty(), "an empty output name");
   // A zone is checked with its rules, which the run then places times with.
-  MWV_FUZZ_CHECK(settings.request.options.sources.timeZone.empty() == (settings.zoneRules == nullptr),
-                 "a zone without its rules");
+  MWV_FUZZ_CHECK(settings.request.options.sources.timeZone.empty() == !settings.zone, "a zone without its rules");
+  if (settings.zone) {
+    std::string error;
+    MWV_FUZZ_CHECK(settings.zone->Name() == settings.request.options.sources.timeZone, settings.zone->Name());
+    MWV_FUZZ_CHECK(settings.zone->Rules(error) != nullptr, error);
+  }
   if (settings.separator) MWV_FUZZ_CHECK(IsSingleSeparatorCharacter(*settings.separator), *settings.separator);
   // Options only PDF reads leave the choices of any other format as they were.
   if (settings.Choices().format != OutputFormat::Pdf) {

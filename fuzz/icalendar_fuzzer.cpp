@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mwv::SpecialDatesBuilder builder(span);
   const std::uint32_t file = builder.AddFile("dates.ics");
   // ... and the planner's zone, among zones far apart and one with summer time.
-  static mwv::ZoneRulesOnFirstUse zones[] = {mwv::ZoneRulesOnFirstUse(*mwv::PlannerTimeZone::Named("Pacific/Kiritimati")),
-                                             mwv::ZoneRulesOnFirstUse(*mwv::PlannerTimeZone::Named("Pacific/Pago_Pago")),
-                                             mwv::ZoneRulesOnFirstUse(*mwv::PlannerTimeZone::Named("Europe/Berlin"))};
+  static mwv::PlannerTimeZone zones[] = {*mwv::PlannerTimeZone::Named("Pacific/Kiritimati"),
+                                         *mwv::PlannerTimeZone::Named("Pacific/Pago_Pago"),
+                                         *mwv::PlannerTimeZone::Named("Europe/Berlin")};
   std::vector<std::string> warnings;
   if (mwv::ReadICalendar(text, file, builder, zones[data[0] / 12 % 3], warnings)) return 0;
   mwv::CheckDates(std::move(builder).Build());

@@ -96,7 +96,6 @@ ChoicesMade MakeChoices(const PlannerRequest& request, const CalendarNames& name
 
 struct ZoneRead {
   PlannerTimeZone zone = PlannerTimeZone::Local();
-  std::shared_ptr<const ZoneRules> rules;
   std::optional<PlannerProblem> problem;
 };
 
@@ -110,13 +109,12 @@ ZoneRead ReadZone(const std::string& name, const SourceLookups& lookups) {
     read.problem = Problem(ProblemKind::TimeZone, UnknownZone(name), name);
     return read;
   }
-  ZoneRulesLoad rules = lookups.zoneRules(*named);
-  if (!rules.rules) {
-    read.problem = Problem(ProblemKind::TimeZone, std::move(rules.error), name);
+  PlannerTimeZone zone = *named;
+  if (std::optional<std::string> unread = lookups.readZone(zone)) {
+    read.problem = Problem(ProblemKind::TimeZone, std::move(*unread), name);
     return read;
   }
-  read.zone = *named;
-  read.rules = std::move(rules.rules);
+  read.zone = std::move(zone);
   return read;
 }
 
@@ -159,7 +157,7 @@ DatesRead ReadDates(const std::vector<std::string>& paths, const PlannerChoices&
                     const std::vector<HolidayDate>& holidays, const DatesFileReader& reader) {
   DatesRead read;
   if (paths.empty() && holidays.empty()) return read;
-  const DatesRequest request{{choices.year, choices.startMonth}, zone.zone, zone.rules.get()};
+  const DatesRequest request{{choices.year, choices.startMonth}, zone.zone};
   LoadedDates loaded = LoadSpecialDates(paths, request, reader, holidays);
   if (!loaded.dates) {
     read.problem = Problem(ProblemKind::DatesFile, std::move(loaded.error));
@@ -198,7 +196,6 @@ PlannerPreparation ReadPlannerSources(PreparedPlanner chosen, const PlannerSourc
   DatesRead dates = ReadDates(sources.datesFiles, chosen.choices, zone, holidays.holidays, files.datesFiles);
   if (dates.problem) return Stopped(std::move(*dates.problem));
   chosen.zone = std::move(zone.zone);
-  chosen.zoneRules = std::move(zone.rules);
   chosen.dates = std::move(dates.dates);
   chosen.warnings.insert(chosen.warnings.end(), dates.warnings.begin(), dates.warnings.end());
   return {std::move(chosen), std::nullopt};
@@ -294,7 +291,6 @@ const PlannerWithProblems& LeavingOutPreparer::Prepare(const PlannerRequest& req
   if (!read_->restRead) read_->ReadRest(planner.choices, files_);
   last_.problems.insert(last_.problems.end(), read_->problems.begin(), read_->problems.end());
   planner.zone = read_->zone.zone;
-  planner.zoneRules = read_->zone.rules;
   planner.dates = read_->dates;
   planner.warnings = read_->warnings;
   last_.planner = std::move(planner);

@@ -36,8 +36,7 @@ struct PlannerRequest {
 struct PreparedPlanner {
   PlannerChoices choices;                          // in the request's format, with the language's week
   std::shared_ptr<const LanguageNames> language;   // none: the built-in English
-  PlannerTimeZone zone = PlannerTimeZone::Local();  // the one timed events are placed in
-  std::shared_ptr<const ZoneRules> zoneRules;      // its rules, when they were read
+  PlannerTimeZone zone = PlannerTimeZone::Local();  // the one timed events are placed in, with its rules
   std::shared_ptr<const PlannerDates> dates;       // none without holidays and dates files
   // Texts cut to fit the format, and what was left out, each naming its file and line.
   std::vector<std::string> warnings;

@@ -32,12 +32,16 @@ struct PlannerSources {
 // What the format holds of a special date's text, from its row of the table.
 EventTextLimits EventTextLimitsOf(const OutputFormatFacts& format);
 
+// Reads the zone's rules into it; returns why they cannot be read.
+std::optional<std::string> ReadZoneRules(PlannerTimeZone& zone);
+
 // What only the system can tell of a source: a language's names, a zone's
 // rules, the planner's words in the language. Each opens the module or the
-// file that brings them; tests hand in fakes.
+// file that brings them; tests hand in fakes, and the command line the zone
+// its options checked.
 struct SourceLookups {
   std::function<LanguageNamesResult(std::string_view tag)> languageNames = LoadLanguageNames;
-  std::function<ZoneRulesLoad(const PlannerTimeZone& zone)> zoneRules = LoadZoneRules;
+  std::function<std::optional<std::string>(PlannerTimeZone& zone)> readZone = ReadZoneRules;
   std::function<PlannerWordsLoad(std::string_view tag)> plannerWords = [](std::string_view tag) {
     return LoadPlannerWords(tag, WordsFolder());
   };

@@ -54,16 +54,6 @@ std::optional<std::string> AddHolidays(std::span<const HolidayDate> holidays, Sp
   return std::nullopt;
 }
 
-// Rules read before the dates, handed on as they are.
-class GivenZoneRules final : public PlannerZoneRules {
- public:
-  explicit GivenZoneRules(const ZoneRules& rules) : rules_(rules) {}
-  const ZoneRules* Rules(std::string&) noexcept override { return &rules_; }
-
- private:
-  const ZoneRules& rules_;
-};
-
 }  // namespace
 
 // Here, not with the reader, so that telling the kind of file needs no libical.
@@ -131,10 +121,7 @@ LoadedDates LoadSpecialDates(std::span<const std::string> paths, const DatesRequ
   SpecialDatesBuilder builder(request.span);
   if (auto error = AddHolidays(holidays, builder)) return LoadedDates{std::nullopt, std::move(*error), {}, 0, {}};
   std::vector<std::string> warnings;
-  ZoneRulesOnFirstUse onFirstUse(request.zone);
-  std::optional<GivenZoneRules> given;
-  if (request.zoneRules != nullptr) given.emplace(*request.zoneRules);
-  PlannerZoneRules& zone = given ? static_cast<PlannerZoneRules&>(*given) : onFirstUse;
+  PlannerTimeZone zone = request.zone;  // a copy shares the rules
   for (std::size_t place = 0; place < paths.size(); ++place) {
     const std::string& path = paths[place];
     const FileText file = files.Read(path);

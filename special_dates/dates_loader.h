@@ -55,10 +55,7 @@ struct LoadedDates {
 // its timed events are placed in.
 struct DatesRequest {
   PlannerSpan span;
-  PlannerTimeZone zone;
-  // The zone's rules when the caller has read them already; else they are
-  // read when a time first needs them.
-  const ZoneRules* zoneRules = nullptr;
+  PlannerTimeZone zone;  // its rules read when a time first needs them, if not before
 };
 
 // A public holiday, from the holiday data.

@@ -13,18 +13,18 @@ ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone) {
   return load;
 }
 
-std::optional<std::string> CheckZone(const PlannerTimeZone& zone) {
-  ZoneRulesLoad load = LoadZoneRules(zone);
-  if (load.rules) return std::nullopt;
-  return std::move(load.error);
-}
+struct PlannerTimeZone::Read {
+  std::optional<ZoneRulesLoad> load;
+};
 
-const ZoneRules* ZoneRulesOnFirstUse::Rules(std::string& error) noexcept {
+PlannerTimeZone::PlannerTimeZone(std::string name) : name_(std::move(name)), read_(std::make_shared<Read>()) {}
+
+const ZoneRules* PlannerTimeZone::Rules(std::string& error) const noexcept {
   // Called from inside the iCalendar module: nothing may go back out.
   try {
-    if (!load_) load_ = LoadZoneRules(zone_);
-    if (!load_->rules) error = load_->error;
-    return load_->rules.get();
+    if (!read_->load) read_->load = LoadZoneRules(*this);
+    if (!read_->load->rules) error = read_->load->error;
+    return read_->load->rules.get();
   } catch (...) {
     try {
       error = "not enough memory for the rules of the time zone";
@@ -32,6 +32,11 @@ const ZoneRules* ZoneRulesOnFirstUse::Rules(std::string& error) noexcept {
     }
     return nullptr;
   }
+}
+
+void PlannerTimeZone::SetRules(ZoneRulesLoad load) {
+  if (!load.rules && load.error.empty()) load.error = UnknownZone(name_);
+  read_->load = std::move(load);
 }
 
 }  // namespace mwv

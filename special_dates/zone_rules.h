@@ -45,31 +45,4 @@ inline constexpr ModuleName<ZoneRulesModule> kZoneRulesModule{"zone_rules"};
 // The zone's rules through the zone module, which is opened on the first call.
 ZoneRulesLoad LoadZoneRules(const PlannerTimeZone& zone);
 
-// Nothing when the system knows the zone; else the message for the user,
-// naming the zone, or the package to install when the module cannot be opened.
-std::optional<std::string> CheckZone(const PlannerTimeZone& zone);
-
-// The planner's zone as a calendar reader asks for it: the rules only when a
-// time needs them. Abstract, so that a reader inside a module calls back into
-// the program, whose loader opens the zone module.
-class PlannerZoneRules {
- public:
-  // The rules, the same each time, or nothing with the message in `error`.
-  virtual const ZoneRules* Rules(std::string& error) noexcept = 0;
-
- protected:
-  ~PlannerZoneRules() = default;
-};
-
-// The rules of `zone` through LoadZoneRules, loaded on the first call.
-class ZoneRulesOnFirstUse final : public PlannerZoneRules {
- public:
-  explicit ZoneRulesOnFirstUse(PlannerTimeZone zone) : zone_(std::move(zone)) {}
-  const ZoneRules* Rules(std::string& error) noexcept override;
-
- private:
-  PlannerTimeZone zone_;
-  std::optional<ZoneRulesLoad> load_;
-};
-
 }  // namespace mwv

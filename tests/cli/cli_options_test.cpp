@@ -516,7 +516,8 @@ TEST(CliTimeZone, TakesAZoneTheSystemKnowsAndRefusesOthersByName) {
       << "none: the system's zone, looked up when the dates are read";
   const CliSettings berlin = Settings({"--time-zone", "Europe/Berlin"});
   EXPECT_EQ(berlin.request.options.sources.timeZone, "Europe/Berlin");
-  EXPECT_NE(berlin.zoneRules, nullptr);
+  ASSERT_TRUE(berlin.zone);
+  EXPECT_EQ(berlin.zone->Name(), "Europe/Berlin");
   for (const char* bad : {"Europe/Atlantis", "", "W. Europe Standard Time", "../../etc/passwd"}) {
     const CliParse parse = Parse({"--time-zone", bad});
     EXPECT_EQ(parse.exitCode, kExitBadOption) << bad;

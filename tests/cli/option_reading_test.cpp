@@ -41,10 +41,11 @@ struct NotedLookups {
               languages.emplace_back(tag);
               return LoadLanguageNames(tag);
             },
-            [this](const PlannerTimeZone& zone) {
+            [this](PlannerTimeZone& zone) -> std::optional<std::string> {
               zones.push_back(zone.Name());
-              if (zone.Name().starts_with("Mars/")) return ZoneRulesLoad{nullptr, UnknownZone(zone.Name())};
-              return ZoneRulesLoad{std::make_unique<FixedOffsetRules>(-12), {}};
+              if (zone.Name().starts_with("Mars/")) return UnknownZone(zone.Name());
+              zone.SetRules({std::make_unique<FixedOffsetRules>(-12), {}});
+              return std::nullopt;
             }};
   }
 };

@@ -313,7 +313,8 @@ TEST(PreparePlanner, ReadsTheLanguageAndTheDatesOfThePlannersSpanFittedToItsForm
   ASSERT_TRUE(load.planner) << load.problem->message;
   EXPECT_EQ(load.planner->Names().weekday[5], "Freitag");
   EXPECT_EQ(load.planner->zone.Name(), "Europe/Berlin");
-  EXPECT_NE(load.planner->zoneRules, nullptr) << "read once, with the zone's name";
+  std::string zoneError;
+  EXPECT_NE(load.planner->zone.Rules(zoneError), nullptr) << zoneError;
   ASSERT_NE(load.planner->Events(), nullptr);
   const auto inSpan = load.planner->Events()->On(CivilDate{2028, 3, 1});
   ASSERT_THAT(inSpan, SizeIs(1));

@@ -37,7 +37,7 @@ Read ReadCalendar(const std::string& text, PlannerSpan span = {2027, 9}, const c
   SpecialDatesBuilder builder(span);
   const std::uint32_t file = builder.AddFile("dates.ics");
   std::vector<std::string> warnings;
-  ZoneRulesOnFirstUse rules(Zone(zone));
+  PlannerTimeZone rules = Zone(zone);
   if (auto error = ReadICalendar(text, file, builder, rules, warnings)) return Read{std::nullopt, *error, {}};
   return Read{std::move(builder).Build(), {}, std::move(warnings)};
 }
@@ -192,12 +192,12 @@ TEST(ICalendarPlannerZone, AnUnknownZoneIsRefusedByName) {
 // A zone that has no rules to give, and counts how often it is asked.
 class ZoneWithoutRules final : public PlannerZoneRules {
  public:
-  const ZoneRules* Rules(std::string& error) noexcept override {
+  const ZoneRules* Rules(std::string& error) const noexcept override {
     ++asked;
     error = "no rules here";
     return nullptr;
   }
-  int asked = 0;
+  mutable int asked = 0;
 };
 
 // Reading the zone's rules opens Abseil's ten libraries: only a time written
@@ -550,7 +550,7 @@ TEST(ICalendarRepeats, RulesThatNeverMatchRunOutOfTimeWithAMessage) {
   SpecialDatesBuilder builder(PlannerSpan{2027, 9});
   const std::uint32_t file = builder.AddFile("dates.ics");
   std::vector<std::string> warnings;
-  ZoneRulesOnFirstUse utc(Zone("UTC"));
+  PlannerTimeZone utc = Zone("UTC");
   const std::optional<std::string> error = ReadICalendar(Calendar(lines), file, builder, utc, warnings, 0.001);
   ASSERT_TRUE(error);
   EXPECT_THAT(*error, testing::StartsWith("dates.ics, line 4: the event \"First\" is one repeat rule too many: this "

@@ -52,7 +52,7 @@ class BuiltZoneRules final : public PlannerZoneRules {
   explicit BuiltZoneRules(const PlannerTimeZone& zone) {
     if (const auto* module = Open(kZoneRulesModule)) rules_ = module->Of(zone).rules;
   }
-  const ZoneRules* Rules(std::string& error) noexcept override {
+  const ZoneRules* Rules(std::string& error) const noexcept override {
     if (!rules_) error = "no zone module";
     return rules_.get();
   }
