@@ -12,8 +12,8 @@
 #include "calendar_names.h"
 #include "civil_date.h"
 #include "day_events.h"
-#include "planner_choices.h"
 #include "module_name.h"
+#include "planner_choices.h"
 
 namespace mwv {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "module_name.h"
 #include "special_dates.h"
 #include "zone_rules.h"
-#include "module_name.h"
 
 namespace mwv {
 

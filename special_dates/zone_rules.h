@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "planner_time_zone.h"
 #include "module_name.h"
+#include "planner_time_zone.h"
 
 namespace mwv {
 
