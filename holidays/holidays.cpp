@@ -81,7 +81,14 @@ std::string Lower(std::string_view text) {
 // The file's languages to take a name in, best first, for a code and a
 // language tag: the tag and its shorter forms, its language, English, the
 // code's own languages, and names written without a language.
-std::vector<std::uint32_t> LanguageChain(const HolidayFile& file, std::size_t code, std::string_view language) {
+// The languages a holiday's name is looked for in, best first; the first
+// `own` of them are the planner's language's own (none for English).
+struct NameChain {
+  std::vector<std::uint32_t> chain;
+  std::size_t own = 0;
+};
+
+NameChain LanguageChain(const HolidayFile& file, std::size_t code, std::string_view language) {
   const std::string tag = language.empty() ? std::string("en") : Lower(language);
   const std::string country = Lower(file.Codes()[code].code.substr(0, 2));
   std::vector<std::string> tags;
@@ -98,18 +105,21 @@ std::vector<std::uint32_t> LanguageChain(const HolidayFile& file, std::size_t co
   const bool bare = tag.find('-') == std::string::npos;
   if (bare) tags.push_back(tag + "-" + country);
   tags.push_back(tag.substr(0, tag.find('-')));
+  const std::size_t ownTags = tag.substr(0, tag.find('-')) == "en" ? 0 : tags.size();
   tags.push_back("en-" + country);
   tags.push_back("en");
   std::vector<std::uint32_t> chain;
   const auto add = [&chain](std::uint32_t index) {
     if (std::find(chain.begin(), chain.end(), index) == chain.end()) chain.push_back(index);
   };
-  for (const std::string& candidate : tags) {
-    if (const std::optional<std::uint32_t> index = file.FindLanguage(candidate)) add(*index);
+  std::size_t ownCount = 0;
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (const std::optional<std::uint32_t> index = file.FindLanguage(tags[i])) add(*index);
+    if (i + 1 == ownTags) ownCount = chain.size();
   }
   for (const std::uint32_t own : file.Codes()[code].languages) add(own);
   if (const std::optional<std::uint32_t> none = file.FindLanguage("")) add(*none);
-  return chain;
+  return {chain, ownCount};
 }
 
 // The name of a set in the first language of the chain that has one, and that language.
@@ -121,10 +131,18 @@ std::pair<std::string_view, std::optional<std::uint32_t>> ChooseName(const Holid
   return {file.FirstName(nameSet), std::nullopt};
 }
 
-std::string NameOf(const HolidayFile& file, const StoredHoliday& holiday, const std::vector<std::uint32_t>& chain) {
+// `substituteWord`: the planner's own word for a substitute day, for a name
+// in the planner's language whose data has none; empty: the data's alone.
+std::string NameOf(const HolidayFile& file, const StoredHoliday& holiday, const NameChain& names,
+                   std::string_view substituteWord = {}) {
+  const std::vector<std::uint32_t>& chain = names.chain;
   const auto [name, language] = ChooseName(file, holiday.nameSet, chain);
   std::string text(name);
-  if (holiday.substitute) {
+  const auto own = chain.begin() + static_cast<std::ptrdiff_t>(names.own);
+  if (holiday.substitute && !substituteWord.empty() && language && std::find(chain.begin(), own, *language) != own &&
+      std::none_of(chain.begin(), own, [&](std::uint32_t l) { return file.Name(file.SubstituteNameSet(), l); })) {
+    text.append(" (").append(substituteWord).append(")");
+  } else if (holiday.substitute) {
     // The word in the name's own language where there is one.
     std::vector<std::uint32_t> wordChain;
     if (language) wordChain.push_back(*language);
@@ -231,7 +249,7 @@ std::optional<Stop> CollectHolidays(const HolidayRequest& request, const std::ve
                                     const std::map<std::string, LoadedCountry, std::less<>>& countries,
                                     std::vector<Holiday>& holidays) {
   for (const Wanted& one : wanted) {
-    const std::vector<std::uint32_t> chain = LanguageChain(*one.file, one.code, request.language);
+    const NameChain chain = LanguageChain(*one.file, one.code, request.language);
     for (int year = request.firstYear; year <= request.lastYear; ++year) {
       std::string error;
       const std::optional<std::vector<StoredHoliday>> days = one.file->Year(one.code, year, error);
@@ -246,7 +264,7 @@ std::optional<Stop> CollectHolidays(const HolidayRequest& request, const std::ve
                             day.type,
                             day.substitute,
                             day.fromMinute,
-                            NameOf(*one.file, day, chain),
+                            NameOf(*one.file, day, chain, request.substituteWord),
                             {std::string(one.file->Codes()[one.code].code)}});
       }
     }

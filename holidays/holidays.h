@@ -66,6 +66,9 @@ struct HolidayRequest {
   int lastYear = 0;
   HolidayTypes types = HolidayTypes::DaysOff();
   std::string language;  // a BCP 47 tag, "pt-BR"; empty for English
+  // The planner's word for a substitute day, for names in its language that
+  // the data has no such word for; empty: the data's words alone.
+  std::string substituteWord;
 };
 
 struct Holiday {

@@ -124,12 +124,18 @@ struct HolidaysRead {
   std::size_t codeIndex = HolidayLoad::kNoCode;  // the code the problem is about
 };
 
+// The catalogue's word for a substitute day, which the holiday data may lack.
+std::string SubstituteWord(const std::shared_ptr<const LanguageNames>& language) {
+  if (!language || language->Names().words.catalogue.empty()) return {};
+  return std::string(language->Names().words.substituteDay);
+}
+
 HolidaysRead ReadHolidays(const std::vector<std::string>& codes, const PlannerSources& sources,
-                          const PlannerChoices& choices, const std::string& folder) {
+                          const PlannerChoices& choices, const std::string& folder, std::string substituteWord) {
   HolidaysRead read;
   if (codes.empty()) return read;
-  HolidayLoad load =
-      LoadHolidays(folder, {codes, choices.year, LastYearOf(choices), sources.holidayTypes, sources.language});
+  HolidayLoad load = LoadHolidays(folder, {codes, choices.year, LastYearOf(choices), sources.holidayTypes,
+                                           sources.language, std::move(substituteWord)});
   if (load.problem != HolidayProblem::None) {
     read.problem = Problem(ProblemKind::Holidays, std::move(load.error), std::move(load.code));
     read.problem->holidays = load.problem;
@@ -191,7 +197,8 @@ PlannerPreparation PrepareChoices(const PlannerRequest& request, const SourceLoo
 PlannerPreparation ReadPlannerSources(PreparedPlanner chosen, const PlannerSources& sources, const SourceFiles& files) {
   ZoneRead zone = ReadZone(sources.timeZone, files.lookups);
   if (zone.problem) return Stopped(std::move(*zone.problem));
-  HolidaysRead holidays = ReadHolidays(sources.holidayCodes, sources, chosen.choices, files.holidayFolder);
+  HolidaysRead holidays =
+      ReadHolidays(sources.holidayCodes, sources, chosen.choices, files.holidayFolder, SubstituteWord(chosen.language));
   if (holidays.problem) return Stopped(std::move(*holidays.problem));
   DatesRead dates = ReadDates(sources.datesFiles, chosen.choices, zone, holidays.holidays, files.datesFiles);
   if (dates.problem) return Stopped(std::move(*dates.problem));
@@ -238,7 +245,7 @@ struct LeavingOutPreparer::ReadSources {
     std::vector<std::string> codes = asked.holidayCodes;
     HolidaysRead holidays;
     while (!codes.empty()) {
-      holidays = ReadHolidays(codes, asked, choices, files.holidayFolder);
+      holidays = ReadHolidays(codes, asked, choices, files.holidayFolder, SubstituteWord(names.names));
       if (!holidays.problem) break;
       problems.push_back(std::move(*holidays.problem));
       if (holidays.codeIndex < codes.size()) {

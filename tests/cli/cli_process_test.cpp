@@ -515,6 +515,26 @@ TEST_F(CliProcess, ALanguagesTitleShortDateAndWeekendComeWithIt) {
   EXPECT_NE(hebrew.out.find("- \u05D9\u05D5\u05DD \u05E8\u05D0\u05E9\u05D5\u05DF 3.1.2027\n"), std::string::npos);
 }
 
+// A substitute day is named in the holiday data's words where it has them in
+// the planner's language, else in the catalogue's; the English data's only
+// for a name that is English itself.
+TEST_F(CliProcess, ASubstituteDayIsNamedInThePlannersLanguage) {
+  struct Case {
+    const char* language;
+    std::string named;
+  };
+  const std::vector<Case> cases{
+      {"pl", "pierwszy dzie\u0144 Bo\u017Cego Narodzenia (dzie\u0144 wolny w zamian)"},  // the catalogue's word
+      {"de", "Weihnachten (Ersatztag)"},                                                    // the data's own
+      {"en", "Christmas Day (substitute day)"},
+  };
+  for (const Case& c : cases) {
+    const Finished finished = Run({"-y", "2027", "--holidays", "GB", "--language", c.language, "-f", "txt", "-o", "-"});
+    ASSERT_EQ(finished.exitCode, 0) << c.language << ": " << finished.err;
+    EXPECT_NE(finished.out.find("\t\t\t" + c.named + "\r\n"), std::string::npos) << c.language;
+  }
+}
+
 // Persian writes its own digits in entries, headings and the title; --digits
 // latin keeps ASCII, and Org's date tree keeps its ISO dates either way.
 TEST_F(CliProcess, ALanguagesDigitsGoIntoEntriesButNotIntoIsoDates) {
