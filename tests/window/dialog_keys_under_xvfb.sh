@@ -5,9 +5,12 @@
 #   there: one question about replacing a file, the Generate command's, which
 #   names the file it writes (the tests of the core hold its text), and none
 #   of the save dialog's own; Yes replaces dup.pdf alone. Then in the options dialog
-#   Alt+N and 3 notes pages, Alt+F ticks the left hand with Space, Tab to OK
-#   and Space. dup.pdf has its notes and its tabs on the left; dup.mwv is as
-#   it was.
+#   Alt+N and 3 notes pages; Alt+D, Add... and a bad dates file typed into
+#   the file dialog, then a good one: the preview shows the good one's date
+#   (the dialog's right half changes) while the bad one is listed. Alt+F ticks
+#   the left hand with Space, Tab to OK and Space, which the bad file stops;
+#   it alone removed, OK writes. dup.pdf has its notes, the good file's date
+#   and its tabs on the left; dup.mwv is as it was.
 # - an Org outline: Alt+H, the highlighted days' label, then Enter: the
 #   window's Monday is still the highlight, as no tick changed.
 # Usage: dialog_keys_under_xvfb.sh PROGRAM [SHOTS]; SHOTS: a folder for a
@@ -15,7 +18,7 @@
 set -u
 program=$(realpath "$1")
 shots=${2:-}
-for tool in xvfb-run xdotool openbox pdftotext pdfinfo; do
+for tool in xvfb-run xdotool openbox pdftotext pdfinfo import convert compare; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: skipped"; exit 77; }
 done
 [ -z "$shots" ] || shots=$(realpath "$shots")
@@ -45,6 +48,15 @@ drive='
     xdotool key Return
     for _ in $(seq 50); do showing "Save calendar as \.\.\." || break; sleep 0.2; done
   }
+  dates() {  # a dates file added with Add..., its path typed into the file dialog
+    xdotool key alt+d Tab space
+    shown "Add special dates" >/dev/null || { echo "no file dialog for $1"; exit 1; }
+    sleep 0.5
+    xdotool type "$1"
+    xdotool key Return
+    for _ in $(seq 50); do showing "Add special dates" || break; sleep 0.2; done
+    sleep 1
+  }
   written() {  # the message that the file was written, closed
     for _ in $(seq 120); do [ -s "$1" ] && showing mwvcalgen && break; sleep 0.5; done
     showing mwvcalgen || { echo "no message that $1 was written"; exit 1; }
@@ -68,11 +80,35 @@ drive='
   shot "pdf_$factor"
   xdotool key alt+n ctrl+a
   xdotool type 3
+  dialog=$(shown "Planner options")
+  dates bad.txt
+  import -window root bad.png
+  dates good.txt
+  import -window root good.png
+  shot "dates_$factor"
+  # The preview is the dialog'"'"'s right half: the good file'"'"'s date must
+  # change it, though the bad file stays listed.
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  for name in bad good; do
+    convert "$name.png" -crop "$((WIDTH / 2))x$HEIGHT+$((X + WIDTH / 2))+$Y" +repage "$name-preview.png"
+  done
+  changed=$(compare -metric AE bad-preview.png good-preview.png null: 2>&1)
+  [ "${changed%% *}" -gt 20 ] 2>/dev/null ||
+    { echo "the preview lost the good file'"'"'s date beside the bad file ($changed pixels changed)"; exit 1; }
   xdotool key alt+f space
   sleep 0.3
   shot "pdf_end_$factor"
-  # From the left hand to OK: the preview'"'"'s page list, then OK.
+  # From the left hand to OK: the preview'"'"'s page list, then OK, which
+  # refuses the bad file.
   xdotool key Tab Tab space
+  shown mwvcalgen >/dev/null || { echo "OK named no problem"; exit 1; }
+  sleep 0.5
+  xdotool key Return
+  sleep 0.5
+  # The bad file alone, listed first, removed: OK from the left hand writes.
+  xdotool key alt+d End Home Tab Tab space
+  sleep 0.5
+  xdotool key alt+f Tab Tab space
   written dup.pdf
 
   save plan Org
@@ -97,6 +133,7 @@ check() {  # folder: what the run wrote
   tab=$(pdftotext -f 2 -l 2 -bbox "$folder/dup.pdf" - | grep -m1 ">Jan<" | sed -E "s/.*xMin=\"([0-9.]+)\".*/\1/")
   [ -n "$tab" ] && awk -v x="$tab" -v w="$width" "BEGIN {exit !(x < w / 2)}" ||
     { echo "dup.pdf's tabs are not on the left (Jan at $tab of $width)"; return 1; }
+  grep -q "Team offsite" <<<"$text" || { echo "dup.pdf has not the good dates file's date"; return 1; }
   local marked mondays
   marked=$(grep -c ":highlight:" "$folder/plan.org")
   mondays=$(grep ":highlight:" "$folder/plan.org" | grep -c "Monday")
@@ -111,6 +148,8 @@ for screen in "1024x600 1" "1366x768 2"; do
   folder=$(mktemp -d)
   echo "an earlier model" >"$folder/dup.mwv"
   echo "an earlier PDF" >"$folder/dup.pdf"
+  echo "08-06 Team offsite" >"$folder/good.txt"
+  echo "no date on this line" >"$folder/bad.txt"
   echo "$size at ${factor}00%:"
   if xvfb-run -a -s "-screen 0 ${size}x24" env -u QT_QPA_PLATFORMTHEME bash -c "$drive" drive \
     "$program" "$folder" "$factor" "$shots" && check "$folder"; then
