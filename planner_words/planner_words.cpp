@@ -79,13 +79,14 @@ bool IsUtf8(std::string_view text) {
     }
     constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    if (code >= 0x80 && code <= 0x9F) return false;  // C1 controls, as the core's plain text has none
     i += length;
   }
   return true;
 }
 
 // Whether a translation can stand for its word: UTF-8 with no control
-// characters, not empty, and braces only around the placeholders it may hold.
+// characters (C0, DEL or C1), not empty, and braces only around the placeholders it may hold.
 bool Fits(std::string_view text, std::string_view placeholders) {
   if (text.empty() || text.size() > kLongestWord || !IsUtf8(text)) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -208,6 +208,7 @@ TEST_F(CatalogueFolder, AWordThatDoesNotFitItsPlaceStaysEnglish) {
                        {"Notes {n}", "Notizen {"},  // a brace left open
                        {"title\x04" "Diary", "Ka\nlender"},
                        {"Notes", "\xC3\x28"},  // not UTF-8
+                       {"tab\x04Notes", "Noti\xC2\x85zen"},  // a C1 control, NEL
                        {std::string("+{n}\0+{n}", 9), std::string("+{n} weitere", 12)}}));  // one form of two
   const PlannerWordsLoad load = LoadPlannerWords("de-DE", folder_.string());
   ASSERT_TRUE(load.words) << load.warning;
@@ -219,6 +220,7 @@ TEST_F(CatalogueFolder, AWordThatDoesNotFitItsPlaceStaysEnglish) {
   EXPECT_EQ(words.notesPage, english.notesPage);
   EXPECT_EQ(words.title, english.title);
   EXPECT_EQ(words.notes, english.notes);
+  EXPECT_EQ(words.notesTab, english.notesTab);
   EXPECT_EQ(words.More(5), "+{n}");
 }
 
