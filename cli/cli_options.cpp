@@ -437,6 +437,9 @@ std::string OptionProblem(const PlannerProblem& problem) {
       }
       break;
     case ProblemKind::Options:
+      if (problem.pdfRule == PdfRule::WritingRoom) {
+        return "--hours " + problem.value + ": " + message + "; give fewer --hours, --hours none, or a larger --page";
+      }
       // The readers refuse these first; a rule the core adds is named by its option.
       option = problem.pdfRule == PdfRule::NoPageKinds ? "--pages"
                : problem.pdfRule == PdfRule::PageSize  ? "--page"
@@ -486,8 +489,8 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
     raw.notes.push_back("--left-handed: " + LeftHandOnPaperNote(choices.pdf));
   }
   if (pdf) {
+    // A ruling that fits no page was refused with the rules; one with fewer rules is noted.
     const pdf::ScheduleFit fit = pdf::FitSchedule(choices.pdf);
-    if (!fit.refusal.empty()) return fit.refusal;
     if (!fit.note.empty()) raw.notes.push_back(fit.note);
   }
   if (raw.output) {

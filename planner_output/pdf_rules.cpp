@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "schedule_fit.h"
+
 namespace mwv {
 namespace {
 
@@ -37,6 +39,7 @@ PdfRule PdfRuleBroken(const PdfChoices& pdf) {
   if (PageSizeProblemOf(pdf.page) != PageSizeProblem::None) return PdfRule::PageSize;
   if (pdf.weekStart < 1 || pdf.weekStart > 7) return PdfRule::WeekStart;
   if (HoursProblemOf(pdf.hours) != HoursProblem::None) return PdfRule::Hours;
+  if (!pdf::FitSchedule(pdf).refusal.empty()) return PdfRule::WritingRoom;
   if (!NotesPagesAllowed(pdf.notesPages)) return PdfRule::NotesPages;
   return PdfRule::None;
 }
@@ -56,6 +59,8 @@ std::string PdfRuleText(PdfRule rule) {
       return "the week start must be a weekday from 1 (Monday) to 7 (Sunday)";
     case PdfRule::Hours:
       return "the day's hours must run from one whole hour 0 to 24 to another, in slots of 15, 30 or 60 minutes";
+    case PdfRule::WritingRoom:
+      return "the day pages' hours leave less than a writing line between the schedule's rules";
     case PdfRule::NotesPages:
       return "the PDF planner's notes pages must number 0 to " + std::to_string(kMaxPdfNotesPages);
   }

@@ -41,7 +41,9 @@ HoursProblem HoursProblemOf(const PdfHours& hours);
 constexpr bool NotesPagesAllowed(int notes) { return notes >= 0 && notes <= kMaxPdfNotesPages; }
 
 // The first rule the choices break, in the order they are asked.
-enum class PdfRule { None, NoPageKinds, PageSize, WeekStart, Hours, NotesPages };
+// WritingRoom: the hours leave less than a writing line between the
+// schedule's rules even every other hour (schedule_fit.h).
+enum class PdfRule { None, NoPageKinds, PageSize, WeekStart, Hours, WritingRoom, NotesPages };
 
 PdfRule PdfRuleBroken(const PdfChoices& pdf);
 

@@ -53,6 +53,9 @@ std::string OptionsProblemMessage(const PlannerProblem& problem) {
           return problem.message + ": make them two different times, or untick the hours for writing lines alone.";
         }
         return problem.message;
+      case PdfRule::WritingRoom:
+        return "The hours " + problem.value + ": " + problem.message +
+               ". Choose fewer hours, untick the hours for writing lines alone, or a larger page.";
       default:
         return problem.message;
     }

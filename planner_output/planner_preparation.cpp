@@ -4,6 +4,7 @@
 
 #include "output_formats.h"
 #include "pdf_page_sizes.h"
+#include "schedule_fit.h"
 
 namespace mwv {
 namespace {
@@ -49,6 +50,10 @@ PlannerProblem RuleProblem(PdfRule rule, const PdfChoices& pdf) {
   if (rule == PdfRule::Hours && HoursProblemOf(pdf.hours) == HoursProblem::NoHours) {
     message =
         "The hours from " + std::to_string(pdf.hours.from) + " to " + std::to_string(pdf.hours.to) + " show no hours";
+    value = std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to);
+  }
+  if (rule == PdfRule::WritingRoom) {
+    message = pdf::FitSchedule(pdf).refusal;
     value = std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to);
   }
   if (rule == PdfRule::NotesPages) value = std::to_string(pdf.notesPages);

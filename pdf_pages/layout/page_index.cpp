@@ -6,7 +6,6 @@
 #include "page_geometry.h"
 #include "pdf_page_sizes.h"
 #include "pdf_rules.h"
-#include "schedule_fit.h"
 #include "word_text.h"
 
 namespace mwv::pdf {
@@ -20,10 +19,6 @@ std::optional<PageIndex> PageIndex::Make(const PdfPlanner& planner, std::string&
   // Choices that reached the module unchecked: the rule every caller asks first.
   if (const PdfRule broken = PdfRuleBroken(planner.choices); broken != PdfRule::None) {
     error = PdfRuleText(broken);
-    return std::nullopt;
-  }
-  if (const ScheduleFit fit = FitSchedule(planner.choices); !fit.refusal.empty()) {
-    error = fit.refusal;
     return std::nullopt;
   }
   index.LayOut();

@@ -50,11 +50,10 @@ ScheduleFit FitSchedule(const PdfChoices& choices) {
   }
   const int most = std::max(1, static_cast<int>(std::floor(geometry.DayPage().schedule.h / (line / 2) + 1e-6)));
   const int to = hours.from + most > 24 ? hours.from + most - 24 : hours.from + most;
-  fit.refusal = "--hours " + std::to_string(hours.from) + "-" + std::to_string(hours.to) + ": " +
-                std::to_string(hours.Count()) + " hours leave " + Mm(2 * hourH) +
+  fit.refusal = std::to_string(hours.Count()) + " hours leave " + Mm(2 * hourH) +
                 " between rules every other hour on day pages of " + page + ", less than a writing line (" + Mm(line) +
-                "); give at most " + std::to_string(most) + " hours (such as --hours " + std::to_string(hours.from) +
-                "-" + std::to_string(to) + "), --hours none, or a larger --page";
+                "); at most " + std::to_string(most) + " fit, such as " + std::to_string(hours.from) + "-" +
+                std::to_string(to);
   return fit;
 }
 

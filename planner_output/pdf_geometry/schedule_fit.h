@@ -15,7 +15,9 @@ struct ScheduleFit {
   int slotMinutes = 30;  // between the rules within an hour: the chosen slots, or 60
   int hoursPerRule = 1;  // 2: a rule every other hour
   std::string note;      // what was changed, a line for the user; empty when nothing was
-  std::string refusal;   // why no ruling fits, naming the options that do; empty when one fits
+  // Why no ruling fits, and the most hours that do (the core's words, no
+  // option named); empty when one fits.
+  std::string refusal;
 };
 
 ScheduleFit FitSchedule(const PdfChoices& choices);

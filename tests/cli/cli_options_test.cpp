@@ -662,7 +662,7 @@ TEST(CliPdf, ASchedulesRulesAreAWritingLineApartOrRefused) {
   EXPECT_FALSE(refused.settings);
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_EQ(refused.standardError.rfind(std::string(kMessagePrefix) + "--hours 0-24: ", 0), 0U) << refused.standardError;
-  for (const char* names : {"give at most ", "--hours none", "--page"}) {
+  for (const char* names : {"at most 21 fit, such as 0-21", "--hours none", "--page"}) {
     EXPECT_NE(refused.standardError.find(names), std::string::npos) << names << " in " << refused.standardError;
   }
 }

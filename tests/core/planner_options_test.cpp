@@ -218,6 +218,18 @@ TEST(PreparePlanner, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
          o.pdf.hours = {false, 8, 8, 30};
        },
        nullptr},
+      {"more hours than an A6 day page can be written on",
+       [](PlannerOptions& o) {
+         o.page = "a6";
+         o.pdf.hours = {true, 0, 24, 15};
+       },
+       "The hours 0-24: 24 hours leave"},
+      {"as many as fit there",
+       [](PlannerOptions& o) {
+         o.page = "a6";
+         o.pdf.hours = {true, 0, 21, 15};
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     PlannerOptions options;

@@ -11,6 +11,7 @@
 #include "page_geometry.h"
 #include "pdf_planner_builder.h"
 #include "pdf_page_sizes.h"
+#include "pdf_rules.h"
 #include "rendered_pdf.h"
 #include "schedule_fit.h"
 
@@ -107,9 +108,8 @@ TEST(ScheduleRules, TooManyHoursForThePageAreRefusedNamingWhatFits) {
   const PlannerChoices choices = DayPagesOn("a6", {true, 0, 24, 15});
   const pdf::ScheduleFit fit = pdf::FitSchedule(choices.pdf);
   ASSERT_NE(fit.refusal, "");
-  EXPECT_EQ(fit.refusal.rfind("--hours 0-24: ", 0), 0U) << fit.refusal;
-  EXPECT_NE(fit.refusal.find("--hours none"), std::string::npos) << fit.refusal;
-  const std::string most = "give at most ";
+  EXPECT_EQ(fit.refusal.rfind("24 hours leave ", 0), 0U) << fit.refusal;
+  const std::string most = "at most ";
   const std::size_t at = fit.refusal.find(most);
   ASSERT_NE(at, std::string::npos) << fit.refusal;
   const int hours = std::stoi(fit.refusal.substr(at + most.size()));
@@ -123,7 +123,9 @@ TEST(ScheduleRules, TooManyHoursForThePageAreRefusedNamingWhatFits) {
   PdfRendererLoad load = LoadPdfRenderer();
   ASSERT_TRUE(load.renderer) << load.error;
   std::string file;
-  EXPECT_EQ(load.renderer->Render(BuildPdfPlanner(choices, EnglishNames(), nullptr), file), fit.refusal);
+  EXPECT_EQ(load.renderer->Render(BuildPdfPlanner(choices, EnglishNames(), nullptr), file),
+            PdfRuleText(PdfRule::WritingRoom));
+  EXPECT_EQ(PdfRuleBroken(choices.pdf), PdfRule::WritingRoom);
   // Without day pages the hours are not drawn, so nothing is refused.
   PlannerChoices noDays = choices;
   noDays.pdf.pages = PdfPageKinds();
