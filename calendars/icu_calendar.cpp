@@ -131,6 +131,18 @@ class IcuCalendar final : public CalendarSystem {
     }
   }
 
+  std::string DateText(std::int64_t day) const noexcept override {
+    try {
+      // Day() leaves the day's year in the cache.
+      const std::optional<CalendarDay> place = Day(day);
+      if (!place || !cached_) return {};
+      const CalendarMonth& month = cached_->months[static_cast<std::size_t>(place->monthIndex)];
+      return std::to_string(place->day) + " " + month.nameInDate + " " + month.yearText;
+    } catch (...) {
+      return {};
+    }
+  }
+
  private:
   // Stand-alone and in-date names, wide and abbreviated; the era; the cyclic year.
   static constexpr std::array<const char16_t*, 6> kPatterns{u"LLLL", u"LLL", u"MMMM", u"MMM", u"Gy", u"U"};

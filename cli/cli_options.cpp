@@ -105,7 +105,40 @@ struct RawOptions {
   bool titleGiven = false, layoutGiven = false, dayFormatGiven = false, monthFormatGiven = false;
   bool weekendNamed = false;  // --highlight named the weekend, which is the language's
   std::vector<std::string> notes;            // for standard error, when the run goes ahead
+  std::optional<std::string> calendar;       // --calendar's key, or "list"
+  std::vector<CalendarKind> alsoCalendars;   // --also-calendar's, in order, each once
+  // With --calendar or --language the year may be another calendar's: a year
+  // outside the Gregorian range is then judged once the calendar is known.
+  bool yearMayBeOtherCalendars = false;
+  bool yearGiven = false;
+  std::vector<std::string> yearsBeyondGregorian;  // as typed, in order
 };
+
+constexpr std::string_view kCalendarListWord = "list";
+
+std::vector<std::string_view> CalendarValues() {
+  std::vector<std::string_view> values(kCalendarKeys.begin(), kCalendarKeys.end());
+  values.push_back(kCalendarListWord);
+  return values;
+}
+
+Parsed<CalendarKind> ReadCalendarKey(std::string_view text) {
+  if (const std::optional<CalendarKind> kind = CalendarKindOfKey(text)) return *kind;
+  return Refused{NotAllowed(text, kCalendarKeys)};
+}
+
+Parsed<std::string> ReadCalendar(std::string_view text) {
+  if (text == kCalendarListWord || CalendarKindOfKey(text)) return std::string(text);
+  return Refused{NotAllowed(text, CalendarValues())};
+}
+
+// Whether the arguments give the option, as "--name VALUE" or "--name=VALUE".
+bool Mentions(const std::vector<std::string>& arguments, std::string_view name) {
+  for (const std::string& argument : arguments) {
+    if (argument == name || argument.rfind(std::string(name) + "=", 0) == 0) return true;
+  }
+  return false;
+}
 
 std::string ErrorText(std::string_view message) {
   return std::string(kMessagePrefix) + std::string(message) + "\n" + std::string(kMessagePrefix) + "run '" +
@@ -115,10 +148,41 @@ std::string ErrorText(std::string_view message) {
 void DeclarePlanner(CLI::App& app, RawOptions& raw) {
   PlannerChoices& choices = raw.Window();
   PlannerOptions& options = raw.Options();
+  AddValueOption<std::string>(
+      app, "--calendar", "NAME|list",
+      "The planner's own calendar: " + Joined(kCalendarKeys, ", ") +
+          "; the year, its months and their names are that calendar's (default: the one the language's region "
+          "prefers, such as persian for fa, buddhist for th; gregorian for the built-in English; outline formats "
+          "only, a PDF and the Org date tree keep the Gregorian); list prints them with their names",
+      ReadCalendar, [&raw](const std::string& key) { raw.calendar = key; });
+  AddValueOption<std::vector<CalendarKind>>(
+      app, "--also-calendar", "NAME,...",
+      "Show each day's date in these calendars too, joined by commas such as hebrew,islamic-umalqura: in "
+      "outlines a special date of its own beneath the day, first among its dates; may be given several times",
+      ListOf<std::vector<CalendarKind>>(ReadCalendarKey), [&raw](const std::vector<CalendarKind>& kinds) {
+        for (const CalendarKind kind : kinds) {
+          if (std::find(raw.alsoCalendars.begin(), raw.alsoCalendars.end(), kind) == raw.alsoCalendars.end())
+            raw.alsoCalendars.push_back(kind);
+        }
+      });
+  const ValueReader<int> gregorianYear = WholeNumberIn(kFirstYear, kLastYear, "year");
   AddValueOption<int>(app, "-y,--year", "N",
                       "The planner's year, " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-                          " (default " + std::to_string(choices.year) + ": this year, next year from July on)",
-                      WholeNumberIn(kFirstYear, kLastYear, "year"), [&choices](int year) { choices.year = year; });
+                          " (default " + std::to_string(choices.year) +
+                          ": this year, next year from July on); in another calendar its year (chinese and dangi: "
+                          "the Gregorian year the lunar year begins in), this year by default, the next from its "
+                          "seventh month on",
+                      [&raw, gregorianYear](std::string_view text) -> Parsed<int> {
+                        Parsed<int> year = gregorianYear(text);
+                        if (year || !raw.yearMayBeOtherCalendars) return year;
+                        const Parsed<int> number = WholeNumberIn(-999999, 999999, "year")(text);
+                        if (number) raw.yearsBeyondGregorian.emplace_back(text);
+                        return number ? number : year;
+                      },
+                      [&raw](int year) {
+                        raw.Window().year = year;
+                        raw.yearGiven = true;
+                      });
   CLI::Option* title =
       AddTextOption(app, "-t,--title", "TEXT",
                     "The title put before the year (default " + choices.titleText +
@@ -452,6 +516,59 @@ std::string OptionProblem(const PlannerProblem& problem) {
   return option.empty() ? message : std::string(option) + ": " + message;
 }
 
+// The planner's calendar: the one asked for, else the language's own where
+// the format has calendars; its default year, today's in it.
+std::optional<std::string> SettleCalendar(RawOptions& raw, const SystemLookups& lookups) {
+  PlannerChoices& choices = raw.Window();
+  const OutputFormat format = raw.settings.request.format;
+  const std::string& language = raw.Options().sources.language;
+  if (!raw.alsoCalendars.empty()) {
+    if (format == OutputFormat::Pdf) return "--also-calendar: PDF pages do not show other calendars' dates yet";
+    for (const CalendarKind also : raw.alsoCalendars) {
+      CalendarLoad load = lookups.calendar(also, language);
+      if (!load.calendar) return "--also-calendar: " + load.error;
+      choices.alsoCalendars.emplace_back(std::move(load.calendar));
+    }
+  }
+  std::optional<CalendarKind> kind;
+  if (raw.calendar == kCalendarListWord) {
+    raw.settings.listCalendars = true;
+  } else if (raw.calendar) {
+    kind = CalendarKindOfKey(*raw.calendar);
+  } else if (!language.empty()) {
+    kind = lookups.preferredCalendar(language);
+  }
+  const bool hasCalendars = format != OutputFormat::Pdf && format != OutputFormat::OrgDateTree;
+  if (kind && *kind != CalendarKind::Gregorian && !hasCalendars) {
+    if (raw.calendar) {
+      return "--calendar: PDF pages and the Org date tree are made in the Gregorian calendar only; write an outline "
+             "in the " + *raw.calendar + " calendar, or leave --calendar out";
+    }
+    kind.reset();
+  }
+  if (!kind || *kind == CalendarKind::Gregorian || raw.settings.listCalendars) {
+    // As the Gregorian year was read before the calendar was known.
+    if (!raw.yearsBeyondGregorian.empty()) {
+      return "--year: " + raw.yearsBeyondGregorian.front() + " is outside " + std::to_string(kFirstYear) + " to " +
+             std::to_string(kLastYear);
+    }
+    return std::nullopt;
+  }
+  CalendarLoad load = lookups.calendar(*kind, language);
+  if (!load.calendar) return "--calendar: " + load.error;
+  choices.calendar = std::move(load.calendar);
+  if (!raw.yearGiven) {
+    // This year in the calendar, the next from its seventh month on.
+    if (const std::optional<CalendarDay> today = choices.calendar->Day(lookups.today())) {
+      choices.year = today->monthIndex >= 6 ? today->year + 1 : today->year;
+    } else {
+      choices.year = choices.calendar->LastYear();
+    }
+    choices.year = std::clamp(choices.year, choices.calendar->FirstYear(), choices.calendar->LastYear());
+  }
+  return std::nullopt;
+}
+
 // Prepares the choices the options make (the language's names, the choices
 // built with them and refused); returns why they cannot be used, if they
 // cannot.
@@ -474,6 +591,7 @@ std::optional<std::string> Complete(RawOptions& raw, const SystemLookups& lookup
     options.languageMonthWidth = options.languageDateOrder && !raw.monthFormatGiven;
     options.languageWeekend = raw.weekendNamed || (pdf && !raw.highlightGiven);
   }
+  if (const std::optional<std::string> badCalendar = SettleCalendar(raw, lookups)) return badCalendar;
   PlannerPreparation chosen = PrepareChoices(settings.request, lookups);
   if (!chosen.planner) return OptionProblem(*chosen.problem);
   settings.chosen = std::move(*chosen.planner);
@@ -572,6 +690,7 @@ void DescribeOptions(int defaultYear, const std::function<void(const CLI::App&)>
 CliParse ParseCliOptions(const std::vector<std::string>& arguments, int defaultYear, const SystemLookups& lookups) {
   RawOptions raw;
   raw.Window().year = defaultYear;
+  raw.yearMayBeOtherCalendars = Mentions(arguments, "--calendar") || Mentions(arguments, "--language");
   CLI::App app;
   DeclareApp(app, raw);
 

@@ -47,6 +47,7 @@ struct CliSettings {
   // checked, so a run reads them once.
   std::optional<PlannerTimeZone> zone;
   bool listHolidays = false;  // print every holiday code instead of writing
+  bool listCalendars = false;  // print every calendar with its name instead of writing
 
   const PlannerChoices& Choices() const { return chosen.choices; }
 };

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar_months.h"
 #include "date_separator.h"
 #include "day_entry.h"
 #include "holidays.h"
@@ -68,11 +69,48 @@ int ReportSourceProblem(std::ostream& err, const PlannerProblem& problem) {
   }
 }
 
+// Every calendar's key with its name in the planner's language, the keys in a column.
+int ListCalendars(const CliSettings& settings, const CliPlatform& platform) {
+  std::size_t width = 0;
+  for (const std::string_view key : kCalendarKeys) width = std::max(width, key.size());
+  for (int kind = 0; kind < kCalendarKindCount; ++kind) {
+    const std::string_view key = kCalendarKeys[static_cast<std::size_t>(kind)];
+    platform.out << key << std::string(width + 2 - key.size(), ' ')
+                 << CalendarDisplayName(static_cast<CalendarKind>(kind), settings.request.options.sources.language)
+                 << '\n';
+  }
+  platform.out.flush();
+  if (!platform.out) return Report(platform.err, "Could not write the calendars to standard output.");
+  return kExitSuccess;
+}
+
+// The entry of the day on 6 August in the Gregorian year the planner's
+// calendar year begins in, or of its first day when that is not in the planner.
+std::string PreviewEntry(const PlannerChoices& choices, DayEntryFormatter& formatter) {
+  if (!InOtherCalendar(choices)) return formatter.BuildPreviewEntry(choices).text;
+  const std::vector<PlannerMonth> months = PlannerCalendarMonths(choices);
+  if (months.empty()) return {};
+  const CalendarMonth& last = months.back().month;
+  const std::int64_t first = months.front().month.firstDay;
+  std::int64_t day = PreviewDate(CivilDate::FromDayCount(first).Year()).DayCount();
+  if (day < first || day > last.firstDay + last.length - 1) day = first;
+  for (const PlannerMonth& month : months) {
+    if (day < month.month.firstDay || day >= month.month.firstDay + month.month.length) continue;
+    const CivilDate date = CivilDate::FromDayCount(day);
+    std::string text;
+    formatter.BuildCalendarDayEntry(choices, month.year, month.month, static_cast<int>(day - month.month.firstDay + 1),
+                                    date.Weekday(), date, text);
+    return text;
+  }
+  return {};
+}
+
 int Run(const CliSettings& settings, DayEntryFormatter& formatter, const CliPlatform& platform) {
   std::ostream& err = platform.err;
   if (settings.listHolidays) return ListHolidayCodes(platform);
+  if (settings.listCalendars) return ListCalendars(settings, platform);
   if (settings.preview) {
-    platform.out << formatter.BuildPreviewEntry(settings.Choices()).text << '\n';
+    platform.out << PreviewEntry(settings.Choices(), formatter) << '\n';
     platform.out.flush();
     if (!platform.out) return Report(err, "Could not write the preview to standard output.");
     return kExitSuccess;

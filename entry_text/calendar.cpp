@@ -1,6 +1,7 @@
 #include "calendar.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mwv {
 namespace {
@@ -17,8 +18,13 @@ CivilDate PlannerSpan::First() const {
 }
 
 int SpanDayCount(PlannerSpan span) {
-  // The one February the span holds: its own year's, or the next year's.
   const CivilDate first = span.First();
+  if (span.months != 12) {
+    const int end = first.Month() - 1 + std::clamp(span.months, 1, 14);  // months from January of its year
+    const std::optional<CivilDate> after = CivilDate::Make(first.Year() + end / 12LL, end % 12 + 1, 1);
+    return after ? static_cast<int>(after->DayCount() - first.DayCount()) : 0;
+  }
+  // The one February the span holds: its own year's, or the next year's.
   return IsLeapYear(first.Month() <= 2 ? first.Year() : first.Year() + 1LL) ? 366 : 365;
 }
 

@@ -18,16 +18,18 @@ inline constexpr std::array<std::string_view, 13> MonthNames{"",        "January
 inline constexpr std::array<std::string_view, 8> DayNames{"",         "Monday", "Tuesday",  "Wednesday",
                                                           "Thursday", "Friday", "Saturday", "Sunday"};
 
-// The twelve months a planner covers: from the first day of startMonth in
-// year to the day before the same date a year later.
+// The Gregorian months a planner covers: from the first day of startMonth in
+// year, twelve of them (to the day before the same date a year later), or
+// up to fourteen, the months another calendar's year reaches into.
 struct PlannerSpan {
   int year = 2004;     // 1753..2199 for both years of the span
   int startMonth = 1;  // 1..12; another is taken as the nearest of them
+  int months = 12;     // 12..14; the span never reaches past the next year's end
 
   CivilDate First() const;
 };
 
-// 365 or 366.
+// 365 or 366 for twelve months; up to 428 for fourteen.
 int SpanDayCount(PlannerSpan span);
 
 // Days from the span's first day to the date: 0..SpanDayCount-1 inside the

@@ -49,8 +49,7 @@ void SetDayText(PartText& text, int day, DayFormat format) {
   text.SetDigits(day, format == DayFormat::TwoDigit);
 }
 
-void SetMonthText(PartText& text, const CalendarNames& names, int month, MonthFormat format) {
-  const auto index = static_cast<std::size_t>(month);
+void SetMonthText(PartText& text, std::string_view name, std::string_view shortName, int month, MonthFormat format) {
   switch (format) {
     case MonthFormat::None:
       return;
@@ -58,10 +57,10 @@ void SetMonthText(PartText& text, const CalendarNames& names, int month, MonthFo
       text.SetDigits(month, true);
       return;
     case MonthFormat::ShortName:
-      text.Set(names.shortMonthInDate[index]);
+      text.Set(shortName);
       return;
     case MonthFormat::LongName:
-      text.Set(names.monthInDate[index]);
+      text.Set(name);
       return;
     default:
       text.SetDigits(month, false);
@@ -103,6 +102,18 @@ bool IsHighlightDay(Highlight highlight, int weekday) {
 }
 
 int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, CivilDate date, int weekday, std::string& entry) {
+  const auto index = static_cast<std::size_t>(date.Month());
+  return Build(choices,
+               {date.Year(), date.Month(), names_.monthInDate[index], names_.shortMonthInDate[index], date.Day(), date},
+               weekday, entry);
+}
+
+int DayEntryFormatter::BuildCalendarDayEntry(const PlannerChoices& choices, int year, const CalendarMonth& month,
+                                             int day, int weekday, CivilDate date, std::string& entry) {
+  return Build(choices, {year, month.number, month.nameInDate, month.shortNameInDate, day, date}, weekday, entry);
+}
+
+int DayEntryFormatter::Build(const PlannerChoices& choices, const EntryDate& date, int weekday, std::string& entry) {
   const std::string separator = separator_.DateSeparator();
   lastWeekday_ = weekday;
 
@@ -131,10 +142,10 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, CivilDate da
     default:
       break;
   }
-  if (order[0] != nullptr) SetDayText(dayText, date.Day(), choices.dayFormat);
+  if (order[0] != nullptr) SetDayText(dayText, date.day, choices.dayFormat);
   if (order[1] != nullptr) {
-    SetMonthText(monthText, names_, date.Month(), choices.monthFormat);
-    SetYearText(yearText, date.Year(), choices.yearFormat);
+    SetMonthText(monthText, date.monthName, date.shortMonthName, date.month, choices.monthFormat);
+    SetYearText(yearText, date.year, choices.yearFormat);
   }
 
   // Only the non-empty parts are joined, so no separator is doubled or left at an edge.
@@ -175,7 +186,7 @@ int DayEntryFormatter::BuildDayEntry(const PlannerChoices& choices, CivilDate da
   }
   if (after) entry.append(comma).append(" ").append(weekdayName);
   if (weekNumber) {
-    const int week = WeekOfDay(date.DayCount(), numbering).week;
+    const int week = WeekOfDay(date.gregorian.DayCount(), numbering).week;
     if (choices.format != OutputFormat::Pdf) {
       // Outlines carry ISO's own label.
       const char digits[2] = {static_cast<char>('0' + week / 10), static_cast<char>('0' + week % 10)};

@@ -9,6 +9,7 @@
 #include "calendar.h"
 #include "calendar_names.h"
 #include "date_separator.h"
+#include "planner_calendar.h"
 #include "planner_choices.h"
 
 namespace mwv {
@@ -51,6 +52,10 @@ class DayEntryFormatter {
   // The same for a date whose weekday (1 = Monday .. 7 = Sunday) the caller
   // knows, as a year walk does from the day before.
   int BuildDayEntry(const PlannerChoices& choices, CivilDate date, int weekday, std::string& text);
+  // A day of another calendar: its year as --year names it, its month (number
+  // and names) and day there; `date` is its Gregorian date, for week numbers.
+  int BuildCalendarDayEntry(const PlannerChoices& choices, int year, const CalendarMonth& month, int day, int weekday,
+                            CivilDate date, std::string& text);
   // The entry of 6 August of the chosen year.
   DayEntry BuildPreviewEntry(const PlannerChoices& choices) { return BuildDayEntry(choices, PreviewDate(choices.year)); }
 
@@ -63,6 +68,16 @@ class DayEntryFormatter {
   const DateSeparatorSource& Separator() const { return separator_; }
 
  private:
+  // A date's parts as an entry shows them, in any calendar.
+  struct EntryDate {
+    int year;
+    int month;  // its number
+    std::string_view monthName, shortMonthName;
+    int day;
+    CivilDate gregorian;  // for the week number
+  };
+  int Build(const PlannerChoices& choices, const EntryDate& date, int weekday, std::string& text);
+
   const DateSeparatorSource& separator_;
   const CalendarNames& names_;
   int lastWeekday_ = 0;

@@ -87,6 +87,9 @@ class CalendarSystem {
   // The place of a day from the first day of FirstYear() to the last of
   // LastYear(); nothing outside them.
   virtual std::optional<CalendarDay> Day(std::int64_t day) const noexcept = 0;
+  // A day's date as --also-calendar shows it: the day, its month's name in a
+  // date and the year ("15 Mordad 1406"); empty where Day() has nothing.
+  virtual std::string DateText(std::int64_t day) const noexcept = 0;
 };
 
 struct CalendarLoad {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "planner_calendar.h"
 
 namespace mwv {
 
@@ -209,7 +213,18 @@ struct PlannerChoices {
   bool weekNumbers = false;                 // Mondays end with their ISO week, " W31" (PDF: see day_entry.h)
   std::optional<Rgb> datesColour;           // days with special dates, over the highlight
   PdfChoices pdf;                           // read by the PDF format only
+  // The planner's own calendar; none (or the Gregorian) keeps the Gregorian
+  // year. With another, `year` and `startMonth` count that calendar's years
+  // and months, and the planner runs in its months.
+  std::shared_ptr<const CalendarSystem> calendar;
+  // Calendars whose date each day shows too, first among its special dates.
+  std::vector<std::shared_ptr<const CalendarSystem>> alsoCalendars;
 };
+
+// Whether the planner runs in a calendar other than the Gregorian.
+inline bool InOtherCalendar(const PlannerChoices& choices) {
+  return choices.calendar != nullptr && choices.calendar->Kind() != CalendarKind::Gregorian;
+}
 
 // The weekdays whose days are highlighted.
 constexpr WeekdaySet HighlightedWeekdays(const PlannerChoices& choices) {

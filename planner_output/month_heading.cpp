@@ -15,16 +15,18 @@ std::string HeadingYearText(int year, YearFormat yearFormat) {
   return yearFormat == YearFormat::TwoDigit ? TwoDigitYearText(year) : FourDigitYearText(year);
 }
 
-std::string MonthHeading(HeadingForm form, int month, std::string_view yearText, const CalendarNames& names) {
-  const auto index = static_cast<std::size_t>(month);
+namespace {
+
+std::string Heading(HeadingForm form, int month, std::string_view shortName, std::string_view longName,
+                    std::string_view yearText, const CalendarNames& names) {
   const int part = form.number % 4;
   std::string monthPart;
   switch (part) {
     case kShortName:
-      monthPart = names.shortMonthAlone[index];
+      monthPart = shortName;
       break;
     case kLongName:
-      monthPart = names.monthAlone[index];
+      monthPart = longName;
       break;
     default:
       monthPart = std::to_string(month);
@@ -42,6 +44,21 @@ std::string MonthHeading(HeadingForm form, int month, std::string_view yearText,
   // Month names hold no ASCII digits, so every digit is the year's or the month's.
   if (!HasLatinDigits(names)) return LocalDigits(heading, names);
   return heading;
+}
+
+}  // namespace
+
+std::string MonthHeading(HeadingForm form, int month, std::string_view yearText, const CalendarNames& names) {
+  const auto index = static_cast<std::size_t>(month);
+  return Heading(form, month, names.shortMonthAlone[index], names.monthAlone[index], yearText, names);
+}
+
+std::string CalendarMonthHeading(HeadingForm form, const CalendarMonth& month, YearFormat yearFormat,
+                                 const CalendarNames& names) {
+  std::string_view yearText = month.yearText;
+  const bool number = !yearText.empty() && yearText.find_first_not_of("0123456789") == std::string_view::npos;
+  if (yearFormat == YearFormat::TwoDigit && number && yearText.size() > 2) yearText.remove_prefix(yearText.size() - 2);
+  return Heading(form, month.number, month.shortName, month.name, yearText, names);
 }
 
 }  // namespace mwv

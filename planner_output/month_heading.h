@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calendar_names.h"
+#include "planner_calendar.h"
 #include "planner_choices.h"
 
 namespace mwv {
@@ -18,5 +19,11 @@ std::string HeadingYearText(int year, YearFormat yearFormat);
 // are the ones a month has on its own.
 std::string MonthHeading(HeadingForm form, int month, std::string_view yearText,
                          const CalendarNames& names = EnglishNames());
+
+// The same for a month of another calendar, with its own names and the year
+// as it writes it; two digits for YearFormat::TwoDigit when that year is a
+// number.
+std::string CalendarMonthHeading(HeadingForm form, const CalendarMonth& month, YearFormat yearFormat,
+                                 const CalendarNames& names = EnglishNames());
 
 }  // namespace mwv

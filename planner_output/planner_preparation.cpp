@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calendar_months.h"
 #include "output_formats.h"
 #include "pdf_page_sizes.h"
 #include "schedule_fit.h"
@@ -139,7 +140,7 @@ HolidaysRead ReadHolidays(const std::vector<std::string>& codes, const PlannerSo
                           const PlannerChoices& choices, const std::string& folder, std::string substituteWord) {
   HolidaysRead read;
   if (codes.empty()) return read;
-  HolidayLoad load = LoadHolidays(folder, {codes, choices.year, LastYearOf(choices), sources.holidayTypes,
+  HolidayLoad load = LoadHolidays(folder, {codes, FirstGregorianYearOf(choices), LastGregorianYearOf(choices), sources.holidayTypes,
                                            sources.language, std::move(substituteWord)});
   if (load.problem != HolidayProblem::None) {
     read.problem = Problem(ProblemKind::Holidays, std::move(load.error), std::move(load.code));
@@ -168,7 +169,7 @@ DatesRead ReadDates(const std::vector<std::string>& paths, const PlannerChoices&
                     const std::vector<HolidayDate>& holidays, const DatesFileReader& reader) {
   DatesRead read;
   if (paths.empty() && holidays.empty()) return read;
-  const DatesRequest request{{choices.year, choices.startMonth}, zone.zone};
+  const DatesRequest request{PlannerSpanOf(choices), zone.zone};
   LoadedDates loaded = LoadSpecialDates(paths, request, reader, holidays);
   if (!loaded.dates) {
     read.problem = Problem(ProblemKind::DatesFile, std::move(loaded.error));

@@ -19,12 +19,29 @@ std::optional<Refusal> RefusalOf(const PlannerChoices& choices) {
     return Refusal{RefusalReason::StartMonthOutOfRange, "The start month " + std::to_string(startMonth) +
                                                             " is outside 1 to 12. Choose a month in that range."};
   }
-  if (choices.year < kFirstYear || choices.year > kLastYear) {
+  if (InOtherCalendar(choices)) {
+    // The calendar's years that lie wholly inside the planner's Gregorian ones.
+    const CalendarSystem& calendar = *choices.calendar;
+    const std::string name(CalendarKey(calendar.Kind()));
+    if (choices.year < calendar.FirstYear() || choices.year > calendar.LastYear()) {
+      return Refusal{RefusalReason::YearOutOfRange, "The year " + std::to_string(choices.year) + " is outside " +
+                                                        std::to_string(calendar.FirstYear()) + " to " +
+                                                        std::to_string(calendar.LastYear()) + " in the " + name +
+                                                        " calendar. Choose a year in that range."};
+    }
+    if (choices.startMonth > 1 && choices.year + 1 > calendar.LastYear()) {
+      return Refusal{RefusalReason::YearOutOfRange,
+                     "A planner from month " + std::to_string(startMonth) + " of " + std::to_string(choices.year) +
+                         " runs into " + std::to_string(choices.year + 1) + ", past " +
+                         std::to_string(calendar.LastYear()) + " in the " + name +
+                         " calendar. Choose an earlier year or start at its first month."};
+    }
+  } else if (choices.year < kFirstYear || choices.year > kLastYear) {
     return Refusal{RefusalReason::YearOutOfRange, "The year " + std::to_string(choices.year) + " is outside " +
                                                       std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
                                                       ". Choose a year in that range."};
   }
-  if (LastYearOf(choices) > kLastYear) {
+  if (!InOtherCalendar(choices) && LastYearOf(choices) > kLastYear) {
     return Refusal{RefusalReason::YearOutOfRange,
                    "A planner from " + std::string(MonthNames[static_cast<std::size_t>(startMonth)]) + " " +
                        std::to_string(choices.year) + " runs into " + std::to_string(LastYearOf(choices)) + ", past " +

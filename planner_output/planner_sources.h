@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "dates_loader.h"
+#include "default_year.h"
 #include "holidays.h"
 #include "language_names.h"
 #include "output_formats.h"
+#include "planner_calendar.h"
 #include "planner_dates.h"
 #include "planner_time_zone.h"
 #include "planner_words.h"
@@ -45,6 +47,11 @@ struct SourceLookups {
   std::function<PlannerWordsLoad(std::string_view tag)> plannerWords = [](std::string_view tag) {
     return LoadPlannerWords(tag, WordsFolder());
   };
+  // The planner's calendar, the one a language prefers, and today's day
+  // number, for the default year of another calendar.
+  std::function<CalendarLoad(CalendarKind kind, std::string_view tag)> calendar = LoadCalendar;
+  std::function<CalendarKind(std::string_view tag)> preferredCalendar = PreferredCalendar;
+  std::function<std::int64_t()> today = [] { return SystemToday().Today().DayCount(); };
 };
 
 // Where the sources are read from: how the dates files are read, the folder

@@ -539,14 +539,16 @@ TEST_F(CliProcess, ASubstituteDayIsNamedInThePlannersLanguage) {
 // latin keeps ASCII, and Org's date tree keeps its ISO dates either way.
 TEST_F(CliProcess, ALanguagesDigitsGoIntoEntriesButNotIntoIsoDates) {
   const Finished persian =
-      Run({"-y", "2027", "--language", "fa", "-t", "Diary", "--separator", "/", "-f", "txt", "-o", "-"});
+      Run({"-y", "2027", "--language", "fa", "--calendar", "gregorian", "-t", "Diary", "--separator", "/", "-f", "txt",
+           "-o", "-"});
   ASSERT_EQ(persian.exitCode, 0) << persian.err;
   EXPECT_EQ(persian.out.substr(0, persian.out.find("\r\n")), "Diary \u06F2\u06F0\u06F2\u06F7");
   EXPECT_NE(persian.out.find("\t\t\u062C\u0645\u0639\u0647 \u06F6/\u06F8/\u06F2\u06F0\u06F2\u06F7\r\n"),
             std::string::npos);
 
   const Finished latin =
-      Run({"-y", "2027", "--language", "fa", "--digits", "latin", "-t", "Diary", "--separator", "/", "-f", "txt", "-o", "-"});
+      Run({"-y", "2027", "--language", "fa", "--calendar", "gregorian", "--digits", "latin", "-t", "Diary", "--separator",
+           "/", "-f", "txt", "-o", "-"});
   ASSERT_EQ(latin.exitCode, 0) << latin.err;
   EXPECT_EQ(latin.out.substr(0, latin.out.find("\r\n")), "Diary 2027");
   EXPECT_NE(latin.out.find("\t\t\u062C\u0645\u0639\u0647 6/8/2027\r\n"), std::string::npos);
