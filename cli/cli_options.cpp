@@ -314,7 +314,8 @@ void DeclareLanguageAndDates(CLI::App& app, RawOptions& raw) {
       "Public holidays of a country (DE), a state or region (DE-BY, US-CA, GB-SCT), shown first among its "
       "days' special dates and named in the planner's language where the data has it, else in English; a "
       "region has its country's holidays too; may be given several times or as a comma-separated list, the "
-      "holidays adding up; list prints every code with its name",
+      "holidays adding up, one not of every code followed by those it is of: \"Nationalfeiertag (AT)\"; list "
+      "prints every code with its name",
       ListOf<std::vector<std::string>>(ReadHolidayCode), [&raw, &sources](const std::vector<std::string>& codes) {
         for (const std::string& code : codes) {
           if (code == kHolidayListWord) {

@@ -373,18 +373,24 @@ std::optional<std::vector<StoredHoliday>> HolidayFile::YearOf(std::size_t code, 
   for (std::uint32_t i = 0; i < count && in.Ok(); ++i) {
     const std::uint32_t step = in.Varint();
     const std::uint8_t flags = in.Byte();
+    const std::uint32_t from = (flags & 16u) != 0 ? in.Varint() : 0;
     const std::uint32_t nameSet = in.Below(setCount, "a holiday's name");
     if (!in.Ok()) break;
+    if ((flags & 16u) != 0 && (from == 0 || from >= 24 * 60)) {
+      in.Fail("a holiday's time of day is out of range");
+      break;
+    }
     if (step >= static_cast<std::uint32_t>(daysInYear - dayOfYear)) {
       in.Fail("a date is past the year's end");
       break;
     }
-    if ((flags & 0xF0u) != 0 || (flags & 7u) >= kHolidayTypeCount) {
+    if ((flags & 0xE0u) != 0 || (flags & 7u) >= kHolidayTypeCount) {
       in.Fail("a holiday's type is unknown");
       break;
     }
     dayOfYear += static_cast<int>(step);
-    days.push_back({dayOfYear, static_cast<HolidayType>(flags & 7u), (flags & 8u) != 0, nameSet});
+    days.push_back(
+        {dayOfYear, static_cast<HolidayType>(flags & 7u), (flags & 8u) != 0, nameSet, static_cast<int>(from)});
   }
   if (in.Ok() && !in.AtEnd()) in.Fail("unknown data follows the days");
   if (!in.Ok()) {

@@ -3,7 +3,7 @@
 // (holidays/generator/). This file reads their bytes; holidays.h is the front.
 //
 // Every file: a 20-byte header, "MWVHOLI" 0x1A, then little-endian u16 format
-// version (1), u16 kind (1 country, 2 index), u32 payload length, u32 CRC-32
+// version (2), u16 kind (1 country, 2 index), u32 payload length, u32 CRC-32
 // (the zlib one) of the payload; then the payload. Its numbers are unsigned
 // LEB128 varints (at most 32 bits), its texts a varint length and UTF-8.
 //
@@ -16,10 +16,11 @@
 // offsets from the file's first, and a block of every year of the file, each
 // year its byte length and its days). A year of the country: a count of days,
 // each a varint of days since the previous one (since 1 January for the
-// first), a byte of type (bits 0-2) and substitute flag (bit 3), and a varint
-// name set. A year of a state or region: its parent's days it does not keep,
-// as a count and indexes into the parent's year (the first as is, then each as
-// the gap after the one before), then its own days as a country's.
+// first), a byte of type (bits 0-2), substitute flag (bit 3) and part-day flag
+// (bit 4), for a part-day holiday a varint of the minute of its date it
+// begins at (1 to 1439, as an eve from 14:00), and a varint name set. A year of a state or region: its parent's days it
+// does not keep, as a count and indexes into the parent's year (the first as is, then each as the gap after the one
+// before), then its own days as a country's.
 //
 // The index's payload: the first and last year, then a count of codes, each
 // its code, its name and its first and last year as offsets.
@@ -44,7 +45,7 @@ std::string_view HolidayTypeName(HolidayType type);
 std::optional<HolidayType> HolidayTypeFromName(std::string_view name);
 
 inline constexpr std::string_view kHolidayFileMagic = "MWVHOLI\x1A";
-inline constexpr std::uint16_t kHolidayFormatVersion = 1;
+inline constexpr std::uint16_t kHolidayFormatVersion = 2;
 inline constexpr std::size_t kHolidayHeaderBytes = 20;
 // A country's file is tens of kilobytes; anything far larger is not one.
 inline constexpr std::size_t kMaxHolidayFileBytes = 2u << 20;
@@ -60,6 +61,7 @@ struct StoredHoliday {
   HolidayType type = HolidayType::Public;
   bool substitute = false;  // a day off in place of one that fell on a rest day
   std::uint32_t nameSet = 0;
+  int fromMinute = 0;  // 1..1439: it begins at that minute of its day; 0: the whole day
 };
 
 struct HolidayFileCode {

@@ -139,8 +139,7 @@ std::string NameOf(const HolidayFile& file, const StoredHoliday& holiday, const 
   const auto [name, language] = ChooseName(file, holiday.nameSet, chain);
   std::string text(name);
   const auto own = chain.begin() + static_cast<std::ptrdiff_t>(names.own);
-  if (holiday.substitute && !substituteWord.empty() && language &&
-      std::find(chain.begin(), own, *language) != own &&
+  if (holiday.substitute && !substituteWord.empty() && language && std::find(chain.begin(), own, *language) != own &&
       std::none_of(chain.begin(), own, [&](std::uint32_t l) { return file.Name(file.SubstituteNameSet(), l); })) {
     text.append(" (").append(substituteWord).append(")");
   } else if (holiday.substitute) {
@@ -236,8 +235,7 @@ std::optional<Stop> OpenCodes(const std::string& folder, const HolidayRequest& r
     const HolidayFileCode& facts = file.Codes()[*index];
     for (const int year : {request.firstYear, request.lastYear}) {
       if (year < facts.firstYear || year > facts.lastYear) {
-        return Stop{HolidayProblem::YearOutOfRange, YearsMessage(code, facts.firstYear, facts.lastYear, year), code,
-                    i};
+        return Stop{HolidayProblem::YearOutOfRange, YearsMessage(code, facts.firstYear, facts.lastYear, year), code, i};
       }
     }
     wanted.push_back({&file, *index});
@@ -262,7 +260,12 @@ std::optional<Stop> CollectHolidays(const HolidayRequest& request, const std::ve
       for (const StoredHoliday& day : *days) {
         if (!request.types.Has(day.type)) continue;
         const CivilDate date = CivilDate::Make(year, 1, 1).value_or(CivilDate{}).PlusDays(day.dayOfYear);
-        holidays.push_back({date, day.type, day.substitute, NameOf(*one.file, day, chain, request.substituteWord)});
+        holidays.push_back({date,
+                            day.type,
+                            day.substitute,
+                            day.fromMinute,
+                            NameOf(*one.file, day, chain, request.substituteWord),
+                            {std::string(one.file->Codes()[one.code].code)}});
       }
     }
   }
@@ -271,11 +274,9 @@ std::optional<Stop> CollectHolidays(const HolidayRequest& request, const std::ve
 
 // Stage 4: by date, codes and the data's order kept within a date; one of
 // each name on a date, in the place of the first, as the most important type
-// of them.
+// of them, part of the day only when each is, of the codes of all of them.
 std::vector<Holiday> OncePerDateAndName(std::vector<Holiday> holidays) {
-  const auto earlier = [](const Holiday& a, const Holiday& b) {
-    return a.date < b.date;
-  };
+  const auto earlier = [](const Holiday& a, const Holiday& b) { return a.date < b.date; };
   std::stable_sort(holidays.begin(), holidays.end(), earlier);
   std::vector<Holiday> once;
   std::size_t dateStart = 0;
@@ -287,9 +288,29 @@ std::vector<Holiday> OncePerDateAndName(std::vector<Holiday> holidays) {
       once.push_back(std::move(holiday));
     } else {
       same->type = std::min(same->type, holiday.type);
+      same->fromMinute = std::min(same->fromMinute, holiday.fromMinute);
+      if (std::find(same->codes.begin(), same->codes.end(), holiday.codes.front()) == same->codes.end())
+        same->codes.push_back(holiday.codes.front());
     }
   }
   return once;
+}
+
+// Stage 5: where the codes are of several places, a holiday not of every one
+// names those it is of.
+void NameTheirCodes(const std::vector<std::string>& codes, std::vector<Holiday>& holidays) {
+  std::vector<std::string> distinct;
+  for (const std::string& code : codes)
+    if (std::find(distinct.begin(), distinct.end(), code) == distinct.end()) distinct.push_back(code);
+  for (Holiday& holiday : holidays) {
+    if (holiday.codes.size() == distinct.size()) continue;
+    std::sort(holiday.codes.begin(), holiday.codes.end(), [&distinct](const std::string& a, const std::string& b) {
+      return std::find(distinct.begin(), distinct.end(), a) < std::find(distinct.begin(), distinct.end(), b);
+    });
+    holiday.name += " (";
+    for (std::size_t i = 0; i < holiday.codes.size(); ++i) holiday.name += (i == 0 ? "" : ", ") + holiday.codes[i];
+    holiday.name += ")";
+  }
 }
 
 }  // namespace
@@ -332,6 +353,7 @@ HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& reques
     return Stopped(std::move(*stop));
   }
   load.holidays = OncePerDateAndName(std::move(load.holidays));
+  NameTheirCodes(codes, load.holidays);
   return load;
 }
 

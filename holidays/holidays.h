@@ -75,7 +75,9 @@ struct Holiday {
   CivilDate date;
   HolidayType type = HolidayType::Public;
   bool substitute = false;  // in place of a holiday on a rest day; its name says so
+  int fromMinute = 0;       // 1..1439: from that minute of its day on, as an eve from 14:00; 0: the whole day
   std::string name;
+  std::vector<std::string> codes = {};  // the codes of the request it is of, in the request's order
 };
 
 enum class HolidayProblem : std::uint8_t {
@@ -109,7 +111,9 @@ struct HolidayLoad {
 // file opened once and each code found in it, the holidays collected, and
 // one of each name on a date kept: a code holds its parents' holidays and its own; a holiday
 // two codes share on a date under the same name appears once, as the more
-// important type of the two. Names: the language's (the whole tag, then
+// important type of the two, part of the day only when both are. Of codes of
+// several places, a holiday that is not of every one names those it is of
+// after its name: "Nationalfeiertag (AT)". Names: the language's (the whole tag, then
 // shorter; the country's form of the language, as "de-at" for "de" in AT),
 // else English, else the code's own languages.
 HolidayLoad LoadHolidays(const std::string& folder, const HolidayRequest& request);

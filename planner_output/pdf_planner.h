@@ -28,10 +28,11 @@ struct PdfEvent {
   std::int16_t endMinute = 0;
   bool beganEarlier = false;
   bool endsLater = false;
+  HolidayLook holiday = {};
 
   static PdfEvent Of(const DayEvent& event) {
-    return {std::string(event.text), event.kind,         event.startMinute,
-            event.endMinute,         event.beganEarlier, event.endsLater};
+    return {std::string(event.text), event.kind,      event.startMinute, event.endMinute,
+            event.beganEarlier,      event.endsLater, event.holiday};
   }
 };
 

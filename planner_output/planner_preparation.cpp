@@ -49,8 +49,8 @@ PlannerProblem RuleProblem(PdfRule rule, const PdfChoices& pdf) {
   std::string value;
   if (rule == PdfRule::NoPageKinds) message = "A PDF planner needs at least one kind of page";
   if (rule == PdfRule::Hours && HoursProblemOf(pdf.hours) == HoursProblem::NoHours) {
-    message = "The hours from " + std::to_string(pdf.hours.from) + " to " + std::to_string(pdf.hours.to) +
-              " show no hours";
+    message =
+        "The hours from " + std::to_string(pdf.hours.from) + " to " + std::to_string(pdf.hours.to) + " show no hours";
     value = std::to_string(pdf.hours.from) + "-" + std::to_string(pdf.hours.to);
   }
   if (rule == PdfRule::WritingRoom) {
@@ -150,7 +150,8 @@ HolidaysRead ReadHolidays(const std::vector<std::string>& codes, const PlannerSo
   }
   read.holidays.reserve(load.holidays.size());
   for (Holiday& holiday : load.holidays) {
-    read.holidays.push_back({holiday.date, std::move(holiday.name)});
+    const HolidayLook look{holiday.type == HolidayType::Public, static_cast<std::int16_t>(holiday.fromMinute)};
+    read.holidays.push_back({holiday.date, std::move(holiday.name), look});
   }
   return read;
 }
@@ -199,8 +200,7 @@ PlannerPreparation PrepareChoices(const PlannerRequest& request, const SourceLoo
   return {std::move(chosen), std::nullopt};
 }
 
-PlannerPreparation ReadPlannerSources(PreparedPlanner chosen, const PlannerSources& sources,
-                                      const SourceFiles& files) {
+PlannerPreparation ReadPlannerSources(PreparedPlanner chosen, const PlannerSources& sources, const SourceFiles& files) {
   ZoneRead zone = ReadZone(sources.timeZone, files.lookups);
   if (zone.problem) return Stopped(std::move(*zone.problem));
   HolidaysRead holidays =

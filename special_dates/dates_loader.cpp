@@ -48,6 +48,7 @@ std::optional<std::string> AddHolidays(std::span<const HolidayDate> holidays, Sp
     const int day = DayOfSpan(builder.Span(), holiday.date);
     if (day < 0) continue;
     const std::uint32_t event = builder.AddEvent(std::string(TrimBlanks(holiday.name)), DayEventKind::Holiday, file, 0);
+    builder.SetHolidayLook(event, holiday.look);
     if (!builder.AddOccurrence(event, day, DayPart{})) return name + ": " + std::string(kTooManyDays);
   }
   return std::nullopt;

@@ -62,6 +62,7 @@ struct DatesRequest {
 struct HolidayDate {
   CivilDate date;
   std::string name;
+  HolidayLook look = {};
 };
 
 // What messages call the holidays, as they call a file by its name.

@@ -24,6 +24,7 @@ DayEvent Shown(const DayOccurrence& occurrence) {
   DayEvent shown;
   shown.text = occurrence.event->text;
   shown.kind = occurrence.event->kind;
+  shown.holiday = occurrence.event->holiday;
   if (shown.kind != DayEventKind::Timed) return shown;
   const DayPart& part = occurrence.part;
   constexpr int kSecondsPerMinute = 60;

@@ -23,6 +23,8 @@ struct SpecialEvent {
   DayEventKind kind = DayEventKind::AllDay;
   std::uint32_t file;  // position of its file among those loaded, from 0
   std::uint32_t line;  // its line in a plain list, or the line of its BEGIN:VEVENT; 0 for a holiday
+  // A holiday's place among the others.
+  HolidayLook holiday = {};
 };
 
 // The part of an event on one day, in seconds after that day's midnight in
@@ -101,6 +103,7 @@ class SpecialDatesBuilder {
 
   // Events must be added in file order and, within a file, in reading order.
   std::uint32_t AddEvent(std::string text, DayEventKind kind, std::uint32_t file, std::uint32_t line);
+  void SetHolidayLook(std::uint32_t event, HolidayLook look) { events_[event].holiday = look; }
 
   // The event falls on dayOfSpan (0..DayCount-1), for `part` of it. The same
   // event on the same day is kept once, with the part KeptOver the others.

@@ -30,7 +30,7 @@ const { calendar: hebrewTable } = await import(path.join(parserDir, 'internal', 
 
 const FIRST_YEAR = 1970
 const LAST_YEAR = 2100
-const FORMAT_VERSION = 1
+const FORMAT_VERSION = 2
 const KIND_COUNTRY = 1
 const KIND_INDEX = 2
 // In date-holidays' rank, the most important first; the reader's HolidayType.
@@ -151,8 +151,12 @@ function codeHolidays(entry) {
       const names = typeof rule.name === 'string' ? { '': plainName(rule.name, where) } : taggedNames(rule.name, where)
       // The holiday's own date: an eve from 14:00 and an Islamic day from the
       // evening before alike belong to the date written.
-      const match = /^(\d{4})-(\d{2})-(\d{2})/.exec(holiday.date)
+      const match = /^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2})/.exec(holiday.date)
       if (!match) throw new Error(`${where}: unreadable date`)
+      // A holiday from a time of its date, as an eve from 14:00; one from the
+      // evening before is written as its date at midnight, a whole day.
+      const from = Number(match[4]) * 60 + Number(match[5])
+      if (from >= 24 * 60) throw new Error(`${where}: unreadable time`)
       const startDay = dayNumber(Number(match[1]), Number(match[2]), Number(match[3]))
       const startMs = startDay * DAY_MS
       // One entry for its date and one for each later day it still covers at
@@ -170,6 +174,7 @@ function codeHolidays(entry) {
           day: startDay + i,
           type: holiday.type,
           substitute: holiday.substitute === true,
+          from: i === 0 ? from : 0,
           names,
         })
       }
@@ -180,8 +185,8 @@ function codeHolidays(entry) {
     list.sort((a, b) => a.day - b.day)
     // date-holidays can give a holiday twice on one day: as a bank and an
     // optional holiday, or moved off a Sunday by its own rule and again as a
-    // substitute day. Once, as the more important type, and a substitute only
-    // when every one of them is.
+    // substitute day. Once, as the more important type, a substitute only
+    // when every one of them is, and from a time only when every one is.
     const seen = new Map()
     const once = []
     for (const item of list) {
@@ -194,6 +199,7 @@ function codeHolidays(entry) {
       } else {
         if (TYPES.indexOf(item.type) < TYPES.indexOf(kept.type)) kept.type = item.type
         kept.substitute = kept.substitute && item.substitute
+        kept.from = Math.min(kept.from, item.from)
       }
     }
     years.set(year, once)
@@ -273,7 +279,7 @@ class Pool {
 }
 
 const sameHoliday = (a, b) =>
-  a.day === b.day && a.type === b.type && a.substitute === b.substitute && a.nameSet === b.nameSet
+  a.day === b.day && a.type === b.type && a.substitute === b.substitute && a.from === b.from && a.nameSet === b.nameSet
 
 // One country's file: strings, languages, name sets, codes, then each code's
 // years.
@@ -299,6 +305,7 @@ function countryFile(entries, substituteNames) {
           day: item.day - dayNumber(year, 1, 1),
           type: TYPES.indexOf(item.type),
           substitute: item.substitute,
+          from: item.from,
           nameSet: nameSet(item.names),
         })),
       )
@@ -360,7 +367,8 @@ function countryFile(entries, substituteNames) {
         for (const item of items) {
           year.varint(item.day - previous)
           previous = item.day
-          year.byte(item.type | (item.substitute ? 8 : 0))
+          year.byte(item.type | (item.substitute ? 8 : 0) | (item.from > 0 ? 16 : 0))
+          if (item.from > 0) year.varint(item.from)
           year.varint(item.nameSet)
         }
       }

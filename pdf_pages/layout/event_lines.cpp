@@ -13,6 +13,12 @@ std::string Isolated(std::string_view summary) {
   return isolated;
 }
 
+EventLine DateLine(const PdfEvent& event, const ClockText* clock) {
+  if (event.kind != DayEventKind::Holiday) return {Isolated(event.text), false};
+  if (clock == nullptr || event.holiday.fromMinute == 0) return {Isolated(event.text), event.holiday.StandsOut()};
+  return {clock->Time(event.holiday.fromMinute) + "\u2013 " + Isolated(event.text), false};
+}
+
 std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::size_t most, const ClockText* clock) {
   std::vector<EventLine> lines;
   lines.reserve(std::min(most, events.size()));
@@ -23,7 +29,7 @@ std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::si
           {(event.beganEarlier ? std::string("\u2026") : clock->Time(event.startMinute)) + " " + Isolated(event.text),
            false});
     } else {
-      lines.push_back({Isolated(event.text), event.kind == DayEventKind::Holiday});
+      lines.push_back(DateLine(event, clock));
     }
   }
   return lines;

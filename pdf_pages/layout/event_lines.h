@@ -21,6 +21,11 @@ struct EventLine {
 // stays within it and leaves the times and the rest of the line in order.
 std::string Isolated(std::string_view summary);
 
+// A special date that is no timed event as a line: a public holiday of the
+// whole day in bold; with a clock, one from a time of its day after it
+// ("14:00\u2013 Heiliger Abend").
+EventLine DateLine(const PdfEvent& event, const ClockText* clock);
+
 // The lines of the first `most` of a day's special dates, holidays marked;
 // with a clock, a timed event's line starts with its time.
 std::vector<EventLine> EventLinesOf(const std::vector<PdfEvent>& events, std::size_t most,

@@ -58,7 +58,7 @@ std::vector<EventLine> ListedLines(const std::vector<const PdfEvent*>& listed, s
                            " " + Isolated(event->text),
                        false});
     } else {
-      lines.push_back({Isolated(event->text), event->kind == DayEventKind::Holiday});
+      lines.push_back(DateLine(*event, &clock));
     }
   }
   return lines;

@@ -29,8 +29,9 @@ struct Arrangement {
 };
 
 bool HasHoliday(const PdfDay& day) {
-  return std::any_of(day.events.begin(), day.events.end(),
-                     [](const PdfEvent& event) { return event.kind == DayEventKind::Holiday; });
+  return std::any_of(day.events.begin(), day.events.end(), [](const PdfEvent& event) {
+    return event.kind == DayEventKind::Holiday && event.holiday.StandsOut();
+  });
 }
 
 // A month's name over its grid; with its year when the planner spans two,

@@ -236,7 +236,8 @@ TEST(PreparePlanner, APdfNeedsAKindOfPageAndAPageTheyCanBeLaidOutOn) {
     c.edit(options);
     const PlannerPreparation prepared = PreparePlanner({PlannerChoices{}, OutputFormat::Pdf, options}, kSourceFiles);
     if (c.says == nullptr) {
-      EXPECT_TRUE(prepared.planner) << c.name << ": " << OptionsProblemMessage(prepared.problem.value_or(PlannerProblem{}));
+      EXPECT_TRUE(prepared.planner) << c.name << ": "
+                                    << OptionsProblemMessage(prepared.problem.value_or(PlannerProblem{}));
     } else {
       ASSERT_TRUE(prepared.problem) << c.name;
       EXPECT_EQ(prepared.problem->kind, ProblemKind::Options) << c.name;
@@ -258,12 +259,11 @@ TEST(PdfPageNameOf, NamesAPaperOrATabletElseItsSides) {
 // --- A language typed or picked ---
 
 TEST(LanguageTagOfText, AnItemATagOrANameGivesItsTagAndEnglishTheBuiltInNames) {
-  const std::vector<LanguageOffered> offered{
-      {"de", "Deutsch", {}, {}},
-      {"en", "English", {}, {}},
-      {"nb", "Norsk bokmål", {}, {}},
-      {"sr-Latn", "Srpski (latinica)", {}, {}},
-      {"se", "De", {}, {}}};
+  const std::vector<LanguageOffered> offered{{"de", "Deutsch", {}, {}},
+                                             {"en", "English", {}, {}},
+                                             {"nb", "Norsk bokmål", {}, {}},
+                                             {"sr-Latn", "Srpski (latinica)", {}, {}},
+                                             {"se", "De", {}, {}}};
   struct Case {
     const char* typed;
     const char* tag;
@@ -355,7 +355,12 @@ TEST(PreparePlanner, ReadsTheHolidaysOfTheCodesFirstAmongTheirDaysDates) {
   ASSERT_THAT(christmas, SizeIs(2));
   EXPECT_EQ(christmas[0].text, "1. Weihnachtstag");
   EXPECT_EQ(christmas[0].kind, DayEventKind::Holiday);
+  EXPECT_EQ(christmas[0].holiday, (HolidayLook{true, 0}));
   EXPECT_EQ(christmas[1].text, "Tante Anna");
+  // The shops' and banks' eve, from 14:00 (LadSchlG § 3).
+  const auto eve = events.On(CivilDate{2027, 12, 24});
+  ASSERT_THAT(eve, SizeIs(1));
+  EXPECT_EQ(eve[0].holiday, (HolidayLook{false, 14 * 60}));
   EXPECT_THAT(events.On(CivilDate{2028, 1, 6}), SizeIs(1)) << "Heilige Drei Könige, Bavaria's, in the second year";
   EXPECT_THAT(events.On(CivilDate{2027, 5, 1}), IsEmpty()) << "before the span";
 
@@ -381,17 +386,38 @@ TEST(PreparePlanner, NamesTheSourceThatCannotBeRead) {
     int line = 0;
   };
   const std::vector<Case> cases{
-      {"a tag ICU has no names for", {"xx-nonsense", {}, "", {}, {}}, ProblemKind::Language, "'xx-nonsense'",
+      {"a tag ICU has no names for",
+       {"xx-nonsense", {}, "", {}, {}},
+       ProblemKind::Language,
+       "'xx-nonsense'",
        "xx-nonsense"},
       {"no tag at all", {"de DE", {}, "", {}, {}}, ProblemKind::Language, "'de DE' is not a language tag", "de DE"},
-      {"a zone the system does not know", {"", {}, "Mars/Olympus", {}, {}}, ProblemKind::TimeZone, "'Mars/Olympus'",
+      {"a zone the system does not know",
+       {"", {}, "Mars/Olympus", {}, {}},
+       ProblemKind::TimeZone,
+       "'Mars/Olympus'",
        "Mars/Olympus"},
-      {"a zone of the wrong shape", {"", {}, "Europe Berlin", {}, {}}, ProblemKind::TimeZone, "'Europe Berlin'",
+      {"a zone of the wrong shape",
+       {"", {}, "Europe Berlin", {}, {}},
+       ProblemKind::TimeZone,
+       "'Europe Berlin'",
        "Europe Berlin"},
-      {"a line that is no date", {"", {bad}, "", {}, {}}, ProblemKind::DatesFile, bad + ", line 2", "", MWV_HOLIDAY_DATA,
-       bad, 2},
-      {"a file that is not there", {"", {bad + ".gone"}, "", {}, {}}, ProblemKind::DatesFile, bad + ".gone", "",
-       MWV_HOLIDAY_DATA, bad + ".gone", 0},
+      {"a line that is no date",
+       {"", {bad}, "", {}, {}},
+       ProblemKind::DatesFile,
+       bad + ", line 2",
+       "",
+       MWV_HOLIDAY_DATA,
+       bad,
+       2},
+      {"a file that is not there",
+       {"", {bad + ".gone"}, "", {}, {}},
+       ProblemKind::DatesFile,
+       bad + ".gone",
+       "",
+       MWV_HOLIDAY_DATA,
+       bad + ".gone",
+       0},
       {"a holiday code there is none for", {"", {}, "", {"AT", "de-xx"}, {}}, ProblemKind::Holidays, "DE-XX", "DE-XX"},
       {"no holiday code at all", {"", {}, "", {"Bavaria"}, {}}, ProblemKind::Holidays, "'Bavaria'", "Bavaria"},
       {"no holiday data", {"", {}, "", {"DE"}, {}}, ProblemKind::Holidays, "cannot be read", "", folder.Path()},
@@ -421,9 +447,9 @@ TEST(LeavingOutPreparer, LeavesOutEachSourceThatCannotBeReadAndKeepsTheRest) {
   choices.year = 2027;
   choices.format = OutputFormat::Pdf;
   LeavingOutPreparer preparer(kSourceFiles);
-  const PlannerWithProblems& made = preparer.Prepare(
-      SourcesOf({"xx-nonsense", {bad, good, worse}, "Mars/Olympus", {"de-xx", "AT", "Bavaria"}, HolidayTypes::DaysOff()},
-                choices));
+  const PlannerWithProblems& made = preparer.Prepare(SourcesOf(
+      {"xx-nonsense", {bad, good, worse}, "Mars/Olympus", {"de-xx", "AT", "Bavaria"}, HolidayTypes::DaysOff()},
+      choices));
   ASSERT_TRUE(made.planner);
   std::vector<std::pair<ProblemKind, std::string>> problems;
   for (const PlannerProblem& problem : made.problems) {
@@ -441,7 +467,8 @@ TEST(LeavingOutPreparer, LeavesOutEachSourceThatCannotBeReadAndKeepsTheRest) {
   const auto august6 = made.planner->Events()->On(CivilDate{2027, 8, 6});
   ASSERT_THAT(august6, SizeIs(1));
   EXPECT_EQ(august6[0].text, "Kept");
-  EXPECT_THAT(made.planner->Events()->On(CivilDate{2027, 10, 26}), SizeIs(1)) << "Austria's national day, its code kept";
+  EXPECT_THAT(made.planner->Events()->On(CivilDate{2027, 10, 26}), SizeIs(1))
+      << "Austria's national day, its code kept";
 }
 
 PlannerProblem Problem(ProblemKind kind, std::string message, HolidayProblem holidays, std::string value) {

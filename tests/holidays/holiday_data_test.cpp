@@ -165,7 +165,7 @@ std::vector<DamageCase> DamageCases() {
       {"BytesPastTheEnd", good + "x", "bytes past its end"},
       {"FlippedInAName", Flipped(good, good.find("Exland")), "checksum does not match"},
       {"FlippedLastByte", Flipped(good, good.size() - 1), "checksum does not match"},
-      {"FlippedVersion", Flipped(good, 8), "format version 33"},
+      {"FlippedVersion", Flipped(good, 8), "format version 34"},
       {"IndexForCountry", HolidayFileBuilder::WithHeader(HolidayFileKind::Index, good.substr(kHolidayHeaderBytes)),
        "not a country's holidays"},
   };
@@ -226,6 +226,37 @@ TEST(HolidayFile, DamagedYearBehindACorrectChecksumIsAnErrorWhenRead) {
   std::string error;
   EXPECT_FALSE(parse.file->Year(0, 2027, error));
   EXPECT_THAT(error, HasSubstr("XX in 2027: a holiday's type is unknown"));
+}
+
+// A holiday from a time of its day keeps it, in a region that inherits it
+// too; a time outside the day is damage.
+TEST(HolidayFile, APartDayHolidayKeepsTheMinuteItBeginsAt) {
+  HolidayFileBuilder builder(2027, 2027);
+  BuiltDay eve{357, HolidayType::Bank, false, {{"en", "Eve"}}, 14 * 60};
+  builder.Code({"XX", "Exland", -1, {"en"}, 2027, 2027, {{2027, {{}, {Day(0, "One"), eve}}}}});
+  builder.Code({"XX-AA", "Aaland", 0, {"en"}, 2027, 2027, {{2027, {{0}, {}}}}});
+  const HolidayFileParse parse = HolidayFile::Parse(builder.Build());
+  ASSERT_TRUE(parse.file) << parse.error;
+  for (const std::size_t code : {std::size_t{0}, std::size_t{1}}) {
+    std::string error;
+    const std::optional<std::vector<StoredHoliday>> days = parse.file->Year(code, 2027, error);
+    ASSERT_TRUE(days) << error;
+    ASSERT_FALSE(days->empty());
+    EXPECT_EQ(days->back().dayOfYear, 357);
+    EXPECT_EQ(days->back().type, HolidayType::Bank);
+    EXPECT_EQ(days->back().fromMinute, 14 * 60);
+    EXPECT_EQ(days->front().fromMinute, code == 0 ? 0 : 14 * 60);
+  }
+  for (const std::uint32_t minute : {0u, 24u * 60u}) {
+    HolidayFileBuilder damaged(2027, 2027);
+    eve.fromMinute = minute;
+    damaged.Code({"XX", "Exland", -1, {"en"}, 2027, 2027, {{2027, {{}, {eve}}}}});
+    const HolidayFileParse read = HolidayFile::Parse(damaged.Build());
+    ASSERT_TRUE(read.file) << read.error;
+    std::string error;
+    EXPECT_FALSE(read.file->Year(0, 2027, error)) << minute;
+    EXPECT_THAT(error, HasSubstr("XX in 2027: a holiday's time of day is out of range")) << minute;
+  }
 }
 
 TEST(HolidayFile, RegionDroppingADayItsParentLacksIsAnError) {

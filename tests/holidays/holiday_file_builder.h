@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@ struct BuiltDay {
   bool substitute;
   // language tag -> name; "" for a name without a language
   std::vector<std::pair<std::string, std::string>> names;
+  std::optional<std::uint32_t> fromMinute = {};  // written as it is, in range or not
 };
 
 struct BuiltYear {
@@ -104,7 +106,9 @@ class HolidayFileBuilder {
         for (const BuiltDay& day : built.days) {
           Varint(bytes, static_cast<std::uint32_t>(day.dayOfYear - previous));
           previous = day.dayOfYear;
-          bytes.push_back(static_cast<char>(static_cast<unsigned>(day.type) | (day.substitute ? 8u : 0u)));
+          bytes.push_back(static_cast<char>(static_cast<unsigned>(day.type) | (day.substitute ? 8u : 0u) |
+                                            (day.fromMinute ? 16u : 0u)));
+          if (day.fromMinute) Varint(bytes, *day.fromMinute);
           Varint(bytes, NameSet(day.names));
         }
         Text(block, bytes);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -153,15 +155,67 @@ TEST(LoadHolidays, TwoCodesAddUpAndSharedHolidaysAppearOnce) {
   // New Year and Epiphany are holidays on both sides of the border, under the same names.
   EXPECT_EQ(std::count(january.begin(), january.end(), "1 Neujahr"), 1);
   EXPECT_EQ(std::count(january.begin(), january.end(), "6 Heilige Drei Könige"), 1);
-  // Austria's national day (Feiertagsruhegesetz § 1: 26 October) joins Bavaria's days.
-  EXPECT_THAT(DatesAndNames(both, 10), ::testing::Contains(::testing::StartsWith("26 ")));
-  EXPECT_THAT(DatesAndNames(both, 10), ::testing::Contains("3 Tag der Deutschen Einheit"));
+  // Austria's national day (Feiertagsruhegesetz § 1: 26 October) joins Bavaria's
+  // days, and Germany's (Einigungsvertrag Art. 2 (2): 3 October) is Bavaria's;
+  // each names the code it is of.
+  EXPECT_THAT(DatesAndNames(both, 10),
+              ::testing::ElementsAre("3 Tag der Deutschen Einheit (DE-BY)", "26 Nationalfeiertag (AT)"));
   EXPECT_TRUE(std::is_sorted(both.holidays.begin(), both.holidays.end(), [](const Holiday& a, const Holiday& b) {
     return a.date < b.date;
   }));
   // A code named twice adds nothing.
   EXPECT_EQ(Load({"DE-BY", "DE-BY", "DE"}, 2027, 2027).holidays.size(), Load({"DE-BY"}, 2027, 2027).holidays.size());
 }
+
+// Days that are no public holiday, and those that begin at a time of their
+// day, as the laws and official calendars announce them.
+struct LookCase {
+  const char* name;
+  const char* code;
+  int year, month, day;
+  HolidayType type;
+  std::optional<int> fromMinute;  // none: the source says no time
+  const char* source;
+};
+void PrintTo(const LookCase& c, std::ostream* out) { *out << c.name; }
+
+class HolidayLooks : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(HolidayLooks, HaveTheirTypeAndTime) {
+  const LookCase& c = GetParam();
+  const HolidayLoad load = Load({c.code}, c.year, c.year, HolidayTypes::All());
+  ASSERT_EQ(load.problem, HolidayProblem::None) << load.error;
+  std::vector<const Holiday*> onTheDay;
+  for (const Holiday& holiday : load.holidays)
+    if (holiday.date.Month() == c.month && holiday.date.Day() == c.day) onTheDay.push_back(&holiday);
+  const auto ofType =
+      std::find_if(onTheDay.begin(), onTheDay.end(), [&c](const Holiday* holiday) { return holiday->type == c.type; });
+  ASSERT_NE(ofType, onTheDay.end()) << "no " << HolidayTypeName(c.type) << " holiday (" << c.source << ")";
+  if (c.fromMinute) {
+    EXPECT_EQ((*ofType)->fromMinute, *c.fromMinute) << c.source;
+  }
+  if (c.type != HolidayType::Public) {
+    for (const Holiday* holiday : onTheDay) EXPECT_NE(holiday->type, HolidayType::Public) << holiday->name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Announced, HolidayLooks,
+    ::testing::Values(LookCase{"GermanChristmasEveFrom14", "DE", 2027, 12, 24, HolidayType::Bank, 14 * 60,
+                               "LadSchlG § 3 Nr. 4: shops close at 14:00 on 24 December; Bundesbank: no business day"},
+                      LookCase{"GermanNewYearsEve", "DE", 2027, 12, 31, HolidayType::Bank, std::nullopt,
+                               "Bundesbank: 31 December is no business day"},
+                      LookCase{"GermanChristmasDay", "DE", 2027, 12, 25, HolidayType::Public, 0,
+                               "the states' holiday laws, e.g. Bavaria's FTG Art. 1 (1)"},
+                      LookCase{"AustrianNationalDay", "AT", 2027, 10, 26, HolidayType::Public, 0,
+                               "Feiertagsruhegesetz 1957 § 1"},
+                      LookCase{"JapaneseBanksSecondJanuary", "JP", 2027, 1, 2, HolidayType::Bank, 0,
+                               "Banking Act Enforcement Order Art. 5: banks close 31 December to 3 January"},
+                      LookCase{"JapaneseBanksThirdJanuary", "JP", 2028, 1, 3, HolidayType::Bank, 0,
+                               "Banking Act Enforcement Order Art. 5: banks close 31 December to 3 January"},
+                      LookCase{"JapaneseNewYearsDay", "JP", 2027, 1, 1, HolidayType::Public, 0,
+                               "Act on National Holidays Art. 2: New Year's Day, 1 January"}),
+    [](const ::testing::TestParamInfo<LookCase>& param) { return std::string(param.param.name); });
 
 TEST(LoadHolidays, TypesChooseTheDays) {
   const HolidayLoad daysOff = Load({"DE-BY"}, 2027, 2027);

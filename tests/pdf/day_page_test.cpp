@@ -245,6 +245,35 @@ TEST(PdfDayPage, AHolidayStandsOutInBoldAndOtherDatesDoNot) {
   EXPECT_EQ(fonts.at("Anniversary").find("Bold"), std::string::npos) << fonts.at("Anniversary");
 }
 
+// Only a public holiday of the whole day is bold; a bank or optional day is
+// not, and one from a time of its day shows the time, on the day and week pages.
+TEST(PdfDayPage, OnlyAPublicHolidayOfTheWholeDayIsBold) {
+  FakeDayEvents events;
+  const auto holiday = [](bool isPublic, int from) {
+    DayEvent shown{{}, DayEventKind::Holiday};
+    shown.holiday = {isPublic, static_cast<std::int16_t>(from)};
+    return shown;
+  };
+  // Bold between the others: pypdf reads runs of one font as one text.
+  events.Add(CivilDate{2027, 12, 24}, "Eve", holiday(false, 14 * 60))
+      .Add(CivilDate{2027, 12, 24}, "Founding", holiday(true, 0))
+      .Add(CivilDate{2027, 12, 24}, "Banks", holiday(false, 0))
+      .Add(CivilDate{2027, 12, 24}, "Liberation", holiday(true, 0))
+      .Add(CivilDate{2027, 12, 24}, "Parade", holiday(true, 18 * 60 + 30));
+  const RenderedPdf pdf(WeeksAndDays(2027), EnglishNames(), &events, RenderedPdf::Reading::FileOnly);
+  const std::map<std::string, std::string> fonts = TextFonts(pdf.Path(), DayPage(CivilDate{2027, 12, 24}));
+  for (const char* text : {"Founding", "Banks", "14:00\u2013 Eve", "18:30\u2013 Parade"})
+    ASSERT_TRUE(fonts.count(text)) << text << " is not on the page";
+  EXPECT_NE(fonts.at("Founding").find("Bold"), std::string::npos) << fonts.at("Founding");
+  for (const char* text : {"Banks", "14:00\u2013 Eve", "18:30\u2013 Parade"})
+    EXPECT_EQ(fonts.at(text).find("Bold"), std::string::npos) << text << ": " << fonts.at(text);
+  // The week page of 24 December, the 51st.
+  const std::map<std::string, std::string> week = TextFonts(pdf.Path(), 52);
+  ASSERT_TRUE(week.count("14:00\u2013 Eve"));
+  EXPECT_EQ(week.at("Banks").find("Bold"), std::string::npos) << week.at("Banks");
+  EXPECT_NE(week.at("Founding").find("Bold"), std::string::npos) << week.at("Founding");
+}
+
 struct LabelsCase {
   const char* name;
   const char* language;  // nullptr: the built-in English
