@@ -18,6 +18,19 @@ constexpr double kCutMarkShare = 0.8;    // of the event text size: the arrow at
 constexpr double kMidnightRule = 1.6;    // points
 constexpr double kDash = 1.5;            // the slot rules' dashes, and the gaps between them
 
+// A count of what has no room, framed on white at its place; `inset` keeps
+// the right-aligned text off the frame.
+void DrawCount(const PageCanvas& canvas, const std::string& text, const Box& box, const TextDrawer::Style& style,
+               double inset) {
+  cairo_t* cr = canvas.cr;
+  cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+  SetGrey(cr, 1);
+  cairo_fill_preserve(cr);
+  Stroke(cr, kFrameWidth, kFrameGrey);
+  canvas.Ink();
+  canvas.text.Draw(cr, text, Box{box.x, box.y, box.w - inset, box.h}, style);
+}
+
 }  // namespace
 
 ScheduleLayout::ScheduleLayout(const PageCanvas& canvas, const Box& box, const ClockText& clock)
@@ -159,12 +172,7 @@ void ScheduleLayout::DrawBlocks(const PageCanvas& canvas, const DayPlan& plan) c
     const double lineH = eventSize_ * kLineHeight;
     const Box box{area_.x + (count.column + 1) * columnW - 1 - w, std::min(Y(count.minute), area_.Bottom() - lineH), w,
                   lineH};
-    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    SetGrey(cr, 1);
-    cairo_fill_preserve(cr);
-    Stroke(cr, kFrameWidth, kFrameGrey);
-    canvas.Ink();
-    canvas.text.Draw(cr, text, Box{box.x, box.y, box.w - eventSize_ * 0.4, box.h}, countStyle);
+    DrawCount(canvas, text, box, countStyle, eventSize_ * 0.4);
   }
 }
 
@@ -183,7 +191,6 @@ void ScheduleLayout::DrawMidnight(const PageCanvas& canvas, const std::string& n
 }
 
 void ScheduleLayout::DrawOutside(const PageCanvas& canvas, long long before, long long after) const {
-  cairo_t* cr = canvas.cr;
   const TextDrawer::Style style{eventSize_, true, PANGO_ALIGN_RIGHT};
   const double lineH = eventSize_ * kLineHeight;
   for (const bool first : {true, false}) {
@@ -192,12 +199,7 @@ void ScheduleLayout::DrawOutside(const PageCanvas& canvas, long long before, lon
     const std::string text = std::string(first ? "\u2191 +" : "\u2193 +") + std::to_string(count);
     const double w = std::min(area_.w - 2, canvas.text.Width(text, style) + eventSize_);
     const Box box{area_.Right() - 1 - w, first ? area_.y + 1 : area_.Bottom() - 1 - lineH, w, lineH};
-    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    SetGrey(cr, 1);
-    cairo_fill_preserve(cr);
-    Stroke(cr, kFrameWidth, kFrameGrey);
-    canvas.Ink();
-    canvas.text.Draw(cr, text, Box{box.x, box.y, box.w - eventSize_ * 0.4, box.h}, style);
+    DrawCount(canvas, text, box, style, eventSize_ * 0.4);
   }
 }
 
